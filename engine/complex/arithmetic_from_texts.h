@@ -1,0 +1,31 @@
+#pragma once
+// The whole read-compute-write sequence of an arithmetic button, without a window: the four
+// operand texts are converted and stored into the state in the order Num1Re, Num1Im, Num2Re,
+// Num2Im, the operation computes ResRe and ResIm, and both are printed with NumberToText.
+// Throws what the conversions and the operation throw; the result texts exist only on success.
+
+#include <string>
+#include <string_view>
+
+#include "complex/calc_state.h"
+
+namespace quorvane {
+
+enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
+
+struct OperandTexts {
+  std::string_view num1Re;
+  std::string_view num1Im;
+  std::string_view num2Re;
+  std::string_view num2Im;
+};
+
+struct ResultTexts {
+  std::string re;
+  std::string im;
+};
+
+ResultTexts CalculateFromTexts(TCalcState& state, const OperandTexts& texts,
+                               ArithmeticOperator op);
+
+}  // namespace quorvane

@@ -1,0 +1,10 @@
+#include "complex/operand.h"
+
+#include "float_model/numeric_unit.h"
+#include "number_text/number_from_text.h"
+
+namespace quorvane {
+
+double ReadOperand(std::string_view text) { return fpu::store(NumberFromText(text)); }
+
+}  // namespace quorvane

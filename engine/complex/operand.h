@@ -1,0 +1,12 @@
+#pragma once
+// Reading an operand field: its text converted by NumberFromText and stored into a double at once.
+// Throws EConvertError for a refused text and EOverflow when the value lies beyond the double
+// range; a value below it becomes a subnormal or zero quietly.
+
+#include <string_view>
+
+namespace quorvane {
+
+double ReadOperand(std::string_view text);
+
+}  // namespace quorvane

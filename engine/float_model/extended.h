@@ -1,0 +1,83 @@
+#pragma once
+// The 80-bit extended format, held as its bit pattern: a sign bit and a 15-bit biased exponent
+// (bias 16383) in `signExponent`, and a 64-bit significand whose top bit is the explicit integer
+// bit. A biased exponent of 0 with a nonzero significand is a subnormal (the value is
+// significand * 2^-16445); 0x7FFF is an infinity (significand 2^63) or a NaN.
+//
+// This header only moves values between formats. Every function here is exact, except the store
+// into a double, which rounds once to nearest with ties to even. None of them allocates, and none
+// depends on the host's long double or floating-point mode: they work on integer bit patterns.
+
+#include <compare>
+#include <cstdint>
+
+namespace quorvane {
+
+struct Extended {
+  std::uint16_t signExponent = 0;
+  std::uint64_t significand = 0;
+
+  static constexpr std::uint16_t kSignBit = 0x8000;
+  static constexpr std::uint16_t kExponentMask = 0x7FFF;
+  static constexpr int kBias = 16383;
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+  constexpr bool isNegative() const { return (signExponent & kSignBit) != 0; }
+  constexpr int biasedExponent() const { return signExponent & kExponentMask; }
+  constexpr bool isZero() const { return biasedExponent() == 0 && significand == 0; }
+  constexpr bool isInfinity() const {
+    return biasedExponent() == kExponentMask && significand == kIntegerBit;
+  }
+  constexpr bool isNaN() const { return biasedExponent() == kExponentMask && !isInfinity(); }
+  constexpr bool isFinite() const { return biasedExponent() != kExponentMask; }
+
+  friend constexpr bool operator==(const Extended&, const Extended&) = default;
+};
+
+// Sign change: exact, and it flips the sign of a zero too.
+constexpr Extended negate(Extended x) {
+  x.signExponent ^= Extended::kSignBit;
+  return x;
+}
+
+constexpr Extended absolute(Extended x) {
+  x.signExponent &= Extended::kExponentMask;
+  return x;
+}
+
+constexpr Extended extendedInfinity(bool negative) {
+  return {static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | Extended::kExponentMask),
+          Extended::kIntegerBit};
+}
+
+// A finite nonzero value as significand * 2^(exponent - 63) with the top significand bit set;
+// subnormals are normalized, so `exponent` is the base-2 exponent e with 2^e <= |x| < 2^(e+1).
+struct NormalizedExtended {
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+};
+NormalizedExtended normalize(Extended x);
+
+// Builds the extended value +-significand * 2^(exponent - 63), the significand normalized.
+// The value must lie inside the extended range; below it, the bits must fit a subnormal exactly.
+Extended extendedFromParts(bool negative, int exponent, std::uint64_t significand);
+
+// Loads, all exact.
+Extended extendedFromDouble(double value);
+Extended extendedFromUint64(std::uint64_t value);
+Extended extendedFromInt64(std::int64_t value);
+
+// The store into a double: rounds to 53 significant bits (fewer for a subnormal result), to
+// nearest with ties to even. Sets `overflowed` (and yields an infinity) when the rounded
+// magnitude reaches 2^1024; an underflow is quiet. Infinities and NaNs pass through unflagged.
+double roundToDouble(Extended x, bool& overflowed);
+
+// A nonnegative finite value below 2^64 rounded to an integer, ties to even.
+std::uint64_t roundToUint64(Extended x);
+
+// Truncation toward zero; `inRange` is false when the result lies outside the signed 64-bit range
+// (or x is not finite), and the returned value is then meaningless.
+std::int64_t truncateToInt64(Extended x, bool& inRange);
+
+}  // namespace quorvane

@@ -1,0 +1,52 @@
+#include "float_model/numeric_unit.h"
+
+#include "float_model/errors.h"
+#include "float_model/extended_arithmetic.h"
+
+namespace quorvane {
+
+void raiseErrorConditions(const FloatStatus& status) {
+  if (status.invalid) throw EInvalidOp();
+  if (status.divideByZero) throw EZeroDivide();
+  if (status.overflow) throw EOverflow();
+}
+
+namespace fpu {
+namespace {
+
+template <typename Operation, typename... Operands>
+Extended checked(Operation operation, Operands... operands) {
+  FloatStatus status;
+  const Extended result = operation(operands..., status);
+  raiseErrorConditions(status);
+  return result;
+}
+
+}  // namespace
+
+Extended add(Extended a, Extended b) { return checked(quorvane::add, a, b); }
+Extended subtract(Extended a, Extended b) { return checked(quorvane::subtract, a, b); }
+Extended multiply(Extended a, Extended b) { return checked(quorvane::multiply, a, b); }
+Extended divide(Extended a, Extended b) { return checked(quorvane::divide, a, b); }
+Extended squareRoot(Extended a) { return checked(quorvane::squareRoot, a); }
+Extended arcTangent(Extended a) { return checked(quorvane::arcTangent, a); }
+
+double store(Extended x) {
+  FloatStatus status;
+  const double result = roundToDouble(x, status.overflow);
+  raiseErrorConditions(status);
+  return result;
+}
+
+}  // namespace fpu
+
+std::int64_t TruncToInt64(Extended x) {
+  bool inRange = true;
+  const std::int64_t result = truncateToInt64(x, inRange);
+  FloatStatus status;
+  status.invalid = !inRange;
+  raiseErrorConditions(status);
+  return result;
+}
+
+}  // namespace quorvane

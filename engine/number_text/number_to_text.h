@@ -1,0 +1,29 @@
+#pragma once
+// Extended value to text, at most 15 significant digits, by the system's two-stage rounding:
+//
+//   1. the value is scaled by a power of ten in extended arithmetic and rounded to an 18-digit
+//      integer N (ties to even), with the decimal exponent E estimated from the binary one and
+//      corrected by one step up or down;
+//   2. N is rounded to 15 digits half up on its 16th digit alone, and trailing zeros dropped;
+//   3. the digits are laid out in fixed notation for -3 <= E <= 15, else as d.dddE<exp>.
+//
+// Zero of either sign prints "0"; infinities "INF"/"-INF", NaNs "NAN". Never throws, and needs no
+// heap for texts of up to 15 characters (the longest text has 22).
+
+#include <string>
+
+#include "float_model/extended.h"
+
+namespace quorvane {
+
+std::string NumberToText(Extended value, char separator);
+// With the process-wide decimal separator.
+std::string NumberToText(Extended value);
+
+// A stored double, widened exactly.
+inline std::string NumberToText(double value, char separator) {
+  return NumberToText(extendedFromDouble(value), separator);
+}
+inline std::string NumberToText(double value) { return NumberToText(extendedFromDouble(value)); }
+
+}  // namespace quorvane

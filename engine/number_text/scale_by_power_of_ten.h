@@ -1,0 +1,16 @@
+#pragma once
+// x * 10^k in the extended format, by the fixed sequence of table factors that both number
+// conversions share: the factor 10^(k mod 32) first, then 10^(32 ((k div 32) mod 16)), then
+// 10^(512 (k div 512)), each product (or quotient, for k < 0) rounded to extended on its own.
+// k <= -5120 gives +0 whatever x is. Requires k < 5120.
+//
+// Raises nothing: an overflow yields an infinity and is noted in `status` for the caller to judge.
+
+#include "float_model/extended.h"
+#include "float_model/float_status.h"
+
+namespace quorvane {
+
+Extended ScaleByPowerOfTen(Extended x, int k, FloatStatus& status);
+
+}  // namespace quorvane

@@ -1,0 +1,46 @@
+#include "plot/canvas.h"
+
+#include <algorithm>
+
+#include "plot/line_raster.h"
+
+namespace quorvane {
+
+void Canvas::apply(const TPlotOp& op) {
+  switch (op.kind) {
+    case TPlotOp::Kind::Rectangle:
+      rectangle(op.x1, op.y1, op.x2, op.y2);
+      break;
+    case TPlotOp::Kind::MoveToEx:
+      moveTo(op.x1, op.y1);
+      break;
+    case TPlotOp::Kind::LineTo:
+      lineTo(op.x1, op.y1);
+      break;
+  }
+}
+
+void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  // In 64 bits, so that x2 - 1 and the clipping below cannot overflow.
+  const std::int64_t left = std::min(x1, x2);
+  const std::int64_t right = std::max(x1, x2);  // exclusive
+  const std::int64_t top = std::min(y1, y2);
+  const std::int64_t bottom = std::max(y1, y2);  // exclusive
+  const std::int64_t columnEnd = std::min<std::int64_t>(right, bitmap_.width());
+  const std::int64_t rowEnd = std::min<std::int64_t>(bottom, bitmap_.height());
+  for (std::int64_t y = std::max<std::int64_t>(top, 0); y < rowEnd; ++y) {
+    const bool edgeRow = y == top || y == bottom - 1;
+    for (std::int64_t x = std::max<std::int64_t>(left, 0); x < columnEnd; ++x) {
+      const bool outline = edgeRow || x == left || x == right - 1;
+      bitmap_.setPixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                       outline ? kBlack : kWhite);
+    }
+  }
+}
+
+void Canvas::lineTo(std::int32_t x, std::int32_t y) {
+  rasterizeLine(bitmap_, position_.x, position_.y, x, y, kBlack);
+  position_ = {x, y};
+}
+
+}  // namespace quorvane

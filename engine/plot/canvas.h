@@ -1,0 +1,54 @@
+#pragma once
+// Draws plot operations into a Bitmap the way a bitmap canvas with its default one-pixel solid
+// black pen and solid white brush does:
+//
+//   Rectangle(x1, y1, x2, y2)  right and bottom bounds exclusive: the outline is the columns x1 and
+//                              x2 - 1 over the rows y1 .. y2 - 1 and the rows y1 and y2 - 1 over
+//                              the columns x1 .. x2 - 1, in black; every pixel strictly inside is
+//                              white. Swapped bounds are put in order first; an empty rectangle
+//                              draws nothing. The current position
+//                              is neither used nor changed.
+//   MoveToEx(x, y)             makes (x, y) the current position; no pixel changes.
+//   LineTo(x, y)               a one-pixel line from the current position P towards (x, y), P
+//                              included and (x, y) excluded; then (x, y) is the current position.
+//
+// The line is Bresenham's, fixed in closed form: with the major axis the one of the larger
+// distance b (x on a tie) and the minor distance a, the k-th pixel (k = 0 .. b - 1) lies k steps
+// along the major axis and floor((2ka + b) / 2b) steps along the minor one, i.e. k*a/b rounded to
+// nearest with halves rounded away from P. Horizontal and vertical lines are therefore exact.
+//
+// Pixels outside the bitmap are dropped. A line is first clipped on its major axis to the bitmap,
+// so any 32-bit coordinates (even 2^32 pixels apart) cost at most one step per pixel of the
+// bitmap's width or height, and the pixels set inside are exactly those of the unclipped line.
+// Nothing here fails. The current position starts at (0, 0).
+
+#include <cstdint>
+
+#include "plot/bitmap.h"
+#include "plot/plot_op.h"
+
+namespace quorvane {
+
+struct PixelPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+class Canvas : public PlotSink {
+ public:
+  explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
+
+  void apply(const TPlotOp& op) override;
+
+  void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void moveTo(std::int32_t x, std::int32_t y) { position_ = {x, y}; }
+  void lineTo(std::int32_t x, std::int32_t y);
+  PixelPoint currentPosition() const { return position_; }
+
+ private:
+  Bitmap& bitmap_;
+  PixelPoint position_;
+};
+
+}  // namespace quorvane

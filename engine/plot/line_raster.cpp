@@ -1,0 +1,85 @@
+#include "plot/line_raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvane {
+namespace {
+
+// Wide enough for 2 k a + b with k and a up to 2^32.
+__extension__ typedef unsigned __int128 Wide;
+
+std::int64_t sign(std::int64_t v) {
+  return (v > 0) - (v < 0);
+}
+
+// One axis of the line: the pixel k lies at origin + step * (offset of k).
+struct Axis {
+  std::int64_t origin;
+  std::int64_t step;
+  std::int64_t extent;  // the bitmap's size along this axis
+};
+
+// The steps k in [0, count) whose major coordinate origin + step * k lies in [0, extent); empty
+// when first >= last.
+struct StepRange {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+StepRange stepsInside(const Axis& major, std::int64_t count) {
+  std::int64_t first = 0;
+  std::int64_t last = count;
+  if (major.step > 0) {
+    first = std::max(first, -major.origin);
+    last = std::min(last, major.extent - major.origin);
+  } else {
+    first = std::max(first, major.origin - major.extent + 1);
+    last = std::min(last, major.origin + 1);
+  }
+  return {first, last};
+}
+
+void plot(Bitmap& bitmap, bool xMajor, std::int64_t majorPos, std::int64_t minorPos,
+          std::uint8_t colour) {
+  const std::int64_t x = xMajor ? majorPos : minorPos;
+  const std::int64_t y = xMajor ? minorPos : majorPos;
+  if (bitmap.contains(x, y)) {
+    bitmap.setPixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), colour);
+  }
+}
+
+}  // namespace
+
+void rasterizeLine(Bitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                   std::int32_t y1, std::uint8_t colour) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t b = xMajor ? std::llabs(dx) : std::llabs(dy);  // pixels drawn
+  const std::int64_t a = xMajor ? std::llabs(dy) : std::llabs(dx);
+  if (b == 0) return;  // P == Q: the only pixel is the excluded end
+  const Axis major{xMajor ? x0 : y0, sign(xMajor ? dx : dy),
+                   xMajor ? bitmap.width() : bitmap.height()};
+  const Axis minor{xMajor ? y0 : x0, sign(xMajor ? dy : dx), 0};
+  const StepRange steps = stepsInside(major, b);
+  if (steps.first >= steps.last) return;
+
+  // Offset of step k along the minor axis: floor((2ka + b) / 2b); the incremental loop below keeps
+  // its quotient and remainder, so only the first step needs the wide product.
+  const std::int64_t twoB = 2 * b;
+  const Wide numerator =
+      Wide{2} * static_cast<Wide>(steps.first) * static_cast<Wide>(a) + static_cast<Wide>(b);
+  auto offset = static_cast<std::int64_t>(numerator / static_cast<Wide>(twoB));
+  auto remainder = static_cast<std::int64_t>(numerator % static_cast<Wide>(twoB));
+  for (std::int64_t k = steps.first; k < steps.last; ++k) {
+    plot(bitmap, xMajor, major.origin + major.step * k, minor.origin + minor.step * offset, colour);
+    remainder += 2 * a;
+    if (remainder >= twoB) {
+      remainder -= twoB;
+      ++offset;
+    }
+  }
+}
+
+}  // namespace quorvane

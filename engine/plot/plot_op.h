@@ -1,0 +1,53 @@
+#pragma once
+// The geometry of the complex-plane plot as drawing operations in integer pixel coordinates:
+// (0, 0) is the top-left pixel of a W x H area, x grows to the right and y downwards.
+//
+//   MX = W div 2, MY = H div 2, S = (W div 10) - 1 pixels per unit on both axes
+//   T(v) = the low 32 bits of TruncToInt64(S * v), the product in extended precision
+//   the number a + ib has the point (MX + T(a), MY - T(b))
+//
+// All pixel arithmetic is 32-bit two's complement that wraps around (done in unsigned, so it never
+// overflows in C++); "div" truncates toward zero. Nothing here draws: a PlotSink does.
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvane {
+
+struct TPlotOp {
+  enum class Kind : std::uint8_t { Rectangle, MoveToEx, LineTo };
+  Kind kind;
+  std::int32_t x1;
+  std::int32_t y1;
+  std::int32_t x2 = 0;  // Rectangle only: the exclusive right bound
+  std::int32_t y2 = 0;  // Rectangle only: the exclusive bottom bound
+
+  friend bool operator==(const TPlotOp&, const TPlotOp&) = default;
+};
+
+// Receives drawing operations one at a time, in order, as they are made.
+class PlotSink {
+ public:
+  virtual ~PlotSink() = default;
+  virtual void apply(const TPlotOp& op) = 0;
+
+ protected:
+  PlotSink() = default;
+  PlotSink(const PlotSink&) = default;
+  PlotSink& operator=(const PlotSink&) = default;
+};
+
+// The 49 operations of the frame, the two axes and the 22 tick marks, in drawing order:
+// Rectangle(0, 0, W, H); the real axis; the imaginary axis; then for i = -5 .. 5 with d = i*S the
+// tick across the real axis at x = MX + d and the one across the imaginary axis at y = MY - d.
+// Never fails.
+std::vector<TPlotOp> PlotAxes(std::int32_t width, std::int32_t height);
+
+// The segment from z1 to z2: MoveToEx(point of z1), then LineTo(point of z2 one row lower, so
+// MY - T(im2) + 1). The MoveToEx goes to the sink before the end point is computed, so when the
+// end point fails it has been applied already. Throws EInvalidOp when S*v of a value truncates
+// outside the signed 64-bit range; the offsets are computed in the order im1, re1, im2, re2.
+void PlotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
+                 double im2, PlotSink& sink);
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+#pragma once
+// A sink that keeps every operation it receives, in order, and passes each on to another sink
+// when given one (to list a click's operations while it is drawn).
+
+#include <vector>
+
+#include "plot/plot_op.h"
+
+namespace quorvane {
+
+class PlotRecorder : public PlotSink {
+ public:
+  PlotRecorder() = default;
+  explicit PlotRecorder(PlotSink& forwardTo) : forwardTo_(&forwardTo) {}
+
+  void apply(const TPlotOp& op) override {
+    ops_.push_back(op);
+    if (forwardTo_ != nullptr) forwardTo_->apply(op);
+  }
+  const std::vector<TPlotOp>& ops() const { return ops_; }
+
+ private:
+  PlotSink* forwardTo_ = nullptr;
+  std::vector<TPlotOp> ops_;
+};
+
+}  // namespace quorvane

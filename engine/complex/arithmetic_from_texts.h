@@ -25,7 +25,6 @@ struct ResultTexts {
   std::string im;
 };
 
-ResultTexts CalculateFromTexts(TCalcState& state, const OperandTexts& texts,
-                               ArithmeticOperator op);
+ResultTexts CalculateFromTexts(TCalcState& state, const OperandTexts& texts, ArithmeticOperator op);
 
 }  // namespace quorvane

@@ -5,6 +5,8 @@
 
 namespace quorvane {
 
-double ReadOperand(std::string_view text) { return fpu::store(NumberFromText(text)); }
+double ReadOperand(std::string_view text) {
+  return fpu::store(NumberFromText(text));
+}
 
 }  // namespace quorvane

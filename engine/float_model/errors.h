@@ -12,17 +12,23 @@
 //   │       └── EUnderflow    "Floating point underflow" (never raised under our numeric setting)
 //   └── EConvertError         "'<text>' is not a valid floating point value"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvane {
 
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string_view message() const noexcept { return what(); }
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  // The whole message, embedded NUL bytes of a quoted text included.
+  std::string_view message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
   virtual std::string_view className() const noexcept { return "Exception"; }
+
+ private:
+  std::string message_;
 };
 
 class EExternal : public Exception {

@@ -15,7 +15,8 @@ std::uint64_t shiftRightRoundingEven(std::uint64_t significand, int drop) {
   if (drop <= 0) return significand;
   if (drop > 64) return 0;  // below half a unit
   const std::uint64_t kept = drop == 64 ? 0 : significand >> drop;
-  const std::uint64_t remainder = drop == 64 ? significand : significand & ((std::uint64_t{1} << drop) - 1);
+  const std::uint64_t remainder =
+      drop == 64 ? significand : significand & ((std::uint64_t{1} << drop) - 1);
   const std::uint64_t half = std::uint64_t{1} << (drop - 1);
   if (remainder > half || (remainder == half && (kept & 1) != 0)) return kept + 1;
   return kept;
@@ -59,12 +60,14 @@ Extended extendedFromDouble(double value) {
                            Extended::kIntegerBit | (fraction << 11));
 }
 
-Extended extendedFromUint64(std::uint64_t value) { return extendedFromParts(false, 63, value); }
+Extended extendedFromUint64(std::uint64_t value) {
+  return extendedFromParts(false, 63, value);
+}
 
 Extended extendedFromInt64(std::int64_t value) {
   const bool negative = value < 0;
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value);
   return extendedFromParts(negative, 63, magnitude);
 }
 

@@ -134,8 +134,12 @@ Extended divide(Extended a, Extended b, FloatStatus& status) {
   return apply(mpfr_div, a, b, status);
 }
 
-Extended squareRoot(Extended a, FloatStatus& status) { return apply(mpfr_sqrt, a, status); }
+Extended squareRoot(Extended a, FloatStatus& status) {
+  return apply(mpfr_sqrt, a, status);
+}
 
-Extended arcTangent(Extended a, FloatStatus& status) { return apply(mpfr_atan, a, status); }
+Extended arcTangent(Extended a, FloatStatus& status) {
+  return apply(mpfr_atan, a, status);
+}
 
 }  // namespace quorvane

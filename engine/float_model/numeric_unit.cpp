@@ -24,12 +24,24 @@ Extended checked(Operation operation, Operands... operands) {
 
 }  // namespace
 
-Extended add(Extended a, Extended b) { return checked(quorvane::add, a, b); }
-Extended subtract(Extended a, Extended b) { return checked(quorvane::subtract, a, b); }
-Extended multiply(Extended a, Extended b) { return checked(quorvane::multiply, a, b); }
-Extended divide(Extended a, Extended b) { return checked(quorvane::divide, a, b); }
-Extended squareRoot(Extended a) { return checked(quorvane::squareRoot, a); }
-Extended arcTangent(Extended a) { return checked(quorvane::arcTangent, a); }
+Extended add(Extended a, Extended b) {
+  return checked(quorvane::add, a, b);
+}
+Extended subtract(Extended a, Extended b) {
+  return checked(quorvane::subtract, a, b);
+}
+Extended multiply(Extended a, Extended b) {
+  return checked(quorvane::multiply, a, b);
+}
+Extended divide(Extended a, Extended b) {
+  return checked(quorvane::divide, a, b);
+}
+Extended squareRoot(Extended a) {
+  return checked(quorvane::squareRoot, a);
+}
+Extended arcTangent(Extended a) {
+  return checked(quorvane::arcTangent, a);
+}
 
 double store(Extended x) {
   FloatStatus status;

@@ -30,7 +30,9 @@ Extended arcTangent(Extended a);
 // reaches 2^1024 - 2^970, the midpoint between the largest double and 2^1024. Underflow is quiet.
 double store(Extended x);
 
-inline Extended load(double x) { return extendedFromDouble(x); }
+inline Extended load(double x) {
+  return extendedFromDouble(x);
+}
 
 }  // namespace fpu
 

@@ -13,7 +13,9 @@ std::atomic<char> currentSeparator{'.'};
 
 }  // namespace
 
-char decimalSeparator() { return currentSeparator.load(std::memory_order_relaxed); }
+char decimalSeparator() {
+  return currentSeparator.load(std::memory_order_relaxed);
+}
 
 void setDecimalSeparator(char separator) {
   currentSeparator.store(separator, std::memory_order_relaxed);
@@ -30,6 +32,8 @@ char decimalSeparatorFromLocale() {
   return separator;
 }
 
-void refreshDecimalSeparator() { setDecimalSeparator(decimalSeparatorFromLocale()); }
+void refreshDecimalSeparator() {
+  setDecimalSeparator(decimalSeparatorFromLocale());
+}
 
 }  // namespace quorvane

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kExponentLimit = 500;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The digit accumulator. While A * 10 + digit stays below 2^64 every step is exact in the
 // extended format, so a 64-bit integer gives the same value; past that each step rounds.

@@ -101,6 +101,8 @@ std::string NumberToText(Extended value, char separator) {
   return text;
 }
 
-std::string NumberToText(Extended value) { return NumberToText(value, decimalSeparator()); }
+std::string NumberToText(Extended value) {
+  return NumberToText(value, decimalSeparator());
+}
 
 }  // namespace quorvane

@@ -24,6 +24,8 @@ std::string NumberToText(Extended value);
 inline std::string NumberToText(double value, char separator) {
   return NumberToText(extendedFromDouble(value), separator);
 }
-inline std::string NumberToText(double value) { return NumberToText(extendedFromDouble(value)); }
+inline std::string NumberToText(double value) {
+  return NumberToText(extendedFromDouble(value));
+}
 
 }  // namespace quorvane

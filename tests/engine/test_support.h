@@ -1,0 +1,19 @@
+#pragma once
+// Small helpers shared by the engine tests: bit patterns of doubles, and scoped separators.
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "float_model/extended.h"
+
+namespace quorvane::testing {
+
+inline std::uint64_t bitsOf(double value) {
+  return std::bit_cast<std::uint64_t>(value);
+}
+inline double doubleFromBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
+
+}  // namespace quorvane::testing

@@ -1,0 +1,92 @@
+#include "benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "complex/arithmetic_from_texts.h"
+#include "float_model/numeric_unit.h"
+#include "number_text/number_from_text.h"
+#include "number_text/number_to_text.h"
+#include "reference_evaluation.h"
+
+namespace quorvane::bench {
+namespace {
+
+// Runs `call` on one element after the other, once per iteration.
+template <typename Element, typename Call>
+void cycleThrough(benchmark::State& state, const std::vector<Element>& elements, Call call) {
+  if (elements.empty()) {
+    state.SkipWithError("no inputs");
+    return;
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    call(elements[next]);
+    if (++next == elements.size()) next = 0;
+  }
+}
+
+void numberToText(benchmark::State& state, const InputSet* inputs) {
+  cycleThrough(state, inputs->values,
+               [](double value) { benchmark::DoNotOptimize(NumberToText(value)); });
+}
+
+void snprintf15g(benchmark::State& state, const InputSet* inputs) {
+  cycleThrough(state, inputs->values, [](double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    benchmark::DoNotOptimize(buffer);
+    benchmark::ClobberMemory();
+  });
+}
+
+void numberFromText(benchmark::State& state, const InputSet* inputs) {
+  cycleThrough(state, inputs->texts, [](const std::string& text) {
+    benchmark::DoNotOptimize(fpu::store(NumberFromText(text)));
+  });
+}
+
+void strtodBenchmark(benchmark::State& state, const InputSet* inputs) {
+  cycleThrough(state, inputs->texts, [](const std::string& text) {
+    benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+  });
+}
+
+void complexDivideText(benchmark::State& state,
+                       const std::vector<std::array<std::string, 4>>& divisions) {
+  TCalcState calcState;
+  cycleThrough(state, divisions, [&calcState](const std::array<std::string, 4>& texts) {
+    benchmark::DoNotOptimize(CalculateFromTexts(calcState, {texts[0], texts[1], texts[2], texts[3]},
+                                                ArithmeticOperator::Divide));
+  });
+}
+
+// Errors are rare for a user and would time the exception machinery instead of the arithmetic.
+std::vector<std::array<std::string, 4>> divisionsWithoutError(const InputSet& inputs) {
+  std::vector<std::array<std::string, 4>> kept;
+  for (const auto& texts : inputs.divisions) {
+    if (referenceDivideTexts(texts).error.empty()) kept.push_back(texts);
+  }
+  return kept;
+}
+
+}  // namespace
+
+void registerBenchmarks(const InputSet& inputs) {
+  const auto named = [&inputs](const char* benchmarkName) {
+    return std::string(benchmarkName) + "/" + inputs.name;
+  };
+  benchmark::RegisterBenchmark(named("NumberToText").c_str(), numberToText, &inputs);
+  benchmark::RegisterBenchmark(named("snprintf_15g").c_str(), snprintf15g, &inputs);
+  benchmark::RegisterBenchmark(named("NumberFromText").c_str(), numberFromText, &inputs);
+  benchmark::RegisterBenchmark(named("strtod").c_str(), strtodBenchmark, &inputs);
+  benchmark::RegisterBenchmark(
+      named("ComplexDivideText").c_str(),
+      [divisions = divisionsWithoutError(inputs)](benchmark::State& state) {
+        complexDivideText(state, divisions);
+      });
+}
+
+}  // namespace quorvane::bench

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "float_model/errors.h"
+#include "plot/draw_click.h"
+#include "plot/plot_op.h"
+#include "plot/plot_recorder.h"
+
+namespace quorvane {
+namespace {
+
+using Kind = TPlotOp::Kind;
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TPlotOp rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return {Kind::Rectangle, x1, y1, x2, y2};
+}
+TPlotOp moveTo(std::int32_t x, std::int32_t y) {
+  return {Kind::MoveToEx, x, y};
+}
+TPlotOp lineTo(std::int32_t x, std::int32_t y) {
+  return {Kind::LineTo, x, y};
+}
+
+std::vector<TPlotOp> segment(std::int32_t width, std::int32_t height, double re1, double im1,
+                             double re2, double im2) {
+  PlotRecorder recorder;
+  PlotSegment(width, height, re1, im1, re2, im2, recorder);
+  return recorder.ops();
+}
+
+// The 321 x 273 area with z1 = 1 + 2i and z2 = 3 - i: MX = 160, MY = 136, S = 31.
+TEST(PlotGeometry, WorkedExampleYieldsAll51Operations) {
+  std::vector<TPlotOp> expected = {rectangle(0, 0, 321, 273), moveTo(0, 136), lineTo(321, 136),
+                                   moveTo(160, 0), lineTo(160, 273)};
+  // For i = -5 .. 5: the column of the real-axis tick and the row of the imaginary-axis tick.
+  const std::int32_t ticks[11][2] = {{5, 291},   {36, 260},  {67, 229},  {98, 198},
+                                     {129, 167}, {160, 136}, {191, 105}, {222, 74},
+                                     {253, 43},  {284, 12},  {315, -19}};
+  for (const auto& [x, y] : ticks) {
+    expected.insert(expected.end(),
+                    {moveTo(x, 134), lineTo(x, 138), moveTo(158, y), lineTo(162, y)});
+  }
+  expected.insert(expected.end(), {moveTo(191, 74), lineTo(253, 168)});
+
+  PlotRecorder recorder;
+  TCalcState state;
+  DrawClick(state, recorder, 321, 273, {"1", "2", "3", "-1"});
+  EXPECT_EQ(recorder.ops(), expected);
+  EXPECT_EQ(PlotAxes(321, 273), std::vector<TPlotOp>(expected.begin(), expected.begin() + 49));
+}
+
+struct SegmentCase {
+  const char* corner;
+  std::int32_t width;
+  std::int32_t height;
+  double re1, im1, re2, im2;
+  TPlotOp start;
+  TPlotOp end;
+};
+
+TEST(PlotGeometry, SegmentEndpoints) {
+  const std::vector<SegmentCase> cases = {
+      {"AllZero", 321, 273, 0, 0, 0, 0, moveTo(160, 136), lineTo(160, 137)},
+      {"UpwardsEndsTwoRowsShort", 321, 273, 0, 0, 0, 1, moveTo(160, 136), lineTo(160, 106)},
+      {"DownwardsEndsOnTheRow", 321, 273, 0, 1, 0, 0, moveTo(160, 105), lineTo(160, 137)},
+      {"TruncatesTowardZero", 321, 273, 0.99, -0.99, -0.99, 0.99, moveTo(190, 166),
+       lineTo(130, 107)},
+      // 31 times the double nearest to 1/31 is just below 1 in extended precision.
+      {"ProductNotRoundedToDouble", 321, 273, 0.03225806451612903, 0, 0, 0, moveTo(160, 136),
+       lineTo(160, 137)},
+      // 3.1E9 fits 64 bits; its low 32 bits are -1194967296.
+      {"LowWordOf1E8", 321, 273, 0, 0, 1e8, 0, moveTo(160, 136), lineTo(-1194967136, 137)},
+      // 31 * v = 2147483602.6, so MX + T = 2147483762 wraps past 2^31 - 1.
+      {"PointWrapsPastInt32Max", 321, 273, 69273664.6, 0, 0, 0, moveTo(-2147483534, 136),
+       lineTo(160, 137)},
+      // 2.9E17 * 31 = 8.99E18 still fits 64 bits: only its low word is used.
+      {"NearTheEndOf64Bits", 321, 273, 0, -2.9e17, 0, 0, moveTo(160, 1925382280), lineTo(160, 137)},
+      {"NegativeScaleMirrors", 9, 9, 1, 2, -3, 1, moveTo(3, 6), lineTo(7, 6)},
+      {"ZeroWidthScaleIsMinusOne", 0, 0, 2, 0, 0, 0, moveTo(-2, 0), lineTo(0, 1)},
+      {"ZeroScaleIgnoresValues", 19, 40, 1e300, -1e300, -5, 7, moveTo(9, 20), lineTo(9, 21)},
+      {"ZeroScaleNarrowest", 10, 3, 3, 4, 5, 6, moveTo(5, 1), lineTo(5, 2)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(segment(c.width, c.height, c.re1, c.im1, c.re2, c.im2),
+              (std::vector<TPlotOp>{c.start, c.end}))
+        << c.corner;
+  }
+}
+
+TEST(PlotGeometry, NarrowAreasReverseOrCollapseTheTicks) {
+  // W = 9: S = -1, so the tick for i = 1 stands left of the centre and below it.
+  const std::vector<TPlotOp> reversed = PlotAxes(9, 7);
+  const std::size_t iIsOne = 5 + 6 * 4;  // five leading operations, four per tick pair
+  EXPECT_EQ(reversed[iIsOne], moveTo(3, 1));
+  EXPECT_EQ(reversed[iIsOne + 2], moveTo(2, 4));
+  // W = 10 .. 19: S = 0, every tick on the centre.
+  const std::vector<TPlotOp> collapsed = PlotAxes(15, 7);
+  for (std::size_t i = 5; i < collapsed.size(); i += 4) {
+    EXPECT_EQ(collapsed[i], moveTo(7, 1));
+    EXPECT_EQ(collapsed[i + 1], lineTo(7, 5));
+    EXPECT_EQ(collapsed[i + 2], moveTo(5, 3));
+    EXPECT_EQ(collapsed[i + 3], lineTo(9, 3));
+  }
+}
+
+TEST(PlotGeometry, ExtremeAreaSizesWrapWithoutOverflow) {
+  // W = -2^31: S = -214748365, and MX + 5 S = -1073741824 - 1073741825 wraps to 2^31 - 1.
+  const std::vector<TPlotOp> ops = PlotAxes(kMin, kMin);
+  ASSERT_EQ(ops.size(), 49u);
+  EXPECT_EQ(ops[0], rectangle(0, 0, kMin, kMin));
+  EXPECT_EQ(ops[45], moveTo(kMax, -1073741826));
+  EXPECT_EQ(ops[47], moveTo(-1073741826, 1));
+  const std::vector<TPlotOp> wide = PlotAxes(kMax, kMax);
+  EXPECT_EQ(wide[45], moveTo(2147483638, 1073741821));
+  EXPECT_EQ(segment(kMax, kMax, 0, 0, 0, 0).back(), lineTo(1073741823, 1073741824));
+}
+
+struct FailureCase {
+  const char* corner;
+  OperandTexts texts;
+  const char* className;
+  std::size_t opsApplied;
+};
+
+TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
+  const std::vector<FailureCase> cases = {
+      {"BadText", {"0", "0", "0", "x"}, "EConvertError", 49},
+      {"OverflowBeforeBadText", {"1E400", "x", "0", "0"}, "EOverflow", 49},
+      {"StartPointFails", {"0", "1E18", "0", "0"}, "EInvalidOp", 49},
+      // The start point is applied before the end point fails.
+      {"EndPointFails", {"0", "0", "1E18", "0"}, "EInvalidOp", 50},
+      // 31 * 2.976E17 = 9.2256E18 lies just past 2^63.
+      {"JustPast64Bits", {"0", "0", "0", "2.976E17"}, "EInvalidOp", 50},
+  };
+  for (const auto& c : cases) {
+    PlotRecorder recorder;
+    TCalcState state;
+    try {
+      DrawClick(state, recorder, 321, 273, c.texts);
+      ADD_FAILURE() << c.corner << ": no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.className(), c.className) << c.corner;
+    }
+    ASSERT_EQ(recorder.ops().size(), c.opsApplied) << c.corner;
+    EXPECT_EQ(recorder.ops().front(), rectangle(0, 0, 321, 273)) << c.corner;
+  }
+}
+
+TEST(PlotGeometry, ClickStoresTheFourOperandsInOrder) {
+  TCalcState state{0, 0, 0, 0, 7, 8};
+  PlotRecorder recorder;
+  EXPECT_THROW(DrawClick(state, recorder, 321, 273, {"1.5", "-2", "3E-310", "y"}), EConvertError);
+  EXPECT_EQ(state.Re1, 1.5);
+  EXPECT_EQ(state.Im1, -2);
+  EXPECT_EQ(state.Re2, 3e-310);
+  EXPECT_EQ(state.Im2, 0);
+  DrawClick(state, recorder, 321, 273, {"1", "2", "3", "4"});
+  EXPECT_EQ(state.Im2, 4);
+  EXPECT_EQ(state.ResRe, 7);
+  EXPECT_EQ(state.ResIm, 8);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,100 @@
+#include "trig/trig_form.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "float_model/errors.h"
+
+namespace quorvane {
+namespace {
+
+struct TrigCase {
+  const char* re;
+  const char* im;
+  std::optional<std::string> text;  // nullopt: nothing to write
+};
+
+TEST(TrigForm, TextsOfTheFirstNumber) {
+  const std::vector<TrigCase> cases = {
+      {"3", "4", "5(cos(0.927295218001612) + i*sin(0.927295218001612))"},
+      {"1", "1", "1.4142135623731(cos(0.785398163397448) + i*sin(0.785398163397448))"},
+      // The one-argument arc tangent: a negative real part shows the angle of -z1 = 1 - i.
+      {"-1", "1", "1.4142135623731(cos(-0.785398163397448) + i*sin(-0.785398163397448))"},
+      {"-1", "-1", "1.4142135623731(cos(0.785398163397448) + i*sin(0.785398163397448))"},
+      {"1", "0", "1(cos(0) + i*sin(0))"},
+      {"-2", "0", "2(cos(0) + i*sin(0))"},
+      // The squares stay in extended precision: in doubles they would underflow to 0 or overflow.
+      {"1E-200", "1E-200",
+       "1.41421356237309E-200(cos(0.785398163397448) + i*sin(0.785398163397448))"},
+      {"1E200", "-1E200",
+       "1.4142135623731E200(cos(-0.785398163397448) + i*sin(-0.785398163397448))"},
+      // The quotient 10^600 exists only in extended precision; its angle is pi/2 to 17 digits.
+      {"1E-300", "1E300", "1E300(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+      {"0", "5", std::nullopt},
+      {"0", "0", std::nullopt},
+      {"-0", "3", std::nullopt},
+      // Stored into a double the real part underflows to zero, so nothing is written either.
+      {"1E-400", "1", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TCalcState state;
+    EXPECT_EQ(TrigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
+  }
+}
+
+TEST(TrigForm, StoresTheOperandsAndNothingElse) {
+  TCalcState state{9, 9, 9, 9, 9, 9};
+  TrigFormFromTexts(state, "0.1", "-2.5");
+  EXPECT_EQ(state.Re1, 0.1);
+  EXPECT_EQ(state.Im1, -2.5);
+  EXPECT_EQ(state.Re2, 9);
+  EXPECT_EQ(state.Im2, 9);
+  EXPECT_EQ(state.ResRe, 9);
+  EXPECT_EQ(state.ResIm, 9);
+}
+
+struct TrigErrorCase {
+  const char* re;
+  const char* im;
+  const char* className;
+  const char* message;
+};
+
+TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
+  const std::vector<TrigErrorCase> cases = {
+      {"abc", "1", "EConvertError", "'abc' is not a valid floating point value"},
+      {"1", " 2x", "EConvertError", "' 2x' is not a valid floating point value"},
+      // Num1Re is converted and stored before Num1Im is read.
+      {"1E400", "abc", "EOverflow", "Floating point overflow"},
+      {"abc", "1E400", "EConvertError", "'abc' is not a valid floating point value"},
+      // Both operands fit a double but the modulus does not.
+      {"1.5E308", "1.5E308", "EOverflow", "Floating point overflow"},
+      {"-1E308", "1.7E308", "EOverflow", "Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    TCalcState state;
+    try {
+      TrigFormFromTexts(state, c.re, c.im);
+      ADD_FAILURE() << "no error for " << c.re << " " << c.im;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.className(), c.className) << c.re << " " << c.im;
+      EXPECT_EQ(e.message(), c.message) << c.re << " " << c.im;
+    }
+  }
+}
+
+TEST(TrigForm, ModulusAtTheEdgeOfTheDoubleRange) {
+  EXPECT_EQ(TrigForm(0.0, 1.7e308), std::nullopt);
+  EXPECT_EQ(TrigForm(-0.0, -1.7e308), std::nullopt);
+  // Next to the largest double a small imaginary part either rounds away in the modulus or
+  // pushes it past the overflow threshold (the midpoint between the largest double and 2^1024).
+  EXPECT_EQ(TrigForm(1.7976931348623157e308, 1e300),
+            "1.79769313486232E308(cos(5.562684646268E-9) + i*sin(5.562684646268E-9))");
+  EXPECT_THROW(TrigForm(1.7976931348623157e308, 1e301), EOverflow);
+}
+
+}  // namespace
+}  // namespace quorvane

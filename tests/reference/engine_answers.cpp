@@ -1,0 +1,74 @@
+// The engine's side of the comparison: errors are caught here only to be compared.
+#include "answer_text.h"
+#include "complex/arithmetic_from_texts.h"
+#include "float_model/errors.h"
+#include "float_model/numeric_unit.h"
+#include "implementation_answers.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_from_text.h"
+#include "number_text/number_to_text.h"
+
+namespace quorvane::reference {
+
+namespace {
+
+std::string errorOf(const Exception& error) {
+  return errorAnswer(error.className(), error.message());
+}
+
+std::string storedAnswer(Extended value, char separator) {
+  try {
+    const double stored = fpu::store(value);
+    return doubleAnswer(stored, NumberToText(stored, separator));
+  } catch (const Exception& error) {
+    return errorOf(error);
+  }
+}
+
+ArithmeticOperator operatorOf(char op) {
+  switch (op) {
+    case '+':
+      return ArithmeticOperator::Add;
+    case '-':
+      return ArithmeticOperator::Subtract;
+    case '*':
+      return ArithmeticOperator::Multiply;
+    default:
+      return ArithmeticOperator::Divide;
+  }
+}
+
+}  // namespace
+
+std::string engineReadingAnswer(std::string_view text, char separator) {
+  Extended value;
+  try {
+    value = NumberFromText(text, separator);
+  } catch (const Exception& error) {
+    return errorOf(error);
+  }
+  return readingAnswer(
+      extendedAnswer(value.signExponent, value.significand, NumberToText(value, separator)),
+      storedAnswer(value, separator));
+}
+
+std::string enginePrintingAnswer(double value, char separator) {
+  const std::string printed = NumberToText(value, separator);
+  return printingAnswer(printed, engineReadingAnswer(printed, separator));
+}
+
+std::string engineArithmeticAnswer(const ArithmeticRequest& request) {
+  // The arithmetic reads its operands with the process-wide separator; every request sets it.
+  setDecimalSeparator(request.separator);
+  const auto& t = request.texts;
+  TCalcState state;
+  try {
+    const ResultTexts results =
+        CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, operatorOf(request.op));
+    return resultsAnswer(results.re, results.im);
+  } catch (const Exception& error) {
+    return errorOf(error);
+  }
+}
+
+}  // namespace quorvane::reference

@@ -1,0 +1,31 @@
+#pragma once
+// The one source of randomness of the differential sample: a 64-bit Mersenne twister from a
+// fixed seed. The mapping to ranges is done here, by remainder, rather than by the standard
+// distributions, whose output differs between library implementations: a seed and an index
+// name the same request on every host.
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+namespace quorvane::reference {
+
+class RandomSource {
+ public:
+  explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
+
+  std::uint64_t bits() { return engine_(); }
+  std::uint64_t below(std::uint64_t bound) { return engine_() % bound; }
+  int between(int low, int high) {
+    return low + static_cast<int>(below(static_cast<std::uint64_t>(high - low) + 1));
+  }
+  bool oneIn(std::uint64_t n) { return below(n) == 0; }
+  char digit() { return static_cast<char>('0' + below(10)); }
+  char nonzeroDigit() { return static_cast<char>('1' + below(9)); }
+  char charOf(std::string_view choices) { return choices[below(choices.size())]; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace quorvane::reference

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Writes the application icon, 2 - 3i over 7 + 8i in red on white, from its pixel table.
+
+Outputs, next to this script:
+  quorvane.ico  one 32 x 32 image, 4 bits per pixel with the standard 16-colour palette
+                (bright red is entry 9, white entry 15) and an empty transparency mask;
+  quorvane.png  the same pixels as 24-bit RGB, for Qt and the desktop's icon theme.
+
+Only the standard library is used, so the files can be made again on any machine.
+"""
+
+import pathlib
+import struct
+import zlib
+
+SIZE = 32
+
+# Red columns per row; every other pixel is white. Ranges are inclusive.
+RED_PIXELS = {
+    8: [(9, 10), (15, 16), (20, 20)],
+    9: [(8, 8), (10, 10), (17, 17)],
+    10: [(10, 10), (16, 16), (19, 20)],
+    11: [(9, 9), (12, 13), (17, 17), (20, 20)],
+    12: [(9, 9), (17, 17), (20, 20)],
+    13: [(8, 10), (15, 16), (19, 21)],
+    15: [(8, 22)],
+    19: [(8, 11), (14, 14), (18, 19), (22, 22)],
+    20: [(11, 11), (14, 14), (17, 17), (20, 20)],
+    21: [(10, 10), (12, 16), (18, 19), (21, 22)],
+    22: [(10, 10), (14, 14), (17, 17), (19, 20), (22, 22)],
+    23: [(10, 10), (14, 14), (17, 17), (20, 20), (22, 22)],
+    24: [(9, 9), (18, 19), (21, 23)],
+}
+
+# The standard 16-colour palette as (red, green, blue).
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+RED, WHITE = 9, 15
+
+
+def palette_index(x, y):
+    for first, last in RED_PIXELS.get(y, []):
+        if first <= x <= last:
+            return RED
+    return WHITE
+
+
+def ico_bytes():
+    xor_rows = []
+    for y in range(SIZE):
+        row = bytearray()
+        for x in range(0, SIZE, 2):
+            row.append(palette_index(x, y) << 4 | palette_index(x + 1, y))
+        xor_rows.append(bytes(row))
+    # A DIB stores its rows bottom-up; the mask is all zero bits, so every pixel is opaque.
+    xor_data = b"".join(reversed(xor_rows))
+    and_data = bytes(SIZE * SIZE // 8)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
+                         len(xor_data) + len(and_data), 0, 0, 16, 0)
+    image = header + palette + xor_data + and_data
+    assert len(image) == 744
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+def png_bytes():
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    raw = bytearray()
+    for y in range(SIZE):
+        raw.append(0)  # filter type: none
+        for x in range(SIZE):
+            raw.extend(PALETTE[palette_index(x, y)])
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    here = pathlib.Path(__file__).resolve().parent
+    (here / "quorvane.ico").write_bytes(ico_bytes())
+    (here / "quorvane.png").write_bytes(png_bytes())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#pragma once
+// A lowered box bevel: a one-pixel frame along the control's outermost pixels, shadow on the
+// top and left, highlight on the right and bottom (frame_ring.h has the exact pixels). The inside
+// is not painted, so whatever lies beneath shows through; it takes no mouse input.
+
+#include <QWidget>
+
+namespace quorvane::ui {
+
+class TBevel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TBevel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvane::ui

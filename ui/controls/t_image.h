@@ -1,0 +1,42 @@
+#pragma once
+// A picture control without a window of its own. It paints its picture, if it has one, at its
+// top-left corner at the picture's own size, or stretched over the whole control when Stretch is
+// on; without a picture it paints nothing and its parent's background shows through.
+//
+// Canvas() is the drawing surface: its first use gives the control a white TBitmap of the
+// control's current size, which it keeps from then on; every use marks the control for
+// repainting, so what is drawn shows when the window next paints (after the current handler, or
+// while an error box is open).
+
+#include <QWidget>
+#include <memory>
+
+#include "controls/graphics.h"
+
+namespace quorvane::ui {
+
+class TImage : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+
+  quorvane::Canvas& Canvas();
+
+  TGraphic* Picture() const { return picture_.get(); }
+  void setPicture(std::unique_ptr<TGraphic> picture);
+
+  bool Stretch() const { return stretch_; }
+  void setStretch(bool stretch);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<TGraphic> picture_;
+  TBitmap* bitmap_ = nullptr;
+  bool stretch_ = false;
+};
+
+}  // namespace quorvane::ui

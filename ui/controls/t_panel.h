@@ -1,0 +1,20 @@
+#pragma once
+// A panel in its parent's colour with two one-pixel rings: the outer one lowered (shadow on the
+// top and left, highlight on the right and bottom), the inner one raised (the other way round),
+// no gap between them. It takes no part in keyboard navigation.
+
+#include <QWidget>
+
+namespace quorvane::ui {
+
+class TPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPanel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvane::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The desktop's system colours and the forms' font, in one place.
+//
+// The forms are laid out for "MS Sans Serif" with a character height of 11 pixels at 96 pixels
+// per inch. Where that font is missing, Nimbus Sans Narrow at the same pixel size stands in: it is
+// the installed face whose captions fit their controls as the original's do (the widest, "Second
+// Number", takes 65 of its label's 77 pixels). Qt scales logical pixels to the screen's density.
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+namespace quorvane::ui {
+
+// The desktop colours the forms name; those with a palette role follow the desktop's palette.
+namespace SystemColour {
+QColor BtnFace();
+QColor BtnShadow();
+QColor BtnHighlight();
+QColor Window();
+QColor WindowText();
+// No Qt palette role matches this one; it keeps the value of the classic Windows scheme.
+QColor InactiveCaptionText();
+}  // namespace SystemColour
+
+QFont FormFont();
+
+// Gives a form its font, its text colour and its background colour; every control inherits them.
+void applyFormLook(QWidget& form, const QColor& background);
+
+}  // namespace quorvane::ui

@@ -1,0 +1,64 @@
+#include "forms/scrolling_form.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace quorvane::ui {
+
+TScrollingForm::TScrollingForm() : client_(new QWidget) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+}
+
+void TScrollingForm::adoptDescription() {
+  setWindowTitle(client_->windowTitle());
+  setWindowIcon(client_->windowIcon());
+  setFont(client_->font());
+  outerSize_ = client_->size();
+  move(client_->property("Left").toInt(), client_->property("Top").toInt());
+  resize(outerSize_);
+  const QRect controls = client_->childrenRect();
+  client_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+  setWidget(client_);
+}
+
+void TScrollingForm::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  fitOuterSize();
+}
+
+// The desktop's frame is known only once the window exists; the client area is what the frame
+// and caption leave of the stored outer size.
+void TScrollingForm::fitOuterSize() {
+  if (outerSizeFitted_ || windowHandle() == nullptr) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  outerSizeFitted_ = true;
+  if (windowState() == Qt::WindowNoState) {
+    resize(outerSize_.shrunkBy(frame));
+  }
+}
+
+void TScrollingForm::changeEvent(QEvent* event) {
+  QScrollArea::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  fitOuterSize();
+  if (activatedBefore_) return;
+  activatedBefore_ = true;
+  if (QWidget* first = firstTabStop(*this)) first->setFocus(Qt::TabFocusReason);
+}
+
+QWidget* firstTabStop(QWidget& window) {
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(&window) && w->isEnabled()) {
+      return w;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace quorvane::ui

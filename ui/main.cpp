@@ -1,0 +1,26 @@
+// The program's start-up sequence: the decimal separator is read, the application object made,
+// then the main window and the About box are created and the message loop runs until the main
+// window is closed.
+
+#include <optional>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "number_text/decimal_separator.h"
+#include "shell/application.h"
+#include "shell/startup_failure.h"
+
+using namespace quorvane::ui;
+
+int main(int argc, char** argv) {
+  quorvane::refreshDecimalSeparator();
+  std::optional<NoDisplayGuard> noDisplay(std::in_place);
+  TApplication application(argc, argv);
+  noDisplay.reset();
+  return runStartupSequence([] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    return Application->Run();
+  });
+}

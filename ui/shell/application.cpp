@@ -1,0 +1,68 @@
+#include "shell/application.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QMessageBox>
+
+#include "number_text/decimal_separator.h"
+#include "shell/application_title.h"
+#include "shell/error_text.h"
+
+namespace quorvane::ui {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
+  Application = this;
+  // Closing the main form ends the loop, whatever other window is still about.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/quorvane.png")));
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::adoptForm(QWidget* form) {
+  forms_.push_back(form);
+  if (forms_.size() == 1) {
+    form->installEventFilter(this);
+  }
+}
+
+int TApplication::Run(ShowRequest request) {
+  if (QWidget* mainForm = MainForm()) showMainForm(*mainForm, request);
+  return QApplication::exec();
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) {
+    QWidget* form = forms_.back();
+    forms_.pop_back();
+    delete form;
+  }
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  QMessageBox box(QMessageBox::Critical, title_,
+                  QString::fromStdString(withFullStop(identifyError(error).message)),
+                  QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+bool TApplication::event(QEvent* event) {
+  // The desktop's settings changed: the user may have picked another decimal symbol.
+  if (event->type() == QEvent::LocaleChange) refreshDecimalSeparator();
+  return QApplication::event(event);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MainForm() && event->type() == QEvent::Close) QCoreApplication::quit();
+  return QApplication::eventFilter(watched, event);
+}
+
+}  // namespace quorvane::ui

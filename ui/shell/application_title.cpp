@@ -1,0 +1,20 @@
+#include "shell/application_title.h"
+
+#include <algorithm>
+
+namespace quorvane::ui {
+
+namespace {
+constexpr qsizetype kMaxPathLength = 255;
+}
+
+QString ApplicationTitle(const QString& executablePath) {
+  const QString path = executablePath.left(kMaxPathLength);
+  const qsizetype lastSeparator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  QString name = path.mid(lastSeparator + 1);
+  const qsizetype firstDot = name.indexOf(u'.');
+  if (firstDot >= 0) name.truncate(firstDot);
+  return name.left(1) + name.mid(1).toLower();
+}
+
+}  // namespace quorvane::ui

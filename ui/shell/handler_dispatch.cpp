@@ -1,0 +1,17 @@
+#include "shell/handler_dispatch.h"
+
+#include <exception>
+
+#include "shell/application.h"
+
+namespace quorvane::ui {
+
+void dispatchHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    Application->HandleException(error);
+  }
+}
+
+}  // namespace quorvane::ui

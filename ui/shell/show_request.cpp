@@ -1,0 +1,34 @@
+#include "shell/show_request.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace quorvane::ui {
+
+ShowRequest startupShowRequest() {
+#ifdef _WIN32
+  STARTUPINFOW info{};
+  info.cb = sizeof(info);
+  GetStartupInfoW(&info);
+  if ((info.dwFlags & STARTF_USESHOWWINDOW) != 0) return static_cast<ShowRequest>(info.wShowWindow);
+#endif
+  return ShowRequest::Default;
+}
+
+void showMainForm(QWidget& mainForm, ShowRequest request) {
+  switch (request) {
+    case ShowRequest::Maximize:
+      mainForm.showMaximized();
+      break;
+    case ShowRequest::MinimizeNoActivate:
+      mainForm.setAttribute(Qt::WA_ShowWithoutActivating);
+      mainForm.showMinimized();
+      break;
+    default:
+      mainForm.show();
+      break;
+  }
+}
+
+}  // namespace quorvane::ui

@@ -6,6 +6,7 @@
 // and no other value is ever written. This is the layout of an 8-bit grayscale image, which can be
 // painted from data() without a copy. A negative width or height makes an empty surface.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,11 @@ class Bitmap {
   std::uint8_t pixel(std::int32_t x, std::int32_t y) const { return pixels_[index(x, y)]; }
   void setPixel(std::int32_t x, std::int32_t y, std::uint8_t value) {
     pixels_[index(x, y)] = value;
+  }
+  // Sets the pixels xBegin .. xEnd - 1 of row y; requires 0 <= xBegin <= xEnd <= width().
+  void fillRow(std::int32_t y, std::int32_t xBegin, std::int32_t xEnd, std::uint8_t value) {
+    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(index(xBegin, y)),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(index(xEnd, y)), value);
   }
   const std::uint8_t* data() const { return pixels_.data(); }
   std::size_t sizeInBytes() const { return pixels_.size(); }

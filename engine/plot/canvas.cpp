@@ -26,15 +26,19 @@ void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   const std::int64_t right = std::max(x1, x2);  // exclusive
   const std::int64_t top = std::min(y1, y2);
   const std::int64_t bottom = std::max(y1, y2);  // exclusive
-  const std::int64_t columnEnd = std::min<std::int64_t>(right, bitmap_.width());
+  const auto columnBegin = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
+  const auto columnEnd = static_cast<std::int32_t>(std::min<std::int64_t>(right, bitmap_.width()));
   const std::int64_t rowEnd = std::min<std::int64_t>(bottom, bitmap_.height());
+  if (columnBegin >= columnEnd) return;
   for (std::int64_t y = std::max<std::int64_t>(top, 0); y < rowEnd; ++y) {
-    const bool edgeRow = y == top || y == bottom - 1;
-    for (std::int64_t x = std::max<std::int64_t>(left, 0); x < columnEnd; ++x) {
-      const bool outline = edgeRow || x == left || x == right - 1;
-      bitmap_.setPixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                       outline ? kBlack : kWhite);
+    const auto row = static_cast<std::int32_t>(y);
+    if (y == top || y == bottom - 1) {
+      bitmap_.fillRow(row, columnBegin, columnEnd, kBlack);
+      continue;
     }
+    bitmap_.fillRow(row, columnBegin, columnEnd, kWhite);
+    if (left >= 0) bitmap_.setPixel(columnBegin, row, kBlack);
+    if (right <= bitmap_.width()) bitmap_.setPixel(columnEnd - 1, row, kBlack);
   }
 }
 

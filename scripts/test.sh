@@ -22,6 +22,6 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzzers (short runs)"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_BUILD_FUZZERS=ON -DQUORVANE_BUILD_TESTS=OFF
-  cmake --build build/fuzz
+  cmake --build build/fuzz --target quorvane_fuzzers
   ctest --test-dir build/fuzz --output-on-failure -L fuzz
 fi

@@ -34,6 +34,11 @@ std::vector<DifferentialSample> samplesOfEveryKind(std::uint64_t seed, std::size
           {RequestKind::Arithmetic, seed, count}};
 }
 
+void PrintTo(const DifferentialSample& sample, std::ostream* out) {
+  *out << kindName(sample.kind) << " sample, seed " << hexSeed(sample.seed) << ", " << sample.count
+       << " requests";
+}
+
 std::string sampleName(const ::testing::TestParamInfo<DifferentialSample>& info) {
   return kindName(info.param.kind);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct DifferentialSample {
   std::uint64_t seed;
   std::size_t count;
 };
+
+// How gtest names a sample in its messages.
+void PrintTo(const DifferentialSample& sample, std::ostream* out);
 
 class DifferentialTest : public X87Fixture,
                          public ::testing::WithParamInterface<DifferentialSample> {};

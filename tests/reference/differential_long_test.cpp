@@ -1,4 +1,4 @@
-// The long sample, run on its own (label "slow"): 2,000,000 requests of each kind, from a seed of
+// The long sample, run on its own (label "slow"): 5,000,000 requests of each kind, from a seed of
 // its own so that it does not repeat the default sample.
 #include "differential_check.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint64_t kSeed = 0x4C6F6E6753616D70;  // "LongSamp"
 
 INSTANTIATE_TEST_SUITE_P(Long, DifferentialTest,
-                         ::testing::ValuesIn(samplesOfEveryKind(kSeed, 2'000'000)), sampleName);
+                         ::testing::ValuesIn(samplesOfEveryKind(kSeed, 5'000'000)), sampleName);
 
 }  // namespace
 }  // namespace quorvane::reference

@@ -18,12 +18,6 @@ double fromText(const std::string& text) {
   return std::strtod(text.c_str(), nullptr);
 }
 
-std::string randomDigits(RandomSource& random, int count) {
-  std::string digits;
-  for (int i = 0; i < count; ++i) digits += random.digit();
-  return digits;
-}
-
 double anyBitPattern(RandomSource& random) {
   for (;;) {
     const std::uint64_t bits = random.bits() & ~(std::uint64_t{1} << 63);
@@ -62,8 +56,8 @@ double nearRangeEnds(RandomSource& random) {
 // a 5 followed by nothing, by zeros, by nines or by a trailing one.
 double onDecimalRoundingBoundary(RandomSource& random) {
   const int leading = random.oneIn(2) ? 15 : 17;
-  std::string digits = random.oneIn(8) ? std::string(leading, '9')
-                                       : random.nonzeroDigit() + randomDigits(random, leading - 1);
+  std::string digits =
+      random.oneIn(8) ? std::string(leading, '9') : random.significantDigits(leading);
   static constexpr const char* kTails[] = {"5",    "50",   "4999999", "5000001", "49999", "50001",
                                            "4999", "5001", "9999999", "0000001", "499",   "500"};
   digits += kTails[random.below(std::size(kTails))];
@@ -73,7 +67,8 @@ double onDecimalRoundingBoundary(RandomSource& random) {
 
 double simpleValue(RandomSource& random) {
   if (random.oneIn(2)) return static_cast<double>(random.below(1000001));
-  return static_cast<double>(random.between(1, 1000)) / random.between(1, 1000);
+  const int numerator = random.between(1, 1000);
+  return static_cast<double>(numerator) / random.between(1, 1000);
 }
 
 }  // namespace
@@ -90,10 +85,9 @@ double stepUlps(RandomSource& random, double value, int maxSteps) {
 }
 
 double sampleDoubleBetween(RandomSource& random, int lowExponent, int highExponent) {
-  const std::string text = std::string(1, random.nonzeroDigit()) + "." +
-                           randomDigits(random, random.between(0, 20)) + "e" +
-                           std::to_string(random.between(lowExponent, highExponent));
-  return fromText(text);
+  const std::string digits = random.significantDigits(random.between(1, 21));
+  const int exponent = random.between(lowExponent, highExponent);
+  return fromText(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent));
 }
 
 double sampleDouble(RandomSource& random) {

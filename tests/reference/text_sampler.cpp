@@ -35,12 +35,6 @@ std::string sign(RandomSource& random) {
   }
 }
 
-std::string digits(RandomSource& random, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += random.digit();
-  return text;
-}
-
 void useSeparator(std::string& text, char separator) {
   std::replace(text.begin(), text.end(), '.', separator);
 }
@@ -53,10 +47,13 @@ int pickExponent(RandomSource& random, int integerDigits) {
                                      -4940, -4950, -4951, -4952, -4953, 18,   -18,   0};
   static constexpr int kReaderLimits[] = {49, 50, 499, 500, 501, 4998, 4999, 5000, 5001, 10000};
   switch (random.below(3)) {
-    case 0:
-      return kTargets[random.below(std::size(kTargets))] + random.between(-2, 2) - integerDigits;
+    case 0: {
+      const int target = kTargets[random.below(std::size(kTargets))];
+      return target + random.between(-2, 2) - integerDigits;
+    }
     case 1: {
-      const int limit = kReaderLimits[random.below(std::size(kReaderLimits))];
+      const int limit = random.oneIn(2) ? kReaderLimits[random.below(std::size(kReaderLimits))]
+                                        : random.between(4931, 4951);
       return random.oneIn(2) ? -limit : limit;
     }
     default:
@@ -77,11 +74,12 @@ std::string exponentPart(RandomSource& random, int integerDigits) {
 std::string randomNumber(RandomSource& random, char separator) {
   const int total = random.between(0, kMaxDigits);
   const int integerDigits = random.between(0, total);
-  std::string text = digits(random, integerDigits);
+  std::string text = random.digits(integerDigits);
   if (integerDigits < total || random.oneIn(4)) {
-    text += separator + digits(random, total - integerDigits);
+    text += separator + random.digits(total - integerDigits);
   }
-  return sign(random) + text + exponentPart(random, integerDigits);
+  text += exponentPart(random, integerDigits);
+  return sign(random) + text;
 }
 
 // Beside the exact midpoint of a double and its upper neighbour, printed to 16..40 digits.
@@ -107,19 +105,20 @@ std::string jumble(RandomSource& random, char separator) {
 }
 
 std::string longNumber(RandomSource& random, char separator) {
+  std::string text;
   switch (random.below(4)) {
     case 0:  // underflows the scaling: k <= -5120
-      return "0" + std::string(1, separator) + std::string(random.between(4990, 5200), '0') +
-             random.nonzeroDigit();
+      text = "0" + std::string(1, separator) + std::string(random.between(4990, 5200), '0');
+      return text + random.nonzeroDigit();
     case 1:  // the accumulator alone reaches the top of the extended range
-      return random.nonzeroDigit() + std::string(random.between(4925, 4935), '0') +
-             (random.oneIn(2) ? std::string(1, separator) : "");
+      text = random.significantDigits(1) + std::string(random.between(4925, 4935), '0');
+      return random.oneIn(2) ? text + separator : text;
     case 2:  // many significant digits, pulled back down by the exponent
-      return random.nonzeroDigit() + digits(random, random.between(4900, 4935)) + "E-" +
-             std::to_string(random.between(4800, 4999));
+      text = random.significantDigits(random.between(4900, 4935));
+      return text + "E-" + std::to_string(random.between(4800, 4999));
     default:
-      return std::string(1, separator) + digits(random, random.between(300, 1000)) + "e" +
-             std::to_string(random.between(-400, 400));
+      text = separator + random.digits(random.between(300, 1000));
+      return text + "e" + std::to_string(random.between(-400, 400));
   }
 }
 
@@ -170,7 +169,8 @@ std::string sampleNumberText(RandomSource& random, char separator) {
       text = randomNumber(random, separator);
       break;
   }
-  text = spaces(random) + text + spaces(random);
+  text = spaces(random) + text;
+  text += spaces(random);
   if (random.oneIn(10)) addJunk(random, text, separator);
   if (random.oneIn(50))
     std::replace(text.begin(), text.end(), separator, otherSeparator(separator));

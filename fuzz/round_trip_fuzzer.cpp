@@ -66,6 +66,8 @@ Extended parsePrinted(double value, const std::string& text, char separator) {
 
 void checkRoundTrip(double value, char separator) {
   const std::string text = quorvane::NumberToText(value, separator);
+  // A sign, 15 digits, the separator, "E", "-" and three exponent digits.
+  require(text.size() <= 22, "a double prints in at most 22 characters", printable(text));
   const Extended parsed = parsePrinted(value, text, separator);
   const std::string detail = describe(value, text, parsed);
   const bool beyondRange = isBeyondDoubleRange(parsed);

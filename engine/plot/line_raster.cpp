@@ -6,9 +6,6 @@
 namespace quorvane {
 namespace {
 
-// Wide enough for 2 k a + b with k and a up to 2^32.
-__extension__ typedef unsigned __int128 Wide;
-
 std::int64_t sign(std::int64_t v) {
   return (v > 0) - (v < 0);
 }
@@ -66,12 +63,18 @@ void rasterizeLine(Bitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_
   if (steps.first >= steps.last) return;
 
   // Offset of step k along the minor axis: floor((2ka + b) / 2b); the incremental loop below keeps
-  // its quotient and remainder, so only the first step needs the wide product.
+  // its quotient and remainder. 2ka + b can pass 2^64 (k, a, b up to 2^32 - 1), and 32-bit targets
+  // have no 128-bit integer: with ka = qb + r, 2ka + b = 2bq + (2r + b) and 2r + b < 3b, so the
+  // quotient is q or q + 1.
   const std::int64_t twoB = 2 * b;
-  const Wide numerator =
-      Wide{2} * static_cast<Wide>(steps.first) * static_cast<Wide>(a) + static_cast<Wide>(b);
-  auto offset = static_cast<std::int64_t>(numerator / static_cast<Wide>(twoB));
-  auto remainder = static_cast<std::int64_t>(numerator % static_cast<Wide>(twoB));
+  const std::uint64_t product =
+      static_cast<std::uint64_t>(steps.first) * static_cast<std::uint64_t>(a);
+  auto offset = static_cast<std::int64_t>(product / static_cast<std::uint64_t>(b));
+  auto remainder = static_cast<std::int64_t>(product % static_cast<std::uint64_t>(b)) * 2 + b;
+  if (remainder >= twoB) {
+    remainder -= twoB;
+    ++offset;
+  }
   for (std::int64_t k = steps.first; k < steps.last; ++k) {
     plot(bitmap, xMajor, major.origin + major.step * k, minor.origin + minor.step * offset, colour);
     remainder += 2 * a;

@@ -131,8 +131,7 @@ TEST(Canvas, SlantedLineTakesTheNearestPixelOfEachColumn) {
 
 // A deliberately plain second rasterizer for the line of canvas.h: it visits every position of the
 // bitmap along the major axis and works out the line's pixel there from scratch, with no clipping
-// and no incremental step.
-__extension__ typedef __int128 Wide;
+// and no incremental step. It holds to 64-bit integers, as 32-bit targets have no wider ones.
 
 Bitmap referenceLine(std::int32_t width, std::int32_t height, std::int64_t x0, std::int64_t y0,
                      std::int64_t x1, std::int64_t y1) {
@@ -146,10 +145,14 @@ Bitmap referenceLine(std::int32_t width, std::int32_t height, std::int64_t x0, s
     const std::int64_t majorDelta = position - (xMajor ? x0 : y0);
     const std::int64_t k = (xMajor ? dx : dy) > 0 ? majorDelta : -majorDelta;
     if (k < 0 || k >= b) continue;
-    const Wide offset = (Wide{2} * k * a + b) / (Wide{2} * b);  // k a / b, halves away from P
-    const Wide minor = (xMajor ? y0 : x0) + ((xMajor ? dy : dx) < 0 ? -offset : offset);
-    const Wide x = xMajor ? position : minor;
-    const Wide y = xMajor ? minor : position;
+    // k a / b, halves away from P; k a < 2^64 as k and a are below 2^32.
+    const std::uint64_t product = static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(a);
+    const auto remainder = static_cast<std::int64_t>(product % static_cast<std::uint64_t>(b));
+    const auto offset = static_cast<std::int64_t>(product / static_cast<std::uint64_t>(b)) +
+                        (2 * remainder >= b ? 1 : 0);
+    const std::int64_t minor = (xMajor ? y0 : x0) + ((xMajor ? dy : dx) < 0 ? -offset : offset);
+    const std::int64_t x = xMajor ? position : minor;
+    const std::int64_t y = xMajor ? minor : position;
     if (x >= 0 && x < width && y >= 0 && y < height) {
       bitmap.setPixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kBlack);
     }

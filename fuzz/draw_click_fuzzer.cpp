@@ -1,0 +1,175 @@
+// The whole "Draw" click, on a bitmap, with arbitrary operand texts and area sizes. The input is
+// a 5-byte header, then lines: the header gives the width and the height (two little-endian 16-bit
+// numbers, each taken modulo 4097, the height then cut down so that the area stays within about a
+// million pixels and a run stays fast) and switches the decimal separator to "," when its fifth
+// byte is ","; the next four lines are Num1Re, Num1Im, Num2Re and Num2Im (missing lines are empty).
+//
+// The click must apply its operations and return or throw one of the system's errors, never
+// anything else, and:
+//   - the first 49 operations are those of PlotAxes; a success applies 51, an error 49 or 50, and
+//     only the end point's EInvalidOp comes after the 50th;
+//   - a refusal quotes one of the four texts; the numeric errors carry their fixed messages;
+//   - every pixel is black or white, the frame's corners and both axes are black;
+//   - the segment's first pixel is black whenever it lies in the area and the segment is not empty;
+//   - a second click with the same input onto the picture leaves the same picture.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "float_model/errors.h"
+#include "fuzz_check.h"
+#include "number_text/decimal_separator.h"
+#include "plot/bitmap.h"
+#include "plot/canvas.h"
+#include "plot/draw_click.h"
+#include "plot/plot_recorder.h"
+
+namespace {
+
+using quorvane::Bitmap;
+using quorvane::kBlack;
+using quorvane::kWhite;
+using quorvane::TPlotOp;
+using quorvane::fuzz::fail;
+using quorvane::fuzz::printable;
+using quorvane::fuzz::require;
+
+constexpr std::size_t kHeaderSize = 5;
+constexpr std::int32_t kSizeModulus = 4097;
+constexpr std::int32_t kMaxPixels = 1 << 20;
+
+struct Case {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  char separator = '.';
+  std::array<std::string_view, 4> texts;
+};
+
+std::string_view takeLine(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  const std::string_view line = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  return line;
+}
+
+Case caseFromInput(std::string_view input) {
+  std::array<unsigned char, kHeaderSize> header{};
+  for (std::size_t i = 0; i < kHeaderSize && i < input.size(); ++i) {
+    header[i] = static_cast<unsigned char>(input[i]);
+  }
+  input.remove_prefix(std::min(input.size(), kHeaderSize));
+  Case c;
+  c.width = (header[0] | header[1] << 8) % kSizeModulus;
+  c.height = (header[2] | header[3] << 8) % kSizeModulus;
+  if (c.width > 0) c.height %= kMaxPixels / c.width + 1;
+  if (header[4] == ',') c.separator = ',';
+  for (std::string_view& text : c.texts) text = takeLine(input);
+  return c;
+}
+
+struct Outcome {
+  std::vector<TPlotOp> ops;
+  std::string errorClass;  // empty on success
+  std::string message;
+};
+
+Outcome click(const Case& c, Bitmap& bitmap) {
+  quorvane::Canvas canvas(bitmap);
+  quorvane::PlotRecorder recorder(canvas);
+  quorvane::TCalcState state;
+  Outcome outcome;
+  try {
+    quorvane::DrawClick(state, recorder, c.width, c.height,
+                        {c.texts[0], c.texts[1], c.texts[2], c.texts[3]});
+  } catch (const quorvane::Exception& error) {
+    outcome.errorClass = error.className();
+    outcome.message = error.message();
+  } catch (const std::exception& error) {
+    fail("only the system's errors are thrown", error.what());
+  }
+  outcome.ops = recorder.ops();
+  return outcome;
+}
+
+bool isRefusalOfOneOf(const std::string& message, const std::array<std::string_view, 4>& texts) {
+  for (const std::string_view text : texts) {
+    if (message == "'" + std::string(text) + "' is not a valid floating point value") return true;
+  }
+  return false;
+}
+
+void checkOperations(const Case& c, const Outcome& outcome) {
+  const std::string detail = outcome.errorClass + " " + printable(outcome.message) + " after " +
+                             std::to_string(outcome.ops.size()) + " operations";
+  const std::vector<TPlotOp> axes = quorvane::PlotAxes(c.width, c.height);
+  require(outcome.ops.size() >= axes.size() &&
+              std::equal(axes.begin(), axes.end(), outcome.ops.begin()),
+          "the click starts with the operations of PlotAxes", detail);
+  const std::size_t count = outcome.ops.size();
+  if (outcome.errorClass.empty()) {
+    require(count == 51, "a successful click applies 51 operations", detail);
+  } else if (outcome.errorClass == "EConvertError") {
+    require(count == 49 && isRefusalOfOneOf(outcome.message, c.texts),
+            "a refusal quotes an operand before the segment", detail);
+  } else if (outcome.errorClass == "EOverflow") {
+    require(count == 49 && outcome.message == "Floating point overflow",
+            "an operand overflows before the segment", detail);
+  } else if (outcome.errorClass == "EInvalidOp") {
+    require((count == 49 || count == 50) && outcome.message == "Invalid floating point operation",
+            "an offset fails within the segment", detail);
+  } else {
+    fail("no other error class is raised", detail);
+  }
+  if (count > 49) {
+    require(outcome.ops[49].kind == TPlotOp::Kind::MoveToEx, "the segment starts with MoveToEx",
+            detail);
+  }
+}
+
+void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {
+  const std::uint8_t* pixels = bitmap.data();
+  for (std::size_t i = 0; i < bitmap.sizeInBytes(); ++i) {
+    if (pixels[i] != kBlack && pixels[i] != kWhite) fail("pixels are black or white", "");
+  }
+  const std::int32_t w = bitmap.width();
+  const std::int32_t h = bitmap.height();
+  if (w == 0 || h == 0) return;
+  require(bitmap.pixel(0, 0) == kBlack && bitmap.pixel(w - 1, h - 1) == kBlack,
+          "the frame's corners are black", std::to_string(w) + "x" + std::to_string(h));
+  for (std::int32_t x = 0; x < w; ++x) {
+    if (bitmap.pixel(x, h / 2) != kBlack) fail("the real axis is black", std::to_string(x));
+  }
+  for (std::int32_t y = 0; y < h; ++y) {
+    if (bitmap.pixel(w / 2, y) != kBlack) fail("the imaginary axis is black", std::to_string(y));
+  }
+  if (outcome.ops.size() == 51) {
+    const TPlotOp& start = outcome.ops[49];
+    const TPlotOp& end = outcome.ops[50];
+    const bool empty = start.x1 == end.x1 && start.y1 == end.y1;
+    if (!empty && bitmap.contains(start.x1, start.y1)) {
+      require(bitmap.pixel(start.x1, start.y1) == kBlack, "the segment's first pixel is black",
+              std::to_string(start.x1) + ", " + std::to_string(start.y1));
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Case c = caseFromInput({reinterpret_cast<const char*>(data), size});
+  quorvane::setDecimalSeparator(c.separator);
+  Bitmap bitmap(c.width, c.height);
+  const Outcome outcome = click(c, bitmap);
+  checkOperations(c, outcome);
+  checkPicture(outcome, bitmap);
+  const Bitmap first = bitmap;
+  click(c, bitmap);
+  require(bitmap == first, "the same click paints the same picture", "");
+  return 0;
+}

@@ -7,7 +7,7 @@ namespace quorvane::reference {
 
 namespace {
 
-constexpr std::size_t kShownEnds = 60;
+constexpr std::size_t kShownEnds = 160;
 
 std::string quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -62,7 +62,7 @@ std::string printingAnswer(std::string_view printed, std::string_view readBack) 
 }
 
 std::string readable(std::string_view text) {
-  if (text.size() <= 2 * kShownEnds + 20) return escaped(text);
+  if (text.size() <= 2 * kShownEnds + 80) return escaped(text);
   const std::size_t omitted = text.size() - 2 * kShownEnds;
   return escaped(text.substr(0, kShownEnds)) + "...<" + std::to_string(omitted) +
          " characters>..." + escaped(text.substr(text.size() - kShownEnds));

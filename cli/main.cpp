@@ -1,18 +1,22 @@
-#include <iostream>
-#include <string>
+// quorvane-calc: the calculator's arithmetic and number texts from the command line, one
+// computation per call or a stream of JSON requests (command_line.h, batch.h).
 
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
+#include <iostream>
+
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/run_command.h"
+#include "number_text/decimal_separator.h"
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 2;
-  quorvane::TCalcState state;
-  try {
-    auto r = quorvane::CalculateFromTexts(state, {argv[1], argv[2], argv[3], argv[4]},
-                                          quorvane::ArithmeticOperator::Divide);
-    std::cout << r.re << " " << r.im << "\n";
-  } catch (const quorvane::Exception& e) {
-    std::cerr << e.message() << ".\n";
-    return 1;
+  // The desktop program reads the separator at start-up; an option given here overrides it.
+  quorvane::refreshDecimalSeparator();
+  const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
+  if (invocation.finishedWith) return *invocation.finishedWith;
+  if (invocation.separator) quorvane::setDecimalSeparator(*invocation.separator);
+  if (invocation.batch) {
+    std::ios::sync_with_stdio(false);
+    return quorvane::cli::runBatch(std::cin, std::cout);
   }
+  return quorvane::cli::runCommand(*invocation.command, invocation.operands, std::cout, std::cerr);
 }

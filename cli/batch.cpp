@@ -1,0 +1,59 @@
+#include "cli/batch.h"
+
+#include <string>
+
+#include "cli/batch_ops.h"
+#include "cli/separator_scope.h"
+
+namespace quorvane::cli {
+namespace {
+
+Json answerRequest(const Json& value, Json& errorDetails) {
+  const Request request(value);
+  const BatchOp* op = findBatchOp(request.op());
+  if (op == nullptr) throw RequestError("unknown op \"" + request.op() + "\"");
+  request.checkMembers(op->members);
+  const SeparatorScope scope(request.separator());
+  Json answer = {{"ok", true}};
+  const Json members = op->handle(request, errorDetails);
+  for (const auto& [name, member] : members.items()) answer[name] = member;
+  return answer;
+}
+
+Json errorAnswer(std::string_view className, std::string_view message) {
+  return {{"ok", false}, {"error", std::string(className)}, {"message", std::string(message)}};
+}
+
+// nlohmann's text without its "[json.exception.parse_error.101] " tag.
+std::string syntaxErrorMessage(const Json::parse_error& error) {
+  const std::string_view what = error.what();
+  const std::size_t tagEnd = what.find("] ");
+  return "invalid JSON: " +
+         std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
+}
+
+}  // namespace
+
+Json answerLine(std::string_view line) {
+  Json errorDetails = Json::object();
+  try {
+    return answerRequest(Json::parse(line), errorDetails);
+  } catch (const Exception& error) {
+    Json answer = errorAnswer(error.className(), error.message());
+    for (const auto& [name, member] : errorDetails.items()) answer[name] = member;
+    return answer;
+  } catch (const Json::parse_error& error) {
+    return errorAnswer(RequestError::kClassName, syntaxErrorMessage(error));
+  }
+}
+
+int runBatch(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    out << answerLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out.flush();
+  }
+  return out ? 0 : 1;
+}
+
+}  // namespace quorvane::cli

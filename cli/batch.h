@@ -1,0 +1,26 @@
+#pragma once
+// The batch mode: one JSON request per line in, exactly one JSON answer per line out, flushed
+// after each, until the input ends. A line that is not a valid request gets
+// {"ok":false,"error":"request","message":...} and the batch goes on; an engine error gets
+// {"ok":false,"error":CLASS,"message":MESSAGE} with the message as the engine made it, without
+// the full stop that the plain commands append.
+//
+// Answers are valid JSON whatever bytes they carry: a byte sequence that is not valid UTF-8 (it
+// can only come from the input's own invalid bytes, quoted in a JSON syntax error) is written as
+// U+FFFD. Input must be valid UTF-8 JSON; a line that is not is refused as a request error.
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "cli/batch_request.h"
+
+namespace quorvane::cli {
+
+// The answer to one line. This is the one place of the batch mode that catches errors.
+Json answerLine(std::string_view line);
+
+// Returns the exit code: 0, or 1 when the answers could not be written.
+int runBatch(std::istream& in, std::ostream& out);
+
+}  // namespace quorvane::cli

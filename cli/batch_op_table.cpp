@@ -1,0 +1,19 @@
+#include "cli/batch_ops.h"
+#include "cli/named_table.h"
+
+namespace quorvane::cli {
+
+// Defined in the batch_ops_<topic>.cpp files.
+std::vector<BatchOp> arithmeticBatchOps();
+std::vector<BatchOp> numberBatchOps();
+
+const std::vector<BatchOp>& batchOpTable() {
+  static const std::vector<BatchOp> table = joinGroups({arithmeticBatchOps, numberBatchOps});
+  return table;
+}
+
+const BatchOp* findBatchOp(std::string_view name) {
+  return findByName(batchOpTable(), name);
+}
+
+}  // namespace quorvane::cli

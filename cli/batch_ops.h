@@ -1,0 +1,31 @@
+#pragma once
+// The operations of the batch protocol, {"op":NAME,...}. Each is an entry of one table; an
+// operation lives in a file of its own (batch_ops_<topic>.cpp) that hands its entries to the
+// table, so a new operation is a new file and one line in batch_op_table.cpp.
+
+#include <string_view>
+#include <vector>
+
+#include "cli/batch_request.h"
+
+namespace quorvane::cli {
+
+struct BatchOp {
+  std::string_view name;
+  // The members the operation reads, besides "op" and "separator"; any other is refused.
+  std::vector<std::string_view> members;
+  // The request and its answer in short, for the help text.
+  std::string_view synopsis;
+  // The members of a successful answer after "ok":true. Throws the engine's errors and
+  // RequestError. Members put into `errorDetails` before a throw are added to the error answer,
+  // after "ok", "error" and "message".
+  Json (*handle)(const Request& request, Json& errorDetails);
+};
+
+// Every batch operation, in the order the help lists them.
+const std::vector<BatchOp>& batchOpTable();
+
+// The entry of that name, or nullptr.
+const BatchOp* findBatchOp(std::string_view name);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,30 @@
+// {"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"re":TEXT,"im":TEXT}
+
+#include "cli/arithmetic_operators.h"
+#include "cli/batch_ops.h"
+
+namespace quorvane::cli {
+namespace {
+
+Json calculate(const Request& request, Json& /*errorDetails*/) {
+  const std::vector<std::string> texts = request.texts("texts", kArithmeticOperandCount);
+  TCalcState state;
+  const ResultTexts result = CalculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
+                                                arithmeticOperatorNamed(request.op()));
+  return {{"re", result.re}, {"im", result.im}};
+}
+
+}  // namespace
+
+std::vector<BatchOp> arithmeticBatchOps() {
+  std::vector<BatchOp> ops;
+  for (const NamedArithmeticOperator& named : kArithmeticOperators) {
+    ops.push_back({named.name, {"texts"}, "", calculate});
+  }
+  // One line of the help stands for all four.
+  ops.front().synopsis =
+      R"({"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]}  ->  {"ok":true,"re":T,"im":T})";
+  return ops;
+}
+
+}  // namespace quorvane::cli

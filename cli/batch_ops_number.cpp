@@ -1,0 +1,46 @@
+// The number texts on their own, for exact checks of the conversions:
+//   {"op":"parse","text":T}  ->  {"ok":true,"extended":X20,"double":X16}
+//   {"op":"format","double":X16}  ->  {"ok":true,"text":T}
+
+#include <bit>
+
+#include "cli/batch_ops.h"
+#include "cli/bit_hex.h"
+#include "float_model/numeric_unit.h"
+#include "number_text/number_from_text.h"
+#include "number_text/number_to_text.h"
+
+namespace quorvane::cli {
+namespace {
+
+// The value the conversion gives and the double an operand field stores it as. A value beyond
+// the double range fails at the store; the answer then still shows the converted value.
+Json parseNumber(const Request& request, Json& errorDetails) {
+  const Extended value = NumberFromText(request.text("text"));
+  errorDetails["extended"] = extendedToHex(value);
+  const double stored = fpu::store(value);
+  return {{"extended", extendedToHex(value)}, {"double", doubleToHex(stored)}};
+}
+
+// Any 64 bits: an infinity or a NaN prints as the printer's INF, -INF or NAN.
+Json formatNumber(const Request& request, Json& /*errorDetails*/) {
+  const double value = std::bit_cast<double>(request.bits64("double"));
+  return {{"text", NumberToText(value)}};
+}
+
+}  // namespace
+
+std::vector<BatchOp> numberBatchOps() {
+  return {
+      {"parse",
+       {"text"},
+       R"({"op":"parse","text":T}  ->  {"ok":true,"extended":X20,"double":X16})",
+       parseNumber},
+      {"format",
+       {"double"},
+       R"({"op":"format","double":X16}  ->  {"ok":true,"text":T})",
+       formatNumber},
+  };
+}
+
+}  // namespace quorvane::cli

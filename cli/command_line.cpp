@@ -1,0 +1,130 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "cli/batch_ops.h"
+
+namespace quorvane::cli {
+namespace {
+
+constexpr const char* kSeparatorOption = "--decimal-separator";
+
+std::string joined(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (std::string_view word : words) text += std::string(text.empty() ? "" : " ") += word;
+  return text;
+}
+
+std::string batchHelp() {
+  std::string help =
+      "Commands print the two result texts, real part first, one space between, and exit 0.\n"
+      "An error prints its message, with a full stop appended when it ends in a character\n"
+      "after \".\", on standard error and exits 1. A usage error exits 2. Every word after the\n"
+      "command is an operand, also one beginning with \"-\"; a \"--\" right after the command\n"
+      "is skipped.\n"
+      "\n"
+      "Batch mode (--batch): one JSON request per line on standard input, one JSON answer per\n"
+      "line on standard output, until the input ends.\n";
+  for (const BatchOp& op : batchOpTable()) {
+    if (!op.synopsis.empty()) help += "  " + std::string(op.synopsis) + "\n";
+  }
+  help +=
+      "  T is a text: the UTF-8 bytes of a JSON string. X20 is the 80-bit extended value in\n"
+      "  20 lower-case hex digits (sign and exponent, then the significand with its integer\n"
+      "  bit), X16 a double's 64 bits in 16 hex digits.\n"
+      "  Any request may carry \"separator\":\"C\": the decimal separator C (one byte) for\n"
+      "  that request only.\n"
+      "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
+      "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
+      "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
+      "  are not valid UTF-8 are written as U+FFFD.";
+  return help;
+}
+
+// CLI11 hands a "--" that follows a subcommand back to the main parser, which then rejects the
+// operands behind it; so the operands behind such a marker are taken out before CLI11 parses.
+std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool isSeparatorValue = i > 0 && args[i - 1] == kSeparatorOption;
+    if (isSeparatorValue || findCommand(args[i]) == nullptr) continue;
+    if (i + 1 >= args.size() || args[i + 1] != "--") return std::nullopt;
+    std::vector<std::string> operands(args.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                                      args.end());
+    args.resize(i + 1);
+    return operands;
+  }
+  return std::nullopt;
+}
+
+void addCommands(CLI::App& app) {
+  for (const CommandSpec& command : commandTable()) {
+    CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
+    // Everything from the first operand on is left to us unparsed, negative numbers included.
+    sub->prefix_command();
+    sub->group("Commands");
+    sub->footer("Operands: " + joined(command.operandNames) +
+                "\nEvery word after the command is an operand.");
+  }
+}
+
+// After a successful parse: which mode, and the operands of a command. Throws CLI11's errors.
+void settle(CLI::App& app, Invocation& invocation,
+            std::optional<std::vector<std::string>> markedOperands) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  if (invocation.batch) {
+    if (!chosen.empty()) throw CLI::ValidationError("--batch", "takes no command");
+    return;
+  }
+  if (chosen.empty()) throw CLI::ValidationError("give a command or --batch");
+  invocation.command = findCommand(chosen.front()->get_name());
+  invocation.operands = markedOperands ? std::move(*markedOperands) : chosen.front()->remaining();
+  const std::size_t expected = invocation.command->operandNames.size();
+  if (invocation.operands.size() != expected) {
+    throw CLI::ValidationError(chosen.front()->get_name(),
+                               "takes " + std::to_string(expected) + " operands (" +
+                                   joined(invocation.command->operandNames) + "), got " +
+                                   std::to_string(invocation.operands.size()));
+  }
+}
+
+}  // namespace
+
+Invocation parseCommandLine(int argc, const char* const* argv) {
+  Invocation invocation;
+  CLI::App app{"Computes what the Quorvane calculator's buttons compute, from texts to texts.",
+               "quorvane-calc"};
+  app.set_version_flag("--version", "quorvane-calc " QUORVANE_VERSION);
+  std::string separator;
+  app.add_option(kSeparatorOption, separator,
+                 "The decimal separator (one byte); default: that of the locale's LC_NUMERIC "
+                 "when it is one byte, else \".\"")
+      ->check([](const std::string& value) {
+        return value.size() == 1 ? std::string() : std::string("must be exactly one byte");
+      })
+      ->type_name("C");
+  app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");
+  app.require_subcommand(0, 1);
+  app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+  addCommands(app);
+  app.footer(batchHelp());
+
+  std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  std::optional<std::vector<std::string>> markedOperands = takeMarkedOperands(args);
+  try {
+    // CLI11 takes a vector of arguments last first.
+    std::ranges::reverse(args);
+    app.parse(args);
+    settle(app, invocation, std::move(markedOperands));
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error);
+    invocation.finishedWith = code == 0 ? 0 : kUsageErrorExitCode;
+    return invocation;
+  }
+  if (!separator.empty()) invocation.separator = separator[0];
+  return invocation;
+}
+
+}  // namespace quorvane::cli

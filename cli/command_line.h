@@ -1,0 +1,35 @@
+#pragma once
+// The command line of quorvane-calc:
+//
+//   quorvane-calc [--decimal-separator C] COMMAND OPERAND...
+//   quorvane-calc [--decimal-separator C] --batch
+//   quorvane-calc --help | --version
+//
+// Every word after the command is an operand, also one that begins with "-" (negative numbers
+// such as -1 or -.5, and texts such as -abc that the engine then refuses); a "--" right after the
+// command is the conventional end of options and is dropped. Only -h and --help directly after
+// the command, with no "--" before them, ask for the command's help instead.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace quorvane::cli {
+
+inline constexpr int kUsageErrorExitCode = 2;
+
+struct Invocation {
+  // Set when the command line has been dealt with already (help, version or a usage error, each
+  // printed): the process ends with this code.
+  std::optional<int> finishedWith;
+  std::optional<char> separator;
+  bool batch = false;
+  const CommandSpec* command = nullptr;
+  std::vector<std::string> operands;
+};
+
+Invocation parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace quorvane::cli

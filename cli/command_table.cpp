@@ -1,0 +1,18 @@
+#include "cli/commands.h"
+#include "cli/named_table.h"
+
+namespace quorvane::cli {
+
+// Defined in the commands_<topic>.cpp files.
+std::vector<CommandSpec> arithmeticCommands();
+
+const std::vector<CommandSpec>& commandTable() {
+  static const std::vector<CommandSpec> table = joinGroups({arithmeticCommands});
+  return table;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+  return findByName(commandTable(), name);
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,19 @@
+#include "cli/run_command.h"
+
+#include "cli/error_text.h"
+#include "float_model/errors.h"
+
+namespace quorvane::cli {
+
+int runCommand(const CommandSpec& command, std::span<const std::string> operands, std::ostream& out,
+               std::ostream& err) {
+  try {
+    out << command.run(command.name, operands) << '\n';
+    return 0;
+  } catch (const quorvane::Exception& error) {
+    err << withFullStop(error.message()) << '\n';
+    return 1;
+  }
+}
+
+}  // namespace quorvane::cli

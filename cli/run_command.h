@@ -1,0 +1,17 @@
+#pragma once
+// Runs one plain command and reports its outcome: the output line on standard output and exit
+// code 0, or the error's message with the full-stop rule on standard error and exit code 1. This
+// is the one place of the plain mode that catches the engine's errors.
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace quorvane::cli {
+
+int runCommand(const CommandSpec& command, std::span<const std::string> operands, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace quorvane::cli

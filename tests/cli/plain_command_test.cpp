@@ -1,0 +1,159 @@
+// The plain commands through the built tool: output, standard error and exit code.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool_process.h"
+
+namespace quorvane::cli_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct PlainCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlainCommand : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainCommand, PrintsAndExitsAsSpecified) {
+  const PlainCase& c = GetParam();
+  const ToolRun run = runTool(c.args);
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+}
+
+const PlainCase kPlainCases[] = {
+    {"Add", {"add", "1", "2", "3", "4"}, 0, "4 6\n", ""},
+    {"Subtract", {"sub", "1", "2", "3", "4"}, 0, "-2 -2\n", ""},
+    {"Multiply", {"mul", "1", "2", "3", "4"}, 0, "-5 10\n", ""},
+    {"Divide", {"div", "1", "2", "3", "4"}, 0, "0.44 0.08\n", ""},
+    {"ProductsStayExtended",
+     {"mul", "1.00000000093132257", "1", "0.999999999068677425", "1"},
+     0,
+     "-8.67361737988404E-19 2\n",
+     ""},
+    // Negative numbers are operands, not options, whatever follows the minus.
+    {"NegativeOperands", {"sub", "-1", "-2.5", "-.5", "-1e5"}, 0, "-0.5 99997.5\n", ""},
+    {"NegativeOperandsAfterMarker", {"add", "--", "-1", "-2", "-3", "-4"}, 0, "-4 -6\n", ""},
+    {"SpacesKeptInOperand", {"add", " 12  ", "0", "0", "0"}, 0, "12 0\n", ""},
+    {"SeparatorOption",
+     {"--decimal-separator", ",", "add", "0,5", "0", "1,25", "0"},
+     0,
+     "1,75 0\n",
+     ""},
+    // Errors: the message with its full stop on standard error, nothing on standard output.
+    {"InvalidOp", {"div", "0", "0", "0", "0"}, 1, "", "Invalid floating point operation.\n"},
+    {"ZeroDivide", {"div", "1", "0", "1E-200", "0"}, 1, "", "Floating point division by zero.\n"},
+    {"Overflow", {"add", "1E308", "0", "1E308", "0"}, 1, "", "Floating point overflow.\n"},
+    {"StoreOverflowBeforeLaterBadText",
+     {"add", "1E400", "x", "0", "0"},
+     1,
+     "",
+     "Floating point overflow.\n"},
+    {"ConvertError",
+     {"add", "1", "2", "3", "x"},
+     1,
+     "",
+     "'x' is not a valid floating point value.\n"},
+    {"EmptyText", {"add", "", "0", "0", "0"}, 1, "", "'' is not a valid floating point value.\n"},
+    {"CommaWithoutSeparatorOption",
+     {"add", "0,5", "0", "0", "0"},
+     1,
+     "",
+     "'0,5' is not a valid floating point value.\n"},
+    // Texts that look like options reach the engine, which refuses them.
+    {"OptionLikeOperand",
+     {"add", "-abc", "0", "0", "0"},
+     1,
+     "",
+     "'-abc' is not a valid floating point value.\n"},
+    {"HelpFlagAsLaterOperand",
+     {"add", "1", "-h", "3", "4"},
+     1,
+     "",
+     "'-h' is not a valid floating point value.\n"},
+    {"LongOptionAfterMarker",
+     {"add", "--", "--batch", "0", "0", "0"},
+     1,
+     "",
+     "'--batch' is not a valid floating point value.\n"},
+    {"MarkerAsOperand",
+     {"add", "--", "--", "0", "0", "0"},
+     1,
+     "",
+     "'--' is not a valid floating point value.\n"},
+    {"Version", {"--version"}, 0, "quorvane-calc 1.0.0\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainCommand, ::testing::ValuesIn(kPlainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Usage errors: exit code 2, a message on standard error (worded by the argument parser, so only
+// its gist is checked), nothing on standard output.
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* errMentions;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UsageError : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, ExitsWithTwo) {
+  const UsageCase& c = GetParam();
+  const ToolRun run = runTool(c.args);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, HasSubstr(c.errMentions));
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoArguments", {}, "command"},
+    {"TooFewOperands", {"add", "1", "2", "3"}, "4 operands"},
+    {"TooManyOperands", {"div", "1", "2", "3", "4", "5"}, "4 operands"},
+    {"TooFewAfterMarker", {"mul", "--", "1"}, "4 operands"},
+    {"OptionAfterOperandsIsAnOperand", {"add", "1", "2", "3", "4", "--batch"}, "4 operands"},
+    {"UnknownCommand", {"pow", "1", "2"}, "pow"},
+    {"UnknownOption", {"--precise", "add", "1", "2", "3", "4"}, "--precise"},
+    {"LongSeparator", {"--decimal-separator", ",,", "add", "1", "2", "3", "4"}, "one byte"},
+    {"EmptySeparator", {"--decimal-separator", "", "add", "1", "2", "3", "4"}, "one byte"},
+    {"BatchWithCommand", {"--batch", "add", "1", "2", "3", "4"}, "--batch"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsageError, ::testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, DocumentsCommandsAndBatchProtocol) {
+  const ToolRun run = runTool({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* mentioned : {"add", "sub", "mul", "div", "--batch", "--decimal-separator",
+                                R"("op":"parse")", R"("op":"format")", R"("separator":"C")"}) {
+    EXPECT_THAT(run.out, HasSubstr(mentioned));
+  }
+}
+
+TEST(Help, OfACommandNamesItsOperands) {
+  const ToolRun run = runTool({"div", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.out, HasSubstr("RE1 IM1 RE2 IM2"));
+}
+
+}  // namespace
+}  // namespace quorvane::cli_test

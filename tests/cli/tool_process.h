@@ -1,0 +1,43 @@
+#pragma once
+// Starting the built quorvane-calc from a test. The child inherits the test's environment, so its
+// locale is whatever CTest set for the test (LC_ALL=C); the test binary never sets one itself.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane::cli_test {
+
+struct ToolRun {
+  int exitCode;  // the exit status, or 128 + the signal that ended the process
+  std::string out;
+  std::string err;
+};
+
+// Runs the tool to its end with `input` on standard input.
+ToolRun runTool(const std::vector<std::string>& args, std::string_view input = {});
+
+// The tool running in batch mode, talked to a line at a time through pipes.
+class BatchSession {
+ public:
+  BatchSession();
+  ~BatchSession();
+  BatchSession(const BatchSession&) = delete;
+  BatchSession& operator=(const BatchSession&) = delete;
+
+  void send(std::string_view line);
+  // The next answer line; empty when none came within `patience` (a hang guard, not a speed
+  // target) or the output ended.
+  std::string receive(std::chrono::seconds patience);
+  // Closes the tool's input and returns its exit status.
+  int finish();
+
+ private:
+  int pid_ = -1;
+  int toTool_ = -1;
+  int fromTool_ = -1;
+  std::string pending_;
+};
+
+}  // namespace quorvane::cli_test

@@ -33,6 +33,15 @@ TEST(TrigForm, TextsOfTheFirstNumber) {
        "1.4142135623731E200(cos(-0.785398163397448) + i*sin(-0.785398163397448))"},
       // The quotient 10^600 exists only in extended precision; its angle is pi/2 to 17 digits.
       {"1E-300", "1E300", "1E300(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+      // The correctly rounded arc tangent. The x87 unit's FPATAN is one unit off in the 64th bit
+      // here, which tips the store into the neighbouring double and changes the printed angle
+      // (0.744712130382096, 1.21581492263107 and 1.01135200614798).
+      {"6.9705421999138951E-6", "6.4252208107346637E-6",
+       "9.48008022262883E-6(cos(0.744712130382095) + i*sin(0.744712130382095))"},
+      {"0.018508381908048873", "0.049930352738396161",
+       "0.053250355167218(cos(1.21581492263108) + i*sin(1.21581492263108))"},
+      {"0.0019558276977932648", "0.0031234487011461555",
+       "0.00368526712358099(cos(1.01135200614799) + i*sin(1.01135200614799))"},
       {"0", "5", std::nullopt},
       {"0", "0", std::nullopt},
       {"-0", "3", std::nullopt},

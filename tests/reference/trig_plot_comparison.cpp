@@ -93,8 +93,7 @@ std::string engineDrawAnswer(const DrawRequest& request) {
   return drawAnswer(list, outcome);
 }
 
-Comparison compareTrig(RandomSource& random) {
-  const TrigRequest r = sampleTrigRequest(random);
+Comparison compareTrig(const TrigRequest& r) {
   const std::array<std::string_view, 2> texts = {r.texts[0], r.texts[1]};
   const TrigReference reference = referenceTrigForm(texts, r.separator, x87ArcTangent);
   Comparison c{"trig (" + quotedReadable(r.texts[0]) + ", " + quotedReadable(r.texts[1]) + ")" +
@@ -133,7 +132,7 @@ Comparison compareArcTangent(RandomSource& random) {
 Comparison compareNext(TrigPlotKind kind, RandomSource& random) {
   switch (kind) {
     case TrigPlotKind::TrigForm:
-      return compareTrig(random);
+      return compareTrig(sampleTrigRequest(random));
     case TrigPlotKind::DrawClick:
       return compareDraw(random);
     default:
@@ -141,14 +140,29 @@ Comparison compareNext(TrigPlotKind kind, RandomSource& random) {
   }
 }
 
+std::string describeAnswers(const Comparison& c) {
+  std::string text = c.request + "\n  engine:    " + readable(c.engine) +
+                     "\n  reference: " + readable(c.reference);
+  if (c.settled) text += "\n  with the correctly rounded arc tangent: " + readable(*c.settled);
+  return text;
+}
+
 std::string describe(std::uint64_t seed, std::size_t index, const Comparison& c) {
   char where[64];
   std::snprintf(where, sizeof where,
                 "seed 0x%016llX, request #%zu: ", static_cast<unsigned long long>(seed), index);
-  std::string text = where + c.request + "\n  engine:    " + readable(c.engine) +
-                     "\n  reference: " + readable(c.reference);
-  if (c.settled) text += "\n  with the correctly rounded arc tangent: " + readable(*c.settled);
-  return text;
+  return where + describeAnswers(c);
+}
+
+void record(TrigPlotReport& report, const Comparison& c, const std::string& description) {
+  if (c.engine != c.reference && c.settled && *c.settled == c.engine) {
+    ++report.settledByMpfr;
+    if (report.shownSettled.size() < kShownSettled) report.shownSettled.push_back(description);
+  } else if (c.engine != c.reference) {
+    ++report.mismatched;
+    report.shownMismatches.push_back(description);
+  }
+  ++report.compared;
 }
 
 }  // namespace
@@ -159,16 +173,16 @@ TrigPlotReport compareTrigPlotSample(TrigPlotKind kind, std::uint64_t seed, std:
   TrigPlotReport report;
   while (report.compared < count && report.mismatched < stopAfter) {
     const Comparison c = compareNext(kind, random);
-    if (c.engine != c.reference && c.settled && *c.settled == c.engine) {
-      ++report.settledByMpfr;
-      if (report.shownSettled.size() < kShownSettled) {
-        report.shownSettled.push_back(describe(seed, report.compared, c));
-      }
-    } else if (c.engine != c.reference) {
-      ++report.mismatched;
-      report.shownMismatches.push_back(describe(seed, report.compared, c));
-    }
-    ++report.compared;
+    record(report, c, describe(seed, report.compared, c));
+  }
+  return report;
+}
+
+TrigPlotReport compareTrigRequests(std::span<const TrigRequest> requests) {
+  TrigPlotReport report;
+  for (const TrigRequest& request : requests) {
+    const Comparison c = compareTrig(request);
+    record(report, c, describeAnswers(c));
   }
   return report;
 }

@@ -10,8 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "trig_plot_requests.h"
 
 namespace quorvane::reference {
 
@@ -31,5 +34,8 @@ struct TrigPlotReport {
 
 TrigPlotReport compareTrigPlotSample(TrigPlotKind kind, std::uint64_t seed, std::size_t count,
                                      std::size_t stopAfter);
+
+// The same comparison for chosen trigonometric-form requests.
+TrigPlotReport compareTrigRequests(std::span<const TrigRequest> requests);
 
 }  // namespace quorvane::reference

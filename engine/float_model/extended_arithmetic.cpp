@@ -1,145 +1,191 @@
 #include "float_model/extended_arithmetic.h"
 
-#include <mpfr.h>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "float_model/mpfr_arithmetic.h"
+
+// Addition, subtraction, multiplication and division of two finite values are the engine's inner
+// loop: every digit read, every power-of-ten scaling and every step of the complex arithmetic.
+// MPFR spends most of its time there on set-up (exponent range, flags, thread-local state), so
+// these four compute in 128-bit integer arithmetic and round in one place, the way the x87 unit
+// does in hardware. Everything else (infinities, NaNs, a zero divisor, unnormal encodings that
+// no engine step makes, square root and arc tangent) goes to MPFR, which stays the definition:
+// a test compares the two paths bit for bit. Without 128-bit integers MPFR does it all.
 
 namespace quorvane {
 namespace {
 
-constexpr mpfr_prec_t kPrecision = 64;
-constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
-// MPFR writes a value as 0.1xxx * 2^e. The largest extended value lies below 2^16384, the
-// smallest subnormal is 2^-16445 = 0.1 * 2^-16444; mpfr_subnormalize then gives the values
-// below 2^-16382 the reduced precision that the format leaves them.
-constexpr mpfr_exp_t kMinExponent = -16444;
-constexpr mpfr_exp_t kMaxExponent = 16384;
+#ifdef __SIZEOF_INT128__
+#define QUORVANE_INTEGER_PATH 1
 
-// MPFR keeps its exponent range and flags per thread; each operation borrows them and leaves
-// them as it found them, so callers that use MPFR for other purposes are not disturbed.
-class ExtendedRange {
- public:
-  ExtendedRange()
-      : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()), savedFlags_(mpfr_flags_save()) {
-    mpfr_set_emin(kMinExponent);
-    mpfr_set_emax(kMaxExponent);
-    mpfr_clear_flags();
-  }
-  ~ExtendedRange() {
-    mpfr_set_emin(savedMin_);
-    mpfr_set_emax(savedMax_);
-    mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
-  }
-  ExtendedRange(const ExtendedRange&) = delete;
-  ExtendedRange& operator=(const ExtendedRange&) = delete;
+__extension__ using Wide = unsigned __int128;
 
-  void noteConditions(FloatStatus& status) const {
-    status.invalid = status.invalid || mpfr_nanflag_p();
-    status.divideByZero = status.divideByZero || mpfr_divby0_p();
-    status.overflow = status.overflow || mpfr_overflow_p();
-  }
+constexpr int kMinNormalExponent = 1 - Extended::kBias;  // -16382
+constexpr int kMaxExponent = Extended::kBias;            // 16383
+constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
- private:
-  mpfr_exp_t savedMin_;
-  mpfr_exp_t savedMax_;
-  mpfr_flags_t savedFlags_;
-};
+std::uint64_t high(Wide x) {
+  return static_cast<std::uint64_t>(x >> 64);
+}
+std::uint64_t low(Wide x) {
+  return static_cast<std::uint64_t>(x);
+}
 
-// An MPFR variable of 64-bit precision whose significand lives inside the object: no heap
-// allocation per operation. Not copyable, since MPFR points into the object.
-class MpfrExtended {
- public:
-  MpfrExtended() { mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_); }
+int countLeadingZeros(Wide x) {
+  return high(x) != 0 ? std::countl_zero(high(x)) : 64 + std::countl_zero(low(x));
+}
 
-  explicit MpfrExtended(Extended x) {
-    const int sign = x.isNegative() ? -1 : 1;
-    if (x.isNaN()) {
-      mpfr_custom_init_set(value_, MPFR_NAN_KIND, 0, kPrecision, limbs_);
-    } else if (x.isInfinity()) {
-      mpfr_custom_init_set(value_, sign * MPFR_INF_KIND, 0, kPrecision, limbs_);
-    } else if (x.isZero()) {
-      mpfr_custom_init_set(value_, sign * MPFR_ZERO_KIND, 0, kPrecision, limbs_);
-    } else {
-      const NormalizedExtended n = normalize(x);
-      for (int i = 0; i < kLimbs; ++i) {
-        limbs_[i] = static_cast<mp_limb_t>(n.significand >> (i * GMP_NUMB_BITS));
+// x shifted right, with every bit shifted out folded into the lowest bit, so that rounding later
+// still sees that the discarded part was not zero.
+Wide shiftRightJamming(Wide x, int shift) {
+  if (shift == 0) return x;
+  if (shift >= 128) return x != 0 ? 1 : 0;
+  const Wide lost = x & ((Wide{1} << shift) - 1);
+  return (x >> shift) | (lost != 0 ? 1 : 0);
+}
+
+// A finite value whose encoding the integer path takes: zero, or a significand with its integer
+// bit set exactly when the biased exponent is not 0. Anything else goes the general path.
+bool isPlain(Extended x) {
+  return x.isFinite() &&
+         ((x.significand & Extended::kIntegerBit) != 0) == (x.biasedExponent() != 0);
+}
+
+Extended signedZero(bool negative) {
+  return {negative ? Extended::kSignBit : std::uint16_t{0}, 0};
+}
+
+// The one place where the integer path rounds: the exact result is
+// significand * 2^(exponent - 127) with bit 127 of the significand set (lower bits may be jammed).
+// It is rounded once to nearest, ties to even, to 64 bits in the normal range, or to a multiple
+// of 2^-16445 below it; a result beyond the largest extended value overflows to an infinity.
+Extended roundAndPack(bool negative, int exponent, Wide significand, FloatStatus& status) {
+  const std::uint16_t sign = negative ? Extended::kSignBit : 0;
+  if (exponent >= kMinNormalExponent) {
+    std::uint64_t kept = high(significand);
+    const std::uint64_t rest = low(significand);
+    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) {
+      if (++kept == 0) {  // the carry ran out of the significand
+        kept = Extended::kIntegerBit;
+        ++exponent;
       }
-      mpfr_custom_init_set(value_, sign * MPFR_REGULAR_KIND, n.exponent + 1, kPrecision, limbs_);
     }
-  }
-  MpfrExtended(const MpfrExtended&) = delete;
-  MpfrExtended& operator=(const MpfrExtended&) = delete;
-
-  mpfr_ptr get() { return value_; }
-  mpfr_srcptr get() const { return value_; }
-
-  Extended toExtended() const {
-    const bool negative = mpfr_signbit(value_) != 0;
-    if (mpfr_nan_p(value_)) return {0xFFFF, 0xC000000000000000};  // the x87's default NaN
-    if (mpfr_inf_p(value_)) return extendedInfinity(negative);
-    if (mpfr_zero_p(value_)) return {negative ? Extended::kSignBit : std::uint16_t{0}, 0};
-    std::uint64_t significand = 0;
-    for (int i = 0; i < kLimbs; ++i) {
-      significand |= static_cast<std::uint64_t>(limbs_[i]) << (i * GMP_NUMB_BITS);
+    if (exponent > kMaxExponent) {
+      status.overflow = true;
+      return extendedInfinity(negative);
     }
-    return extendedFromParts(negative, static_cast<int>(mpfr_get_exp(value_)) - 1, significand);
+    return {static_cast<std::uint16_t>(sign | (exponent + Extended::kBias)), kept};
   }
-
- private:
-  mp_limb_t limbs_[kLimbs];
-  mpfr_t value_;
-};
-
-using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
-using UnaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-
-// The one place where a result is rounded into the extended format.
-Extended roundResult(MpfrExtended& result, int ternary, const ExtendedRange& range,
-                     FloatStatus& status) {
-  mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-  range.noteConditions(status);
-  return result.toExtended();
+  // Below the normal range the last kept bit is worth 2^-16445.
+  const int shift = 64 + (kMinNormalExponent - exponent);
+  if (shift > 128) return signedZero(negative);  // below half the smallest subnormal
+  const Wide kept = shift == 128 ? 0 : significand >> shift;
+  const Wide rest = shift == 128 ? significand : significand & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  const std::uint64_t rounded =
+      low(kept) + (rest > half || (rest == half && (low(kept) & 1) != 0) ? 1 : 0);
+  // A carry into bit 63 makes the smallest normal value, whose biased exponent is 1.
+  return {static_cast<std::uint16_t>(sign | (rounded >> 63)), rounded};
 }
 
-Extended apply(BinaryOperation operation, Extended a, Extended b, FloatStatus& status) {
-  const ExtendedRange range;
-  const MpfrExtended x(a);
-  const MpfrExtended y(b);
-  MpfrExtended result;
-  const int ternary = operation(result.get(), x.get(), y.get(), MPFR_RNDN);
-  return roundResult(result, ternary, range, status);
+// |a| + |b| or |a| - |b| for nonzero a, b with |a| >= |b|; the result takes the sign of a.
+Extended addMagnitudes(NormalizedExtended a, NormalizedExtended b, bool subtractB,
+                       FloatStatus& status) {
+  // Bit 127 stays free for the carry of a sum.
+  const Wide left = Wide{a.significand} << 63;
+  const Wide right = shiftRightJamming(Wide{b.significand} << 63, a.exponent - b.exponent);
+  const Wide sum = subtractB ? left - right : left + right;
+  if (sum == 0) return signedZero(false);  // x - x is +0 when rounding to nearest
+  const int shift = countLeadingZeros(sum);
+  return roundAndPack(a.negative, a.exponent + 1 - shift, sum << shift, status);
 }
 
-Extended apply(UnaryOperation operation, Extended a, FloatStatus& status) {
-  const ExtendedRange range;
-  const MpfrExtended x(a);
-  MpfrExtended result;
-  const int ternary = operation(result.get(), x.get(), MPFR_RNDN);
-  return roundResult(result, ternary, range, status);
+bool magnitudeBelow(const NormalizedExtended& a, const NormalizedExtended& b) {
+  return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
 }
+
+Extended addPlain(Extended a, Extended b, FloatStatus& status) {
+  if (b.isZero()) return a.isZero() ? signedZero(a.isNegative() && b.isNegative()) : a;
+  if (a.isZero()) return b;
+  NormalizedExtended x = normalize(a);
+  NormalizedExtended y = normalize(b);
+  if (magnitudeBelow(x, y)) std::swap(x, y);
+  return addMagnitudes(x, y, x.negative != y.negative, status);
+}
+
+Extended multiplyPlain(Extended a, Extended b, FloatStatus& status) {
+  const bool negative = a.isNegative() != b.isNegative();
+  if (a.isZero() || b.isZero()) return signedZero(negative);
+  const NormalizedExtended x = normalize(a);
+  const NormalizedExtended y = normalize(b);
+  // The product of two 64-bit significands is exact in 128 bits; its top bit is 126 or 127.
+  const Wide product = Wide{x.significand} * y.significand;
+  const int shift = countLeadingZeros(product);
+  return roundAndPack(negative, x.exponent + y.exponent + 1 - shift, product << shift, status);
+}
+
+// Requires b nonzero.
+Extended dividePlain(Extended a, Extended b, FloatStatus& status) {
+  const bool negative = a.isNegative() != b.isNegative();
+  if (a.isZero()) return signedZero(negative);
+  const NormalizedExtended x = normalize(a);
+  const NormalizedExtended y = normalize(b);
+  // Scaled so that the quotient has exactly 64 bits: 2^63 <= quotient < 2^64.
+  const bool smaller = x.significand < y.significand;
+  const Wide numerator = Wide{x.significand} << (smaller ? 64 : 63);
+  const std::uint64_t quotient = static_cast<std::uint64_t>(numerator / y.significand);
+  const std::uint64_t remainder = static_cast<std::uint64_t>(numerator % y.significand);
+  // Below the quotient only the rounding matters: whether the remainder is above, at or below
+  // half the divisor, and whether it is zero. That is what these stand-in low bits say.
+  std::uint64_t fraction = 0;
+  if (remainder != 0) {
+    const std::uint64_t complement = y.significand - remainder;
+    fraction = remainder == complement ? kHalf : (remainder > complement ? kHalf | 1 : 1);
+  }
+  const int exponent = x.exponent - y.exponent - (smaller ? 1 : 0);
+  return roundAndPack(negative, exponent, (Wide{quotient} << 64) | fraction, status);
+}
+
+#endif  // __SIZEOF_INT128__
 
 }  // namespace
 
 Extended add(Extended a, Extended b, FloatStatus& status) {
-  return apply(mpfr_add, a, b, status);
+#ifdef QUORVANE_INTEGER_PATH
+  if (isPlain(a) && isPlain(b)) return addPlain(a, b, status);
+#endif
+  return mpfr_arithmetic::add(a, b, status);
 }
 
 Extended subtract(Extended a, Extended b, FloatStatus& status) {
-  return apply(mpfr_sub, a, b, status);
+#ifdef QUORVANE_INTEGER_PATH
+  if (isPlain(a) && isPlain(b)) return addPlain(a, negate(b), status);
+#endif
+  return mpfr_arithmetic::subtract(a, b, status);
 }
 
 Extended multiply(Extended a, Extended b, FloatStatus& status) {
-  return apply(mpfr_mul, a, b, status);
+#ifdef QUORVANE_INTEGER_PATH
+  if (isPlain(a) && isPlain(b)) return multiplyPlain(a, b, status);
+#endif
+  return mpfr_arithmetic::multiply(a, b, status);
 }
 
 Extended divide(Extended a, Extended b, FloatStatus& status) {
-  return apply(mpfr_div, a, b, status);
+#ifdef QUORVANE_INTEGER_PATH
+  if (isPlain(a) && isPlain(b) && !b.isZero()) return dividePlain(a, b, status);
+#endif
+  return mpfr_arithmetic::divide(a, b, status);
 }
 
 Extended squareRoot(Extended a, FloatStatus& status) {
-  return apply(mpfr_sqrt, a, status);
+  return mpfr_arithmetic::squareRoot(a, status);
 }
 
 Extended arcTangent(Extended a, FloatStatus& status) {
-  return apply(mpfr_atan, a, status);
+  return mpfr_arithmetic::arcTangent(a, status);
 }
 
 }  // namespace quorvane

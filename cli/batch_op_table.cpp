@@ -6,9 +6,11 @@ namespace quorvane::cli {
 // Defined in the batch_ops_<topic>.cpp files.
 std::vector<BatchOp> arithmeticBatchOps();
 std::vector<BatchOp> numberBatchOps();
+std::vector<BatchOp> plotBatchOps();
 
 const std::vector<BatchOp>& batchOpTable() {
-  static const std::vector<BatchOp> table = joinGroups({arithmeticBatchOps, numberBatchOps});
+  static const std::vector<BatchOp> table =
+      joinGroups({arithmeticBatchOps, numberBatchOps, plotBatchOps});
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/batch_request.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cli/bit_hex.h"
 
@@ -59,6 +60,18 @@ std::vector<std::string> Request::texts(std::string_view name, std::size_t count
     result.push_back(element.get<std::string>());
   }
   return result;
+}
+
+std::int32_t Request::int32(std::string_view name) const {
+  const Json& value = member(name);
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= kMax
+                    : value.is_number_integer()
+                        ? value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax
+                        : false;
+  if (!fits) throw RequestError(inQuotes(name) + " must be an integer of 32 bits");
+  return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
 std::uint64_t Request::bits64(std::string_view name) const {

@@ -45,6 +45,8 @@ class Request {
   std::string text(std::string_view member) const;
   // An array of exactly `count` strings.
   std::vector<std::string> texts(std::string_view member, std::size_t count) const;
+  // A JSON integer in the signed 32-bit range.
+  std::int32_t int32(std::string_view member) const;
   // A string of exactly 16 hexadecimal digits, read as 64 bits.
   std::uint64_t bits64(std::string_view member) const;
 

@@ -20,7 +20,8 @@ std::string joined(const std::vector<std::string_view>& words) {
 
 std::string batchHelp() {
   std::string help =
-      "Commands print the two result texts, real part first, one space between, and exit 0.\n"
+      "The arithmetic commands print the two result texts, real part first, one space\n"
+      "between, and exit 0; see each command's --help for the others.\n"
       "An error prints its message, with a full stop appended when it ends in a character\n"
       "after \".\", on standard error and exits 1. A usage error exits 2. Every word after the\n"
       "command is an operand, also one beginning with \"-\"; a \"--\" right after the command\n"
@@ -65,9 +66,36 @@ void addCommands(CLI::App& app) {
     // Everything from the first operand on is left to us unparsed, negative numbers included.
     sub->prefix_command();
     sub->group("Commands");
-    sub->footer("Operands: " + joined(command.operandNames) +
-                "\nEvery word after the command is an operand.");
+    std::string footer = "Operands: " + joined(command.operandNames) +
+                         "\nEvery word after the command is an operand";
+    footer += command.options.empty() ? "." : ", but for these options and their values:";
+    for (const CommandOption& option : command.options) {
+      footer += "\n  " + std::string(option.name) + " " + std::string(option.help);
+    }
+    sub->footer(footer);
   }
+}
+
+// Takes the command's options and their values out of the words after it. Throws CLI11's errors.
+CommandOptions takeOptions(const CommandSpec& command, std::vector<std::string>& words) {
+  CommandOptions options;
+  std::vector<std::string> operands;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto option = std::ranges::find(command.options, words[i], &CommandOption::name);
+    if (option == command.options.end()) {
+      operands.push_back(words[i]);
+      continue;
+    }
+    if (i + 1 == words.size()) throw CLI::ValidationError(words[i], "needs a value");
+    const std::string problem = option->check ? option->check(words[i + 1]) : std::string();
+    if (!problem.empty()) throw CLI::ValidationError(words[i], problem);
+    if (!options.emplace(words[i], words[i + 1]).second) {
+      throw CLI::ValidationError(words[i], "given twice");
+    }
+    ++i;
+  }
+  words = std::move(operands);
+  return options;
 }
 
 // After a successful parse: which mode, and the operands of a command. Throws CLI11's errors.
@@ -80,7 +108,12 @@ void settle(CLI::App& app, Invocation& invocation,
   }
   if (chosen.empty()) throw CLI::ValidationError("give a command or --batch");
   invocation.command = findCommand(chosen.front()->get_name());
-  invocation.operands = markedOperands ? std::move(*markedOperands) : chosen.front()->remaining();
+  if (markedOperands) {
+    invocation.operands = std::move(*markedOperands);
+  } else {
+    invocation.operands = chosen.front()->remaining();
+    invocation.options = takeOptions(*invocation.command, invocation.operands);
+  }
   const std::size_t expected = invocation.command->operandNames.size();
   if (invocation.operands.size() != expected) {
     throw CLI::ValidationError(chosen.front()->get_name(),

@@ -28,6 +28,7 @@ struct Invocation {
   bool batch = false;
   const CommandSpec* command = nullptr;
   std::vector<std::string> operands;
+  CommandOptions options;
 };
 
 Invocation parseCommandLine(int argc, const char* const* argv);

@@ -5,9 +5,10 @@ namespace quorvane::cli {
 
 // Defined in the commands_<topic>.cpp files.
 std::vector<CommandSpec> arithmeticCommands();
+std::vector<CommandSpec> plotCommands();
 
 const std::vector<CommandSpec>& commandTable() {
-  static const std::vector<CommandSpec> table = joinGroups({arithmeticCommands});
+  static const std::vector<CommandSpec> table = joinGroups({arithmeticCommands, plotCommands});
   return table;
 }
 

@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return quorvane::cli::runBatch(std::cin, std::cout);
   }
-  return quorvane::cli::runCommand(*invocation.command, invocation.operands, std::cout, std::cerr);
+  return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
+                                   std::cout, std::cerr);
 }

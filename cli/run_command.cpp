@@ -5,10 +5,14 @@
 
 namespace quorvane::cli {
 
-int runCommand(const CommandSpec& command, std::span<const std::string> operands, std::ostream& out,
-               std::ostream& err) {
+int runCommand(const CommandSpec& command, std::span<const std::string> operands,
+               const CommandOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    out << command.run(command.name, operands) << '\n';
+    if (command.write != nullptr) {
+      command.write(operands, options, out);
+    } else {
+      out << command.run(command.name, operands) << '\n';
+    }
     return 0;
   } catch (const quorvane::Exception& error) {
     err << withFullStop(error.message()) << '\n';

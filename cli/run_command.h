@@ -11,7 +11,7 @@
 
 namespace quorvane::cli {
 
-int runCommand(const CommandSpec& command, std::span<const std::string> operands, std::ostream& out,
-               std::ostream& err);
+int runCommand(const CommandSpec& command, std::span<const std::string> operands,
+               const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::cli

@@ -1,0 +1,64 @@
+// {"op":"trig","texts":[RE,IM]} -> {"ok":true,"text":T}, or "text":null for a zero real part.
+// {"op":"draw","width":W,"height":H,"texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"ops":[OP,...]}
+// with every operation of the click in order, each as ["Rectangle",X1,Y1,X2,Y2],
+// ["MoveToEx",X,Y] or ["LineTo",X,Y]; a failed click's error answer carries the "ops" applied
+// before the error.
+
+#include "cli/batch_ops.h"
+#include "cli/plot_listing.h"
+#include "plot/draw_click.h"
+#include "trig/trig_form.h"
+
+namespace quorvane::cli {
+namespace {
+
+Json trig(const Request& request, Json& /*errorDetails*/) {
+  const std::vector<std::string> texts = request.texts("texts", 2);
+  TCalcState state;
+  const std::optional<std::string> text = TrigFormFromTexts(state, texts[0], texts[1]);
+  return {{"text", text ? Json(*text) : Json(nullptr)}};
+}
+
+// Writes each operation into a JSON array as it is applied, so the array holds exactly the
+// applied operations whether the click ends or fails.
+class JsonSink : public PlotSink {
+ public:
+  explicit JsonSink(Json& ops) : ops_(ops) {}
+  void apply(const TPlotOp& op) override {
+    Json entry = {std::string(plotOpName(op.kind)), op.x1, op.y1};
+    if (op.kind == TPlotOp::Kind::Rectangle) {
+      entry.push_back(op.x2);
+      entry.push_back(op.y2);
+    }
+    ops_.push_back(std::move(entry));
+  }
+
+ private:
+  Json& ops_;
+};
+
+Json draw(const Request& request, Json& errorDetails) {
+  const std::int32_t width = request.int32("width");
+  const std::int32_t height = request.int32("height");
+  const std::vector<std::string> texts = request.texts("texts", 4);
+  Json& ops = errorDetails["ops"] = Json::array();
+  JsonSink sink(ops);
+  TCalcState state;
+  DrawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
+  return {{"ops", ops}};
+}
+
+}  // namespace
+
+std::vector<BatchOp> plotBatchOps() {
+  return {
+      {"trig", {"texts"}, R"({"op":"trig","texts":[RE,IM]}  ->  {"ok":true,"text":T|null})", trig},
+      {"draw",
+       {"width", "height", "texts"},
+       R"({"op":"draw","width":W,"height":H,"texts":[RE1,IM1,RE2,IM2]}  ->  )"
+       R"({"ok":true,"ops":[["Rectangle",0,0,W,H],["MoveToEx",X,Y],["LineTo",X,Y],...]})",
+       draw},
+  };
+}
+
+}  // namespace quorvane::cli

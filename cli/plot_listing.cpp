@@ -1,0 +1,26 @@
+#include "cli/plot_listing.h"
+
+namespace quorvane::cli {
+
+std::string_view plotOpName(TPlotOp::Kind kind) {
+  switch (kind) {
+    case TPlotOp::Kind::Rectangle:
+      return "Rectangle";
+    case TPlotOp::Kind::MoveToEx:
+      return "MoveToEx";
+    case TPlotOp::Kind::LineTo:
+      return "LineTo";
+  }
+  return "?";
+}
+
+std::string plotOpLine(const TPlotOp& op) {
+  std::string line =
+      std::string(plotOpName(op.kind)) + " " + std::to_string(op.x1) + " " + std::to_string(op.y1);
+  if (op.kind == TPlotOp::Kind::Rectangle) {
+    line += " " + std::to_string(op.x2) + " " + std::to_string(op.y2);
+  }
+  return line;
+}
+
+}  // namespace quorvane::cli

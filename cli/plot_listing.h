@@ -1,0 +1,16 @@
+#pragma once
+// How the tool writes the plot's drawing operations: by the kind's name and its arguments.
+
+#include <string>
+#include <string_view>
+
+#include "plot/plot_op.h"
+
+namespace quorvane::cli {
+
+std::string_view plotOpName(TPlotOp::Kind kind);
+
+// "Rectangle 0 0 321 273", "MoveToEx 0 136", "LineTo 321 136".
+std::string plotOpLine(const TPlotOp& op);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,52 @@
+#include "cli/png_file.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "float_model/errors.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+// png_image holds libpng's state between begin and end; png_image_free releases it on any path.
+class PngImage {
+ public:
+  PngImage() {
+    std::memset(&image_, 0, sizeof image_);
+    image_.version = PNG_IMAGE_VERSION;
+  }
+  ~PngImage() { png_image_free(&image_); }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+  png_image& get() { return image_; }
+
+ private:
+  png_image image_;
+};
+
+}  // namespace
+
+void requirePngSize(std::int32_t width, std::int32_t height, const std::string& path) {
+  if (width <= 0 || height <= 0) {
+    throw Exception("Cannot write " + path + ": a picture of " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels has no PNG form");
+  }
+}
+
+void writePng(const Bitmap& bitmap, const std::string& path) {
+  requirePngSize(bitmap.width(), bitmap.height(), path);
+  PngImage image;
+  image.get().width = static_cast<png_uint_32>(bitmap.width());
+  image.get().height = static_cast<png_uint_32>(bitmap.height());
+  image.get().format = PNG_FORMAT_GRAY;
+  // The bitmap's rows are exactly `width` bytes apart, top row first.
+  const png_int_32 rowStride = bitmap.width();
+  if (png_image_write_to_file(&image.get(), path.c_str(), 0, bitmap.data(), rowStride, nullptr) ==
+      0) {
+    throw Exception("Cannot write " + path + ": " + image.get().message);
+  }
+}
+
+}  // namespace quorvane::cli

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "forms/active_window.h"
 #include "forms/scrolling_form.h"
 
 namespace quorvane::ui {
@@ -24,6 +25,7 @@ int TDialogForm::ShowModal() {
   }
   setResult(mrNone);
   if (QWidget* first = firstTabStop(*this)) first->setFocus(Qt::TabFocusReason);
+  const ActiveWindowKeeper activeWindow;
   return exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "forms/active_window.h"
 #include "number_text/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
@@ -47,6 +48,7 @@ void TApplication::DestroyForms() {
 
 void TApplication::HandleException(const std::exception& error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  const ActiveWindowKeeper activeWindow;
   QMessageBox box(QMessageBox::Critical, title_,
                   QString::fromStdString(withFullStop(identifyError(error).message)),
                   QMessageBox::Ok);

@@ -1,0 +1,186 @@
+// The About box: its layout and logo, its modality from the main window's "About" button, the
+// results of the ways to close it, and where it shows.
+
+#include <QResource>
+#include <QScreen>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "jpeg/jpeg_decoder.h"
+#include "test_support.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+namespace {
+
+std::span<const unsigned char> logoBytes() {
+  const QResource logo(QStringLiteral(":/quorvane/logo.jpg"));
+  return {logo.data(), static_cast<std::size_t>(logo.size())};
+}
+
+int colourDistance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+         std::abs(qBlue(a) - qBlue(b));
+}
+
+// Shows the box modally; `whileOpen` acts on it. Returns the modal result.
+int showAbout(const std::function<void()>& whileOpen) {
+  int result = -1;
+  const bool seen = test::runWithModal([&result] { result = AboutBox->ShowModal(); },
+                                       [&whileOpen](QWidget&) { whileOpen(); });
+  return seen ? result : -1;
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(test::startForms()); }
+  void cleanup() { Application->DestroyForms(); }
+
+  void layoutAndTexts() {
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(AboutBox->size(), QSize(501, 138));
+    QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
+    QVERIFY(
+        !(AboutBox->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(AboutBox->Panel1->geometry(), QRect(8, 8, 489, 121));
+    QCOMPARE(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 289, 105));
+    QVERIFY(AboutBox->ProgramIcon->Stretch());
+    QCOMPARE(AboutBox->OKButton->geometry(), QRect(367, 92, 75, 25));
+    QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(AboutBox->OKButton->isDefault());
+    QCOMPARE(AboutBox->OKButton->ModalResult(), mrOk);
+    const std::array<std::pair<QLabel*, int>, 4> labels{{{AboutBox->ProductName, 8},
+                                                         {AboutBox->Version, 24},
+                                                         {AboutBox->Copyright, 40},
+                                                         {AboutBox->Label1, 56}}};
+    for (const auto& [label, top] : labels) {
+      QCOMPARE(label->pos(), QPoint(312, top));
+      QCOMPARE(label->height(), 13);
+      // Sized to its text: all of it shows, with at most a pixel or two to spare.
+      const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+      QVERIFY(label->width() >= textWidth && label->width() <= textWidth + 2);
+    }
+    QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Quorvane"));
+    QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 1.0"));
+    QVERIFY(AboutBox->Copyright->text().startsWith("Copyright"));
+    QVERIFY(AboutBox->Label1->text().endsWith("@example.org"));
+  }
+
+  void logoIsDecodedOnFirstPaintAndFillsItsControl() {
+    const std::optional<JpegHeader> header = readJpegHeader(logoBytes());
+    QVERIFY(header.has_value());
+    QCOMPARE(header->width, 293);
+    QCOMPARE(header->height, 118);
+    QCOMPARE(header->components, 3);
+    auto* logo = dynamic_cast<TJPEGImage*>(AboutBox->ProgramIcon->Picture());
+    QVERIFY(logo != nullptr);
+    QCOMPARE(logo->size(), QSize(293, 118));
+    QVERIFY(!logo->decoded());
+
+    const QImage shown = AboutBox->ProgramIcon->grab().toImage();
+    QVERIFY(logo->decoded());
+    QCOMPARE(shown.size(), QSize(289, 105));
+    // Stretched, not cropped: the corners of the control show the corners of the picture.
+    const QImage picture = decodeJpeg(logoBytes());
+    const std::array<std::pair<QPoint, QPoint>, 4> corners{
+        {{{0, 0}, {0, 0}}, {{288, 0}, {292, 0}}, {{0, 104}, {0, 117}}, {{288, 104}, {292, 117}}}};
+    for (const auto& [control, source] : corners) {
+      QVERIFY2(colourDistance(shown.pixel(control), picture.pixel(source)) < 24,
+               qPrintable(QStringLiteral("corner %1,%2").arg(control.x()).arg(control.y())));
+    }
+  }
+
+  void decoderRefusesWhatIsNotAJpeg() {
+    const unsigned char garbage[] = {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
+    QVERIFY(!readJpegHeader(garbage).has_value());
+    QVERIFY(decodeJpeg(garbage).isNull());
+    QVERIFY(decodeJpeg({}).isNull());
+    QCOMPARE(decodeJpeg(logoBytes()).size(), QSize(293, 118));
+  }
+
+  // The main window takes no input while the box is open; afterwards "About" has the focus.
+  void aboutButtonShowsTheBoxModally() {
+    Form1->Num1Re->setText("1");
+    bool checked = false;
+    test::runWithModal(
+        [] {
+          QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                            Form1->Button2->mapTo(Form1, QPoint(5, 5)));
+        },
+        [&checked](QWidget& modal) {
+          QCOMPARE(&modal, static_cast<QWidget*>(AboutBox));
+          QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+          QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                            Form1->ButtonPlus->mapTo(Form1, QPoint(5, 5)));
+          QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+          QVERIFY(AboutBox->isVisible());
+          QCOMPARE(Form1->ResultRe->text(), QStringLiteral("0"));
+          checked = true;
+          QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return);
+        });
+    QVERIFY(checked);
+    QVERIFY(!AboutBox->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                      Form1->ButtonPlus->mapTo(Form1, QPoint(5, 5)));
+    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("1"));
+  }
+
+  void waysToCloseGiveTheirResults() {
+    QCOMPARE(showAbout([] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); }), mrOk);
+    QCOMPARE(showAbout([] {
+               QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+             }),
+             mrOk);
+    QCOMPARE(showAbout([] { AboutBox->close(); }), mrCancel);
+    // Esc has no use in the box: it stays open until something else closes it.
+    QCOMPARE(showAbout([] {
+               QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Escape);
+               QVERIFY(AboutBox->isVisible());
+               QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+             }),
+             mrOk);
+  }
+
+  void centredFirstThenWhereItWasLeft() {
+    const QRect screen = Form1->screen()->geometry();
+    QPoint first;
+    showAbout([&first] {
+      first = AboutBox->frameGeometry().topLeft();
+      AboutBox->move(30, 40);
+      AboutBox->close();
+    });
+    const QSize outer = AboutBox->frameGeometry().size();
+    QCOMPARE(first,
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+    QPoint second;
+    showAbout([&second] {
+      second = AboutBox->frameGeometry().topLeft();
+      AboutBox->close();
+    });
+    QCOMPARE(second, QPoint(30, 40));
+  }
+
+  void showingAVisibleBoxFails() {
+    bool threw = false;
+    showAbout([&threw] {
+      try {
+        AboutBox->ShowModal();
+      } catch (const EInvalidOperation& error) {
+        threw = error.message() == "Cannot make a visible window modal";
+      }
+      AboutBox->close();
+    });
+    QVERIFY(threw);
+  }
+};
+
+QUORVANE_UI_TEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"

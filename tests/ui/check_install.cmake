@@ -1,0 +1,30 @@
+# Installs the build into a fresh folder and checks that the programs, the icon, the desktop
+# entry and the AppStream metadata are there.
+# Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(installed
+    bin/quorvane
+    bin/quorvane-calc
+    share/applications/org.example.Quorvane.desktop
+    share/metainfo/org.example.Quorvane.metainfo.xml
+    share/icons/hicolor/32x32/apps/org.example.Quorvane.png)
+  if(NOT EXISTS ${PREFIX}/${installed})
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/org.example.Quorvane.desktop entry)
+foreach(line "Name=Quorvane" "Exec=quorvane" "Icon=org.example.Quorvane")
+  string(FIND "${entry}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/metainfo/org.example.Quorvane.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"1.0\"")
+  message(FATAL_ERROR "the AppStream metadata lacks version 1.0")
+endif()

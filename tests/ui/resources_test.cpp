@@ -1,0 +1,113 @@
+// The application icon: the Windows icon file and the icon the program shows both hold exactly
+// the red pixels of the fraction 2 - 3i over 7 + 8i on white.
+
+#include <QFile>
+#include <QIcon>
+#include <QtEndian>
+#include <QtTest>
+#include <array>
+#include <vector>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "test_support.h"
+
+using namespace quorvane::ui;
+
+namespace {
+
+constexpr int kSize = 32;
+
+// The red columns of each row, as the icon was designed; every other pixel is white.
+bool isRed(int x, int y) {
+  struct Run {
+    int row, first, last;
+  };
+  static constexpr Run runs[] = {
+      {8, 9, 10},   {8, 15, 16},  {8, 20, 20},  {9, 8, 8},    {9, 10, 10},  {9, 17, 17},
+      {10, 10, 10}, {10, 16, 16}, {10, 19, 20}, {11, 9, 9},   {11, 12, 13}, {11, 17, 17},
+      {11, 20, 20}, {12, 9, 9},   {12, 17, 17}, {12, 20, 20}, {13, 8, 10},  {13, 15, 16},
+      {13, 19, 21}, {15, 8, 22},  {19, 8, 11},  {19, 14, 14}, {19, 18, 19}, {19, 22, 22},
+      {20, 11, 11}, {20, 14, 14}, {20, 17, 17}, {20, 20, 20}, {21, 10, 10}, {21, 12, 16},
+      {21, 18, 19}, {21, 21, 22}, {22, 10, 10}, {22, 14, 14}, {22, 17, 17}, {22, 19, 20},
+      {22, 22, 22}, {23, 10, 10}, {23, 14, 14}, {23, 17, 17}, {23, 20, 20}, {23, 22, 22},
+      {24, 9, 9},   {24, 18, 19}, {24, 21, 23}};
+  for (const Run& run : runs) {
+    if (run.row == y && run.first <= x && x <= run.last) return true;
+  }
+  return false;
+}
+
+QString firstWrongPixel(const QImage& image) {
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const QRgb want = isRed(x, y) ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+      if (image.pixel(x, y) != want) return QStringLiteral("(%1, %2)").arg(x).arg(y);
+    }
+  }
+  return {};
+}
+
+quint32 le32(const QByteArray& bytes, int at) {
+  return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 le16(const QByteArray& bytes, int at) {
+  return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+}  // namespace
+
+class ResourcesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Read field by field, so that the test needs no icon decoder of its own.
+  void windowsIconFileHoldsTheTable() {
+    QFile file(QStringLiteral(QUORVANE_RESOURCES_DIR "/quorvane.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    QCOMPARE(le16(ico, 2), 1);  // an icon
+    QCOMPARE(le16(ico, 4), 1);  // with one image
+    QCOMPARE(int(ico[6]), kSize);
+    QCOMPARE(int(ico[7]), kSize);
+    QCOMPARE(int(ico[8]), 16);
+    QCOMPARE(le16(ico, 12), 4);
+    QCOMPARE(le32(ico, 14), 744u);
+    const int image = int(le32(ico, 18));
+    QCOMPARE(ico.size(), image + 744);
+    QCOMPARE(le32(ico, image + 4), quint32(kSize));
+    QCOMPARE(le32(ico, image + 8), quint32(2 * kSize));
+    QCOMPARE(le16(ico, image + 14), 4);
+    const int palette = image + 40;
+    const auto colour = [&](int index) {
+      const int at = palette + 4 * index;
+      return qRgb(quint8(ico[at + 2]), quint8(ico[at + 1]), quint8(ico[at]));
+    };
+    QCOMPARE(colour(9), qRgb(255, 0, 0));
+    QCOMPARE(colour(15), qRgb(255, 255, 255));
+    const int pixels = palette + 16 * 4;
+    const int mask = pixels + kSize * kSize / 2;
+    QImage picture(kSize, kSize, QImage::Format_RGB32);
+    for (int row = 0; row < kSize; ++row) {
+      const int y = kSize - 1 - row;  // stored bottom-up
+      for (int x = 0; x < kSize; ++x) {
+        const auto byte = quint8(ico[pixels + row * kSize / 2 + x / 2]);
+        picture.setPixel(x, y, colour(x % 2 == 0 ? byte >> 4 : byte & 0x0F));
+      }
+    }
+    QCOMPARE(firstWrongPixel(picture), QString());
+    QCOMPARE(ico.mid(mask), QByteArray(kSize * kSize / 8, '\0'));
+  }
+
+  void programAndMainWindowShowTheTable() {
+    QCOMPARE(firstWrongPixel(QApplication::windowIcon().pixmap(kSize).toImage()), QString());
+    Application->CreateForm(Form1);
+    const QImage windowIcon = Form1->windowIcon().pixmap(kSize).toImage();
+    Application->DestroyForms();
+    QCOMPARE(windowIcon.size(), QSize(kSize, kSize));
+    QCOMPARE(firstWrongPixel(windowIcon), QString());
+  }
+};
+
+QUORVANE_UI_TEST_MAIN(ResourcesTest)
+#include "resources_test.moc"

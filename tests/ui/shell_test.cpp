@@ -1,0 +1,236 @@
+// The application shell: the title rule, the texts of both error boxes, the start-up sequence's
+// form creation and failure, the show request, the end of the loop and the locale notice.
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QtTest>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "float_model/errors.h"
+#include "number_text/decimal_separator.h"
+#include "shell/application.h"
+#include "shell/application_title.h"
+#include "shell/error_text.h"
+#include "shell/startup_failure.h"
+#include "test_support.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+namespace {
+
+// A form that records what the global held while it was being built.
+struct RecordingForm : QWidget {
+  static inline RecordingForm** global = nullptr;
+  static inline RecordingForm* seenDuringConstruction = nullptr;
+  RecordingForm() { seenDuringConstruction = *global; }
+};
+
+struct FailingForm : QWidget {
+  FailingForm() { throw EConvertError("description broken"); }
+};
+
+std::vector<QString>* destructionLog = nullptr;
+
+struct LoggedForm : QWidget {
+  explicit LoggedForm(QString name) : name_(std::move(name)) {}
+  ~LoggedForm() override {
+    if (destructionLog != nullptr) destructionLog->push_back(name_);
+  }
+  QString name_;
+};
+struct FirstLoggedForm : LoggedForm {
+  FirstLoggedForm() : LoggedForm("first") {}
+};
+struct SecondLoggedForm : LoggedForm {
+  SecondLoggedForm() : LoggedForm("second") {}
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { Application->DestroyForms(); }
+
+  void titleFromExecutablePath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper case name") << "C:\\PROGRAMS\\CALC.EXE"
+                                     << "Calc";
+    QTest::newRow("cut at the first dot") << "/opt/zCalc.Final.exe"
+                                          << "zcalc";
+    QTest::newRow("first letter kept") << "MyCalc.exe"
+                                       << "Mycalc";
+    QTest::newRow("no extension") << "/usr/bin/quorvane"
+                                  << "quorvane";
+    QTest::newRow("dot in a folder name") << "/home/a.b/QUORVANE"
+                                          << "Quorvane";
+    QTest::newRow("name is only a dot") << "/tmp/.hidden"
+                                        << "";
+    QTest::newRow("non-ASCII lowered")
+        << QString::fromUtf8("/bin/ÄÖÜ.x") << QString::fromUtf8("Äöü");
+    // Only the first 255 characters of the path count: the name loses its end.
+    QTest::newRow("path beyond 255 characters")
+        << QString(240, u'd') + "/ABCDEFGHIJKLMNOPQRSTUVWXYZ.exe"
+        << "Abcdefghijklmn";
+  }
+  void titleFromExecutablePath() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+  }
+
+  void titleOfThisProgramCaptionsErrorBoxes() {
+    QCOMPARE(Application->Title(), QStringLiteral("quorvane_shell_tests"));
+    const auto box = test::answerMessageBox([] { Application->HandleException(EZeroDivide()); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("quorvane_shell_tests"));
+    QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons.size(), 1);
+    QCOMPARE(box.buttons.front(), QStringLiteral("OK"));
+  }
+
+  void fullStopRule_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("letter") << QByteArray("Floating point overflow")
+                            << QByteArray("Floating point overflow.");
+    QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
+    QTest::newRow("parenthesis") << QByteArray("(x)") << QByteArray("(x)");
+    QTest::newRow("quote") << QByteArray("'abc'") << QByteArray("'abc'");
+    QTest::newRow("exclamation") << QByteArray("Stop!") << QByteArray("Stop!");
+    QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
+    QTest::newRow("minus, code 45") << QByteArray("a-") << QByteArray("a-");
+    QTest::newRow("slash, code 47") << QByteArray("a/") << QByteArray("a/.");
+    QTest::newRow("digit") << QByteArray("1") << QByteArray("1.");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("byte above 127") << QByteArray("caf\xC3\xA9") << QByteArray("caf\xC3\xA9.");
+  }
+  void fullStopRule() {
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(withFullStop(message.toStdString())), shown);
+  }
+
+  void errorIdentity() {
+    const ErrorIdentity convert =
+        identifyError(EConvertError("'x' is not a valid floating point value"));
+    QCOMPARE(QString::fromStdString(convert.className), QStringLiteral("EConvertError"));
+    QCOMPARE(QString::fromStdString(convert.message),
+             QStringLiteral("'x' is not a valid floating point value"));
+    QCOMPARE(QString::fromStdString(identifyError(EInvalidOp()).className),
+             QStringLiteral("EInvalidOp"));
+    QCOMPARE(QString::fromStdString(identifyError(std::bad_alloc()).className),
+             QStringLiteral("EOutOfMemory"));
+    const ErrorIdentity other = identifyError(std::runtime_error("broken"));
+    QCOMPARE(QString::fromStdString(other.className), QStringLiteral("Exception"));
+    QCOMPARE(QString::fromStdString(other.message), QStringLiteral("broken"));
+  }
+
+  void startupErrorTextLayout() {
+    const QString address = QString(2 * sizeof(void*) - 3, u'0') + "A1F";
+    QCOMPARE(startupErrorText({"EConvertError", "bad text"}, "quorvane", 0xA1F),
+             "Exception EConvertError in module quorvane at " + address + ".\nbad text.");
+    QCOMPARE(startupErrorText({"EOutOfMemory", "Out of memory."}, "quorvane", 0xA1F),
+             "Exception EOutOfMemory in module quorvane at " + address + ".\nOut of memory.");
+    QCOMPARE(startupErrorText({"Exception", ""}, "quorvane", 0xA1F),
+             "Exception Exception in module quorvane at " + address + ".\n");
+  }
+
+  void createFormSetsTheGlobalBeforeConstruction() {
+    RecordingForm* form = nullptr;
+    RecordingForm::global = &form;
+    Application->CreateForm(form);
+    QVERIFY(form != nullptr);
+    QCOMPARE(RecordingForm::seenDuringConstruction, form);
+    QCOMPARE(Application->MainForm(), static_cast<QWidget*>(form));
+  }
+
+  void failingConstructionResetsTheGlobal() {
+    auto* stale = reinterpret_cast<FailingForm*>(this);
+    FailingForm* form = stale;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Application->CreateForm(form));
+    QCOMPARE(form, nullptr);
+    QCOMPARE(Application->MainForm(), nullptr);
+  }
+
+  void startupErrorShowsApplicationErrorAndGivesOne() {
+    int result = -1;
+    const auto box = test::answerMessageBox([&result] {
+      result = runStartupSequence([]() -> int {
+        FailingForm* form = nullptr;
+        Application->CreateForm(form);
+        return 0;
+      });
+    });
+    QCOMPARE(result, kStartupFailureExitCode);
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Application Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    const QRegularExpression layout(
+        "^Exception EConvertError in module \\S+ at [0-9A-F]{16}\\.\\ndescription broken\\.$");
+    QVERIFY2(layout.match(box.text).hasMatch(), qPrintable(box.text));
+  }
+
+  void startupSequenceWithoutErrorKeepsItsExitCode() {
+    QCOMPARE(runStartupSequence([] { return 0; }), 0);
+  }
+
+  void closingTheMainFormEndsRunWithZeroAndFormsGoNewestFirst() {
+    std::vector<QString> log;
+    destructionLog = &log;
+    FirstLoggedForm* first = nullptr;
+    SecondLoggedForm* second = nullptr;
+    Application->CreateForm(first);
+    Application->CreateForm(second);
+    QTimer::singleShot(0, first, [first] {
+      QVERIFY(first->isVisible());
+      QVERIFY(!Application->MainForm()->isHidden());
+      first->close();
+    });
+    QCOMPARE(Application->Run(ShowRequest::Default), 0);
+    QVERIFY(log.empty());
+    Application->DestroyForms();
+    destructionLog = nullptr;
+    QCOMPARE(log, (std::vector<QString>{"second", "first"}));
+  }
+
+  void showRequestDecidesTheFirstState_data() {
+    QTest::addColumn<int>("request");
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximized (3)") << 3 << int(Qt::WindowMaximized);
+    QTest::newRow("minimized without activating (7)") << 7 << int(Qt::WindowMinimized);
+    QTest::newRow("normal (1)") << 1 << int(Qt::WindowNoState);
+    QTest::newRow("minimized (6) is not honoured") << 6 << int(Qt::WindowNoState);
+    QTest::newRow("default (10)") << 10 << int(Qt::WindowNoState);
+  }
+  void showRequestDecidesTheFirstState() {
+    QFETCH(int, request);
+    QFETCH(int, state);
+    QWidget* form = nullptr;
+    Application->CreateForm(form);
+    Qt::WindowStates seen;
+    QTimer::singleShot(0, form, [form, &seen] {
+      seen = form->windowState();
+      form->close();
+    });
+    QCOMPARE(Application->Run(static_cast<ShowRequest>(request)), 0);
+    QCOMPARE(int(seen & (Qt::WindowMaximized | Qt::WindowMinimized)), state);
+  }
+
+  void localeNoticeReadsTheSeparatorAgain() {
+    const char fromLocale = decimalSeparatorFromLocale();
+    setDecimalSeparator(fromLocale == ',' ? ';' : ',');
+    QEvent notice(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(Application, &notice);
+    QCOMPARE(decimalSeparator(), fromLocale);
+  }
+};
+
+QUORVANE_UI_TEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,90 @@
+#pragma once
+// Helpers of the widget tests: a main() that makes the application object first, and a way to
+// act on a modal window (error box or About box) while the code that opened it waits for it.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "shell/application.h"
+
+// The test object runs under the program's own application object, as the forms do.
+#define QUORVANE_UI_TEST_MAIN(TestClass)                \
+  int main(int argc, char** argv) {                     \
+    quorvane::ui::TApplication application(argc, argv); \
+    TestClass test;                                     \
+    return QTest::qExec(&test, argc, argv);             \
+  }
+
+namespace quorvane::ui::test {
+
+// Creates the main window and the About box as the start-up sequence does, shows the main window
+// and waits until it is active. Application->DestroyForms() undoes it.
+inline bool startForms() {
+  Application->CreateForm(Form1);
+  Application->CreateForm(AboutBox);
+  Form1->show();
+  return QTest::qWaitForWindowActive(Form1);
+}
+
+// Runs `opener`, which opens a modal window and waits for it; once the window is active,
+// `whileOpen` gets it and is expected to close it. A window still open afterwards is closed, so
+// a failed check never leaves the test waiting. Returns whether a modal window was seen.
+inline bool runWithModal(const std::function<void()>& opener,
+                         const std::function<void(QWidget&)>& whileOpen) {
+  bool seen = false;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow()) {
+      if (clock.elapsed() > 5000) poll.stop();
+      return;
+    }
+    poll.stop();
+    seen = true;
+    whileOpen(*modal);
+    if (modal->isVisible()) modal->close();
+  });
+  poll.start();
+  opener();
+  poll.stop();
+  return seen;
+}
+
+// What an error box showed.
+struct MessageBoxSeen {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool seen = false;
+};
+
+// Runs `opener`; the one message box it opens is read and closed with its button.
+inline MessageBoxSeen answerMessageBox(const std::function<void()>& opener) {
+  MessageBoxSeen result;
+  runWithModal(opener, [&result](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (box == nullptr) return;
+    result.seen = true;
+    result.title = box->windowTitle();
+    result.text = box->text();
+    result.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) {
+      result.buttons << button->text().remove(u'&');
+    }
+    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+  });
+  return result;
+}
+
+}  // namespace quorvane::ui::test

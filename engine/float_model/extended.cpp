@@ -56,8 +56,10 @@ Extended extendedFromDouble(double value) {
     return special;
   }
   if (biased == 0) return extendedFromParts(negative, 63 - 1074, fraction);
-  return extendedFromParts(negative, biased - kDoubleBias,
-                           Extended::kIntegerBit | (fraction << 11));
+  // A normal double is a normal extended value with the same significand bits.
+  const int exponent = biased - kDoubleBias + Extended::kBias;
+  return {static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | exponent),
+          Extended::kIntegerBit | (fraction << 11)};
 }
 
 Extended extendedFromUint64(std::uint64_t value) {

@@ -53,6 +53,12 @@ bool isPlain(Extended x) {
          ((x.significand & Extended::kIntegerBit) != 0) == (x.biasedExponent() != 0);
 }
 
+// normalize() for the common case inline: a normal value needs no shift.
+NormalizedExtended unpack(Extended x) {
+  if (x.biasedExponent() == 0) return normalize(x);
+  return {x.isNegative(), x.biasedExponent() - Extended::kBias, x.significand};
+}
+
 Extended signedZero(bool negative) {
   return {negative ? Extended::kSignBit : std::uint16_t{0}, 0};
 }
@@ -109,8 +115,8 @@ bool magnitudeBelow(const NormalizedExtended& a, const NormalizedExtended& b) {
 Extended addPlain(Extended a, Extended b, FloatStatus& status) {
   if (b.isZero()) return a.isZero() ? signedZero(a.isNegative() && b.isNegative()) : a;
   if (a.isZero()) return b;
-  NormalizedExtended x = normalize(a);
-  NormalizedExtended y = normalize(b);
+  NormalizedExtended x = unpack(a);
+  NormalizedExtended y = unpack(b);
   if (magnitudeBelow(x, y)) std::swap(x, y);
   return addMagnitudes(x, y, x.negative != y.negative, status);
 }
@@ -118,8 +124,8 @@ Extended addPlain(Extended a, Extended b, FloatStatus& status) {
 Extended multiplyPlain(Extended a, Extended b, FloatStatus& status) {
   const bool negative = a.isNegative() != b.isNegative();
   if (a.isZero() || b.isZero()) return signedZero(negative);
-  const NormalizedExtended x = normalize(a);
-  const NormalizedExtended y = normalize(b);
+  const NormalizedExtended x = unpack(a);
+  const NormalizedExtended y = unpack(b);
   // The product of two 64-bit significands is exact in 128 bits; its top bit is 126 or 127.
   const Wide product = Wide{x.significand} * y.significand;
   const int shift = countLeadingZeros(product);
@@ -130,8 +136,8 @@ Extended multiplyPlain(Extended a, Extended b, FloatStatus& status) {
 Extended dividePlain(Extended a, Extended b, FloatStatus& status) {
   const bool negative = a.isNegative() != b.isNegative();
   if (a.isZero()) return signedZero(negative);
-  const NormalizedExtended x = normalize(a);
-  const NormalizedExtended y = normalize(b);
+  const NormalizedExtended x = unpack(a);
+  const NormalizedExtended y = unpack(b);
   // Scaled so that the quotient has exactly 64 bits: 2^63 <= quotient < 2^64.
   const bool smaller = x.significand < y.significand;
   const Wide numerator = Wide{x.significand} << (smaller ? 64 : 63);

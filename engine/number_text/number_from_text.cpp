@@ -26,7 +26,8 @@ class DigitAccumulator {
   bool fold(int digit) {
     if (exact_) {
       constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-      if (integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
+      // Below kMax / 10 any digit fits; only the last digits of a long text need the exact test.
+      if (integer_ < kMax / 10 || integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
         integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
         return true;
       }

@@ -57,8 +57,39 @@ DecimalForm roundToFifteenDigits(std::uint64_t n, int decimalExponent) {
   return form;
 }
 
+// The text under construction, on the stack: the longest has 22 characters, and a std::string
+// grown a character at a time would go to the heap for those above 15 more than once.
+class ShortText {
+ public:
+  void push_back(char c) { chars_[size_++] = c; }
+  void append(std::size_t count, char c) {
+    for (std::size_t i = 0; i < count; ++i) push_back(c);
+  }
+  void append(const char* text, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) push_back(text[i]);
+  }
+  // At least one digit, no leading zeros, "-" before a negative value.
+  void appendInteger(int value) {
+    if (value < 0) push_back('-');
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char digits[10];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0) push_back(digits[--count]);
+  }
+  std::string str() const { return std::string(chars_, size_); }
+
+ private:
+  char chars_[32];
+  std::size_t size_ = 0;
+};
+
 // Stage 3: the layout.
-void appendLayout(std::string& text, const DecimalForm& form, char separator) {
+void appendLayout(ShortText& text, const DecimalForm& form, char separator) {
   const int e = form.exponent;
   const int n = form.count;
   if (e >= -3 && e <= 0) {
@@ -82,7 +113,7 @@ void appendLayout(std::string& text, const DecimalForm& form, char separator) {
       text.append(form.digits + 1, static_cast<std::size_t>(n - 1));
     }
     text.push_back('E');
-    text.append(std::to_string(e - 1));
+    text.appendInteger(e - 1);
   }
 }
 
@@ -95,10 +126,10 @@ std::string NumberToText(Extended value, char separator) {
 
   int decimalExponent = 0;
   const std::uint64_t n = eighteenDigits(absolute(value), decimalExponent);
-  std::string text;
+  ShortText text;
   if (value.isNegative()) text.push_back('-');
   appendLayout(text, roundToFifteenDigits(n, decimalExponent), separator);
-  return text;
+  return text.str();
 }
 
 std::string NumberToText(Extended value) {

@@ -1,6 +1,7 @@
 #include "reference_trig_plot.h"
 
 #include <cfenv>
+#include <cstdlib>
 #include <optional>
 
 #include "answer_text.h"
@@ -34,18 +35,26 @@ double store(long double value) {
   return stored.value;
 }
 
+// The x87 instructions exist only on x86 hosts; elsewhere the fixtures skip every test that would
+// reach them (hostHasX87Extended), and the build for that host must still compile.
+#if defined(__i386__) || defined(__x86_64__)
+#define QUORVANE_X87(instructions) instructions
+#else
+#define QUORVANE_X87(instructions) std::abort()
+#endif
+
 long double x87SquareRoot(long double x) {
-  asm("fsqrt" : "+t"(x));
+  QUORVANE_X87(asm("fsqrt" : "+t"(x)));
   return x;
 }
 
 // FISTTP truncates toward zero whatever the rounding control says, and answers an out-of-range
 // value with the invalid flag.
 std::int64_t x87TruncToInt64(long double x) {
-  volatile long double source = x;
+  [[maybe_unused]] volatile long double source = x;
   long long result = 0;
   std::feclearexcept(FE_ALL_EXCEPT);
-  asm volatile("fisttpll %0" : "=m"(result) : "t"(source) : "st");
+  QUORVANE_X87(asm volatile("fisttpll %0" : "=m"(result) : "t"(source) : "st"));
   if (std::fetestexcept(FE_INVALID) != 0) {
     throw StepFailure{"EInvalidOp", std::string(kInvalidOpMessage)};
   }
@@ -90,10 +99,10 @@ std::string axesOperations(std::int64_t width, std::int64_t height) {
 
 }  // namespace
 
-long double x87ArcTangent(long double q) {
+long double x87ArcTangent([[maybe_unused]] long double q) {
   // FPATAN takes arctan(st(1) / st(0)) and pops both.
-  long double angle;
-  asm("fpatan" : "=t"(angle) : "0"(1.0L), "u"(q) : "st(1)");
+  long double angle = 0;
+  QUORVANE_X87(asm("fpatan" : "=t"(angle) : "0"(1.0L), "u"(q) : "st(1)"));
   return angle;
 }
 

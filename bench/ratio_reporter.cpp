@@ -1,6 +1,10 @@
 #include "ratio_reporter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <ostream>
+#include <utility>
 
 namespace quorvane::bench {
 namespace {
@@ -8,6 +12,9 @@ namespace {
 constexpr const char* kInputSetNames[] = {"ordinary", "bits"};
 
 }  // namespace
+
+RatioReporter::RatioReporter()
+    : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
@@ -31,19 +38,26 @@ void RatioReporter::Finalize() {
     const auto found = nanosecondsByName_.find(name);
     return found == nanosecondsByName_.end() ? 0.0 : found->second;
   };
-  const auto printRatio = [&time](const std::string& numerator, const std::string& denominator,
-                                  const char* target) {
-    if (time(numerator) == 0 || time(denominator) == 0) return;
-    std::printf("%-34s %6.2fx %s  (target %s)\n", (numerator + " / ").c_str(),
-                time(numerator) / time(denominator), denominator.c_str(), target);
+  // The same stream as the table above, so that the lines stay in order.
+  const auto printLine = [this](const char* format, const std::string& name, double figure,
+                                const std::string& suffix) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, name.c_str(), figure, suffix.c_str());
+    GetOutputStream() << line;
   };
   for (const std::string set : kInputSetNames) {
-    printRatio("NumberToText/" + set, "snprintf_15g/" + set, "1.5x");
-    printRatio("NumberFromText/" + set, "strtod/" + set, "3x");
-    if (time("ComplexDivideText/" + set) != 0) {
-      std::printf("%-34s %8.0f ns  (target 5000 ns)\n", ("ComplexDivideText/" + set).c_str(),
-                  time("ComplexDivideText/" + set));
+    const std::pair<std::string, std::string> ratios[] = {
+        {"NumberToText/" + set, "snprintf_15g/" + set}, {"NumberFromText/" + set, "strtod/" + set}};
+    const char* targets[] = {"1.5x", "3x"};
+    for (int i = 0; i < 2; ++i) {
+      const auto& [numerator, denominator] = ratios[i];
+      if (time(numerator) == 0 || time(denominator) == 0) continue;
+      printLine("%-34s %6.2fx %s", numerator + " /", time(numerator) / time(denominator),
+                denominator + "  (target " + targets[i] + ")\n");
     }
+    const std::string division = "ComplexDivideText/" + set;
+    if (time(division) != 0)
+      printLine("%-34s %8.0f ns%s", division, time(division), "  (target 5000 ns)\n");
   }
 }
 

@@ -15,6 +15,8 @@ namespace quorvane::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal: logs and pipes get plain text.
+  RatioReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 

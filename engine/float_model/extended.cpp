@@ -76,6 +76,7 @@ Extended extendedFromInt64(std::int64_t value) {
 double roundToDouble(Extended x, bool& overflowed) {
   overflowed = false;
   const std::uint64_t sign = x.isNegative() ? std::uint64_t{1} << 63 : 0;
+  if (x.isUnnormal()) return std::bit_cast<double>(sign | (std::uint64_t{0xFFF} << 51));
   if (!x.isFinite()) {
     const std::uint64_t payload = x.isNaN() ? (std::uint64_t{1} << 51) | (x.significand >> 11) : 0;
     return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload);
@@ -113,7 +114,7 @@ std::uint64_t roundToUint64(Extended x) {
 
 std::int64_t truncateToInt64(Extended x, bool& inRange) {
   inRange = true;
-  if (!x.isFinite()) {
+  if (!x.isFinite() || x.isUnnormal()) {
     inRange = false;
     return 0;
   }

@@ -30,6 +30,11 @@ struct Extended {
   }
   constexpr bool isNaN() const { return biasedExponent() == kExponentMask && !isInfinity(); }
   constexpr bool isFinite() const { return biasedExponent() != kExponentMask; }
+  // A nonzero exponent with the integer bit clear: an encoding no step ever makes, which the x87
+  // unit refuses as an invalid operand. The operations here do the same.
+  constexpr bool isUnnormal() const {
+    return biasedExponent() != 0 && isFinite() && (significand & kIntegerBit) == 0;
+  }
 
   friend constexpr bool operator==(const Extended&, const Extended&) = default;
 };
@@ -70,14 +75,15 @@ Extended extendedFromInt64(std::int64_t value);
 
 // The store into a double: rounds to 53 significant bits (fewer for a subnormal result), to
 // nearest with ties to even. Sets `overflowed` (and yields an infinity) when the rounded
-// magnitude reaches 2^1024; an underflow is quiet. Infinities and NaNs pass through unflagged.
+// magnitude reaches 2^1024; an underflow is quiet. Infinities and NaNs pass through unflagged;
+// an unnormal gives a NaN.
 double roundToDouble(Extended x, bool& overflowed);
 
 // A nonnegative finite value below 2^64 rounded to an integer, ties to even.
 std::uint64_t roundToUint64(Extended x);
 
 // Truncation toward zero; `inRange` is false when the result lies outside the signed 64-bit range
-// (or x is not finite), and the returned value is then meaningless.
+// (or x is not finite, or unnormal), and the returned value is then meaningless.
 std::int64_t truncateToInt64(Extended x, bool& inRange);
 
 }  // namespace quorvane

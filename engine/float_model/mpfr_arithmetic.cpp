@@ -51,7 +51,7 @@ class MpfrExtended {
 
   explicit MpfrExtended(Extended x) {
     const int sign = x.isNegative() ? -1 : 1;
-    if (x.isNaN()) {
+    if (x.isNaN() || x.isUnnormal()) {  // an invalid operand either way
       mpfr_custom_init_set(value_, MPFR_NAN_KIND, 0, kPrecision, limbs_);
     } else if (x.isInfinity()) {
       mpfr_custom_init_set(value_, sign * MPFR_INF_KIND, 0, kPrecision, limbs_);

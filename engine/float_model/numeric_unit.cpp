@@ -45,6 +45,7 @@ Extended arcTangent(Extended a) {
 
 double store(Extended x) {
   FloatStatus status;
+  status.invalid = x.isUnnormal();
   const double result = roundToDouble(x, status.overflow);
   raiseErrorConditions(status);
   return result;

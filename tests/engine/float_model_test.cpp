@@ -143,6 +143,20 @@ TEST(ExtendedArithmetic, OverflowIsNotedAndGivesInfinity) {
   EXPECT_THROW(fpu::add(huge, huge), EOverflow);
 }
 
+TEST(ExtendedArithmetic, UnnormalEncodingsAreInvalidOperands) {
+  // No step makes these; a caller passing raw patterns gets the x87's answer, not a hang.
+  const Extended unnormal{0x3FFF, 0x4000000000000000};
+  const std::vector<Extended (*)(Extended, Extended)> operations = {fpu::add, fpu::subtract,
+                                                                    fpu::multiply, fpu::divide};
+  for (const auto operation : operations) {
+    EXPECT_THROW(operation(Extended{0x4000, 0xC000000000000000}, unnormal), EInvalidOp);
+    EXPECT_THROW(operation(unnormal, ext(1.0)), EInvalidOp);
+  }
+  EXPECT_THROW(fpu::squareRoot(unnormal), EInvalidOp);
+  EXPECT_THROW(fpu::store(unnormal), EInvalidOp);
+  EXPECT_THROW(TruncToInt64(unnormal), EInvalidOp);
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 // On x86 the host's long double is the very format we emulate: the x87 unit, at its default
 // 64-bit precision, is an independent reference for every rounding.

@@ -1,0 +1,237 @@
+"""A private X session for one group of end-to-end tests: Xvfb on a free display, openbox as the
+window manager, and the outside tools a person's hands stand in for (xdotool, xclip, import).
+
+Every wait polls with a deadline; nothing relies on a fixed pause being long enough."""
+
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+import time
+
+SCREEN_WIDTH = 1280
+SCREEN_HEIGHT = 1024
+DEFAULT_TIMEOUT = 10.0
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
+    """Polls condition() until it returns something truthy, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class XSession:
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="quorvane-e2e-")
+        self.display = None
+        self.bus_address = None
+        self._xvfb = None
+        self._wm = None
+        self._bus = None
+
+    def start(self):
+        self._start_xvfb()
+        self._start_session_bus()
+        self._start_window_manager()
+        return self
+
+    def stop(self):
+        for process in (self._wm, self._bus, self._xvfb):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def env(self, **extra):
+        env = dict(os.environ)
+        env.update(DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=self.home,
+                   XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                   # Qt speaks to screen readers only when one is running or when asked to.
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("WAYLAND_DISPLAY", None)
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        env.update(extra)
+        return env
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while not number.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
+                raise Timeout("Xvfb did not report its display number")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise AssertionError("Xvfb ended before reporting its display number")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def _start_session_bus(self):
+        """A private session bus, through which the accessibility bus is started on demand."""
+        self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                     env=self.env(), stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        if not select.select([self._bus.stdout], [], [], DEFAULT_TIMEOUT)[0]:
+            raise Timeout("dbus-daemon did not report its address")
+        self.bus_address = self._bus.stdout.readline().strip()
+
+    def _start_window_manager(self):
+        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "window id #" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                     check=False),
+                   "openbox to manage the screen")
+
+    def run(self, command, check=True, input=None):
+        completed = subprocess.run(command, env=self.env(), input=input, capture_output=True,
+                                   text=True, timeout=DEFAULT_TIMEOUT)
+        if check and completed.returncode != 0:
+            raise AssertionError(f"{command} failed: {completed.stderr.strip()}")
+        return completed.stdout
+
+    # The hands.
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "5", "--", text])
+
+    def click(self, x, y):
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def drag(self, start, end):
+        self.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
+        steps = 10
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            self.run(["xdotool", "mousemove", str(x), str(y)])
+        self.run(["xdotool", "mouseup", "1"])
+
+    # The eyes.
+
+    def visible_windows(self, pid):
+        """(window id, name) of the process's mapped top-level windows."""
+        found = self.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                          "--name", ""], check=False).split()
+        return [(int(wid), self.run(["xdotool", "getwindowname", wid], check=False).strip())
+                for wid in found]
+
+    def window_named(self, pid, name):
+        return [wid for wid, title in self.visible_windows(pid) if title == name]
+
+    def wait_for_window(self, pid, name, timeout=DEFAULT_TIMEOUT):
+        return wait_until(lambda: self.window_named(pid, name), f'a window "{name}"', timeout)[0]
+
+    def wait_active(self, wid, what):
+        wait_until(lambda: self.active_window() == wid, f"{what} to become active")
+
+    def wait_window_gone(self, pid, name):
+        wait_until(lambda: not self.window_named(pid, name), f'the window "{name}" to close')
+
+    def active_window(self):
+        return int(self.run(["xdotool", "getactivewindow"], check=False).strip() or 0)
+
+    def geometry(self, wid):
+        """Absolute position and size of a window's client area."""
+        info = self.run(["xwininfo", "-id", str(wid)])
+        fields = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def frame_extents(self, wid):
+        """left, right, top, bottom widths of the window manager's frame."""
+        text = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"])
+        return tuple(int(v) for v in text.split("=")[1].split(","))
+
+    def window_state(self, wid):
+        return self.run(["xprop", "-id", str(wid), "_NET_WM_STATE", "WM_STATE"], check=False)
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path])
+        return path
+
+    def screen_pixels(self):
+        return Pixels.from_image(self, ["import", "-window", "root", "ppm:-"])
+
+    # The clipboard.
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env(),
+                              capture_output=True, timeout=DEFAULT_TIMEOUT).stdout.decode()
+
+    def clear_clipboard(self, sentinel):
+        # xclip keeps owning the selection in the background until someone else takes it.
+        subprocess.Popen(["xclip", "-i", "-selection", "clipboard"],
+                         env=self.env(), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL).communicate(sentinel.encode())
+        wait_until(lambda: self.clipboard() == sentinel, "the clipboard to be cleared")
+
+
+class Pixels:
+    """An RGB picture read from a binary PPM."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @staticmethod
+    def from_image(session, command):
+        return Pixels.parse(subprocess.run(command, env=session.env(), capture_output=True,
+                                           check=True, timeout=DEFAULT_TIMEOUT).stdout)
+
+    @staticmethod
+    def from_file(path):
+        return Pixels.parse(subprocess.run(["convert", path, "ppm:-"], capture_output=True,
+                                           check=True, timeout=DEFAULT_TIMEOUT).stdout)
+
+    @staticmethod
+    def parse(ppm):
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while ppm[position:position + 1].isspace():
+                position += 1
+            if ppm[position:position + 1] == b"#":
+                position = ppm.index(b"\n", position)
+                continue
+            end = position
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise AssertionError(f"not an 8-bit binary PPM: {fields}")
+        width, height = int(fields[1]), int(fields[2])
+        data = ppm[position + 1:position + 1 + width * height * 3]
+        return Pixels(width, height, data)
+
+    def at(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.data[offset:offset + 3])

@@ -41,9 +41,13 @@ class XSession:
         self._bus = None
 
     def start(self):
-        self._start_xvfb()
-        self._start_session_bus()
-        self._start_window_manager()
+        try:
+            self._start_xvfb()
+            self._start_session_bus()
+            self._start_window_manager()
+        except BaseException:
+            self.stop()
+            raise
         return self
 
     def stop(self):
@@ -88,6 +92,9 @@ class XSession:
             number += chunk
         os.close(read_end)
         self.display = ":" + number.decode().strip()
+        wait_until(lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env(),
+                                          capture_output=True).returncode == 0,
+                   "Xvfb to accept clients")
 
     def _start_session_bus(self):
         """A private session bus, through which the accessibility bus is started on demand."""
@@ -99,11 +106,19 @@ class XSession:
         self.bus_address = self._bus.stdout.readline().strip()
 
     def _start_window_manager(self):
-        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: "window id #" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                     check=False),
-                   "openbox to manage the screen")
+        log_path = os.path.join(self.home, "openbox.log")
+        with open(log_path, "wb") as log:
+            self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                        stdout=log, stderr=subprocess.STDOUT)
+
+        def managing():
+            if self._wm.poll() is not None:
+                with open(log_path, encoding="utf-8", errors="replace") as log:
+                    raise AssertionError(f"openbox ended ({self._wm.returncode}): {log.read()}")
+            return "window id #" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                              check=False)
+
+        wait_until(managing, "openbox to manage the screen")
 
     def run(self, command, check=True, input=None):
         completed = subprocess.run(command, env=self.env(), input=input, capture_output=True,
@@ -170,6 +185,23 @@ class XSession:
         """left, right, top, bottom widths of the window manager's frame."""
         text = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"])
         return tuple(int(v) for v in text.split("=")[1].split(","))
+
+    def frame(self, wid):
+        """Absolute position and size of the window with the window manager's frame."""
+        x, y, width, height = self.geometry(wid)
+        left, right, top, bottom = self.frame_extents(wid)
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def click_close_box(self, wid):
+        """The close box, at the right end of the title bar in openbox's default layout."""
+        x, y, width, _ = self.frame(wid)
+        _, _, top, _ = self.frame_extents(wid)
+        self.click(x + width - 11, y + top // 2)
+
+    def title_bar_point(self, wid):
+        x, y, width, _ = self.frame(wid)
+        _, _, top, _ = self.frame_extents(wid)
+        return x + width // 2, y + top // 2
 
     def window_state(self, wid):
         return self.run(["xprop", "-id", str(wid), "_NET_WM_STATE", "WM_STATE"], check=False)

@@ -1,0 +1,76 @@
+"""The About box seen from outside: modal over the main window, centred at its first showing,
+deaf to Esc, closed by Enter, its close box and Alt+F4, and shown again where it was dragged."""
+
+import time
+import unittest
+
+from calculator import ABOUT_TITLE, SessionTestCase
+from x_session import SCREEN_HEIGHT, SCREEN_WIDTH
+
+# How long a key that should do nothing is given to do something.
+QUIET_PERIOD = 0.5
+FRAME_GUESS_ERROR = 2
+
+
+class AboutBoxTest(SessionTestCase):
+    def open_about(self, app):
+        box = self.session.wait_for_window(app.pid, ABOUT_TITLE)
+        self.session.wait_active(box, "the About box")
+        return box
+
+    def close_and_expect_about_button_focused(self, app):
+        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        self.session.wait_active(app.window, "the main window")
+        # Enter on the focused "About" button shows the box again.
+        self.session.key("Return")
+        return self.open_about(app)
+
+    def test_modal_centred_and_closed_only_by_its_own_means(self):
+        app = self.start()
+        app.fill(["1", "2", "3", "-1"])
+        app.press("About")
+        box = self.open_about(app)
+        left, top, width, height = self.session.frame(box)
+        # The box's own frame is unknown before it is first shown, and the sizeable main window's
+        # frame that stands in for it has a deeper bottom edge in openbox.
+        self.assertEqual(left, (SCREEN_WIDTH - width) // 2)
+        self.assertAlmostEqual(top, (SCREEN_HEIGHT - height) // 2, delta=FRAME_GUESS_ERROR)
+
+        # The main window takes no clicks meanwhile, and the keys go to the box.
+        app.press("+")
+        self.session.type("9")
+        self.session.key("Escape")
+        time.sleep(QUIET_PERIOD)
+        self.assertEqual(self.session.window_named(app.pid, ABOUT_TITLE), [box])
+        self.assertEqual(self.session.active_window(), box)
+
+        self.session.key("Return")
+        box = self.close_and_expect_about_button_focused(app)
+        self.session.click_close_box(box)
+        box = self.close_and_expect_about_button_focused(app)
+        self.session.key("alt+F4")
+        self.close_and_expect_about_button_focused(app)
+        self.session.key("Return")
+        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        self.assertEqual([app.peek(f) for f in ("Num1Re", "ResultRe", "ResultIm")],
+                         ["1", "0", "0"])
+
+    def test_a_dragged_box_reopens_where_it_was_left(self):
+        app = self.start()
+        app.press("About")
+        box = self.open_about(app)
+        start = self.session.title_bar_point(box)
+        before = self.session.frame(box)
+        self.session.drag(start, (start[0] - 300, start[1] - 200))
+        moved = (before[0] - 300, before[1] - 200)
+        self.session.key("Return")
+        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        # The drag ends before the box closes: its last place is the one it reopens at.
+        self.session.wait_active(app.window, "the main window")
+        app.press("About")
+        box = self.open_about(app)
+        self.assertEqual(self.session.frame(box)[:2], moved)
+
+
+if __name__ == "__main__":
+    unittest.main()

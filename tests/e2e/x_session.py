@@ -210,8 +210,11 @@ class XSession:
         self.run(["import", "-window", "root", path])
         return path
 
-    def screen_pixels(self):
-        return Pixels.from_image(self, ["import", "-window", "root", "ppm:-"])
+    def screen_pixels(self, left, top, width, height):
+        """The pixels of a rectangle of the screen."""
+        return Pixels.from_image(self, ["import", "-window", "root", "-crop",
+                                        f"{width}x{height}+{left}+{top}", "+repage",
+                                        "-depth", "8", "ppm:-"])
 
     # The clipboard.
 
@@ -240,7 +243,8 @@ class Pixels:
 
     @staticmethod
     def from_file(path):
-        return Pixels.parse(subprocess.run(["convert", path, "ppm:-"], capture_output=True,
+        return Pixels.parse(subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                                           capture_output=True,
                                            check=True, timeout=DEFAULT_TIMEOUT).stdout)
 
     @staticmethod

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree with CPack and checks that it holds the programs,
+# the desktop entry, the AppStream metadata, the icon in every size and the man pages, and that
+# it depends on the libraries the programs link.
+# Usage: check_package.sh <build-dir> <output-dir>
+set -euo pipefail
+build=$1
+out=$2
+rm -rf "$out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out.log" 2>&1 || {
+  cat "$out.log"
+  exit 1
+}
+deb=$(ls "$out"/*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+status=0
+expected=(
+  ./usr/bin/quorvane
+  ./usr/bin/quorvane-calc
+  ./usr/share/applications/org.example.Quorvane.desktop
+  ./usr/share/metainfo/org.example.Quorvane.metainfo.xml
+  ./usr/share/man/man1/quorvane.1
+  ./usr/share/man/man1/quorvane-calc.1
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Quorvane.png")
+done
+for file in "${expected[@]}"; do
+  if ! grep -qxF "$file" <<<"$contents"; then
+    echo "missing from $deb: $file"
+    status=1
+  fi
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libjpeg62-turbo libmpfr6 libpng16-16; do
+  if ! grep -q "\b$library\b" <<<"$depends"; then
+    echo "$deb does not depend on $library (Depends: $depends)"
+    status=1
+  fi
+done
+if ((status == 0)); then echo "$deb holds ${#expected[@]} expected files"; fi
+exit $status

@@ -1,10 +1,63 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the calculator.
+# Installs what is missing, builds, and opens the calculator window. On a machine without a
+# display it starts the window on a virtual X server instead, saves a screenshot of the screen
+# and says where it is, then closes the window.
+#   QUORVANE_BUILD_DIR  build tree (default build/release)
+#   QUORVANE_SCREENSHOT where the screenshot goes (default <build>/quorvane-window.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${QUORVANE_BUILD_DIR:-build/release}
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release
-# Until the window exists, the command-line tool shows the engine at work.
-echo "quorvane-calc div 1 2 3 4:"
-build/release/cli/quorvane-calc div 1 2 3 4
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target quorvane
+program=$build/ui/quorvane
+
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+  exec "$program"
+fi
+
+screenshot=${QUORVANE_SCREENSHOT:-$build/quorvane-window.png}
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the pipe once it takes clients.
+exec {display_fd}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 10 -u "$display_fd" number || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+
+# Polls a command for up to ten seconds.
+wait_for() {
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A window manager, for the window's frame and caption.
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || true
+
+"$program" &
+pids+=($!)
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "${pids[-1]}" --name '^Quorvane$' 2>/dev/null | head -1) || true
+  [[ -n $window ]] && break
+  sleep 0.1
+done
+if [[ -z $window ]]; then
+  echo "The calculator window did not appear on the virtual display." >&2
+  exit 1
+fi
+# Mapped is not yet painted: wait until the window shows more than its background colour.
+wait_for sh -c "test \$(import -window $window -format %k info:) -gt 16" || true
+import -window root "$screenshot"
+echo "No display here: the calculator ran on a virtual X server (Xvfb $DISPLAY)."
+echo "Screenshot of its window: $(realpath "$screenshot")"

@@ -14,6 +14,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales
+  # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
+  python3 python3-dbus dbus-daemon at-spi2-core
 )
 
 missing=()

@@ -4,7 +4,9 @@
 Outputs, next to this script:
   quorvane.ico  one 32 x 32 image, 4 bits per pixel with the standard 16-colour palette
                 (bright red is entry 9, white entry 15) and an empty transparency mask;
-  quorvane.png  the same pixels as 24-bit RGB, for Qt and the desktop's icon theme.
+  quorvane.png  the same pixels as 24-bit RGB, for the desktop's icon theme;
+  quorvane.xpm  the same pixels as C source, compiled into the program, which so needs no image
+                decoder (nor Qt's image plug-ins) to show its icon.
 
 Only the standard library is used, so the files can be made again on any machine.
 """
@@ -84,10 +86,22 @@ def png_bytes():
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def xpm_text():
+    rows = []
+    for y in range(SIZE):
+        rows.append("".join("r" if palette_index(x, y) == RED else "w" for x in range(SIZE)))
+    lines = [f'"{SIZE} {SIZE} 2 1",', '"r c #FF0000",', '"w c #FFFFFF",']
+    lines += [f'"{row}",' for row in rows]
+    lines[-1] = lines[-1].rstrip(",")
+    return ("/* XPM */\n/* Made by make_icon.py from the icon's pixel table. */\n"
+            "static const char* const quorvane_xpm[] = {\n" + "\n".join(lines) + "\n};\n")
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     (here / "quorvane.ico").write_bytes(ico_bytes())
     (here / "quorvane.png").write_bytes(png_bytes())
+    (here / "quorvane.xpm").write_text(xpm_text())
 
 
 if __name__ == "__main__":

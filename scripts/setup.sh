@@ -9,8 +9,8 @@ packages=(
   clang-format
   # engine and command-line tool
   libmpfr-dev libgmp-dev libcli11-dev nlohmann-json3-dev libpng-dev
-  # desktop program
-  qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
+  # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib
+  qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev fonts-urw-base35 libx11-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales

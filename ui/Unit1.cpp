@@ -41,8 +41,8 @@ void showArithmetic(TForm1& form, ArithmeticOperator op) {
 }  // namespace
 
 TForm1::TForm1() {
-  setupUi(ClientArea());
   applyFormLook(*ClientArea(), SystemColour::InactiveCaptionText());
+  setupUi(ClientArea());
   adoptDescription();
   connectHandler(ButtonPlus, this, &TForm1::ButtonPlusClick);
   connectHandler(ButtonMinus, this, &TForm1::ButtonMinusClick);

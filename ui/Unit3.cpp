@@ -28,8 +28,8 @@ void autoSizeLabels(QWidget& form) {
 }  // namespace
 
 TAboutBox::TAboutBox() {
-  setupUi(this);
   applyFormLook(*this, SystemColour::BtnFace());
+  setupUi(this);
   setFixedSize(size());
   autoSizeLabels(*this);
   ProgramIcon->setPicture(std::make_unique<TJPEGImage>(logoData()));

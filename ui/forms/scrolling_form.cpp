@@ -4,9 +4,13 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "forms/form_look.h"
+
 namespace quorvane::ui {
 
 TScrollingForm::TScrollingForm() : client_(new QWidget) {
+  // Set before anything measures text, so that no other font is ever loaded for the form.
+  setFont(FormFont());
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
@@ -16,8 +20,6 @@ TScrollingForm::TScrollingForm() : client_(new QWidget) {
 
 void TScrollingForm::adoptDescription() {
   setWindowTitle(client_->windowTitle());
-  setWindowIcon(client_->windowIcon());
-  setFont(client_->font());
   outerSize_ = client_->size();
   move(client_->property("Left").toInt(), client_->property("Top").toInt());
   resize(outerSize_);

@@ -22,7 +22,7 @@ class TScrollingForm : public QScrollArea {
   QWidget* ClientArea() const { return client_; }
 
  protected:
-  // Takes over what the description set on the client area: caption, icon, outer size and
+  // Takes over what the description set on the client area: caption, outer size and
   // position; fixes the scrolling extent to the controls' rectangle.
   void adoptDescription();
 

@@ -1,11 +1,11 @@
 #include "shell/application.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QMessageBox>
 
 #include "forms/active_window.h"
 #include "number_text/decimal_separator.h"
+#include "shell/application_icon.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
 
@@ -18,7 +18,7 @@ TApplication::TApplication(int& argc, char** argv)
   Application = this;
   // Closing the main form ends the loop, whatever other window is still about.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/quorvane.png")));
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 TApplication::~TApplication() {

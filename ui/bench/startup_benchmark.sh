@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from launch to the main window being shown, and peak memory, of the
+# calculator next to a minimal Qt Widgets window, under a real X server (Xvfb, no window
+# manager). Targets: time within 10% of the minimal window's, peak memory at most 32 MiB.
+#
+# Usage: ui/bench/startup_benchmark.sh [build-dir] [runs]
+# The build needs -DQUORVANE_BUILD_BENCHMARKS=ON. Uses $DISPLAY if set, else starts Xvfb.
+set -euo pipefail
+build=${1:-build/release}
+runs=${2:-20}
+
+xvfb_pid=
+cleanup() { if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+if [[ -z ${DISPLAY:-} ]]; then
+  for n in $(seq 90 120); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then break; fi
+  done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+fi
+export QT_QPA_PLATFORM=xcb
+
+"$build/ui/bench/quorvane-startup-probe" "$runs" "$build/ui/quorvane" \
+  "$build/ui/bench/quorvane-minimal-window" "$build/ui/bench/quorvane-minimal-text-window"

@@ -1,0 +1,13 @@
+#include "shell/application_icon.h"
+
+#include <QPixmap>
+
+#include "quorvane.xpm"
+
+namespace quorvane::ui {
+
+QIcon ApplicationIcon() {
+  return QIcon(QPixmap(quorvane_xpm));
+}
+
+}  // namespace quorvane::ui

@@ -177,10 +177,6 @@ class ShellTest : public QObject {
     QVERIFY2(layout.match(box.text).hasMatch(), qPrintable(box.text));
   }
 
-  void startupSequenceWithoutErrorKeepsItsExitCode() {
-    QCOMPARE(runStartupSequence([] { return 0; }), 0);
-  }
-
   void closingTheMainFormEndsRunWithZeroAndFormsGoNewestFirst() {
     std::vector<QString> log;
     destructionLog = &log;

@@ -1,5 +1,6 @@
 """The installed calculator, started on an X session and handled from outside only: keys and mouse
-through xdotool, field texts through the clipboard, windows through their titles."""
+through xdotool, field texts through the clipboard (or, where the focus must stay put, from the
+accessibility bus), windows through their titles."""
 
 import os
 import subprocess

@@ -203,9 +203,6 @@ class XSession:
         _, _, top, _ = self.frame_extents(wid)
         return x + width // 2, y + top // 2
 
-    def window_state(self, wid):
-        return self.run(["xprop", "-id", str(wid), "_NET_WM_STATE", "WM_STATE"], check=False)
-
     def screenshot(self, path):
         self.run(["import", "-window", "root", path])
         return path

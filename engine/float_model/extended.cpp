@@ -27,6 +27,7 @@ std::uint64_t shiftRightRoundingEven(std::uint64_t significand, int drop) {
 NormalizedExtended normalize(Extended x) {
   const int biased = x.biasedExponent();
   if (biased == 0) {
+    if (x.significand == 0) return {x.isNegative(), kMinNormalExtendedExponent, 0};  // a zero
     const int shift = std::countl_zero(x.significand);
     return {x.isNegative(), kMinNormalExtendedExponent - shift, x.significand << shift};
   }
@@ -40,7 +41,10 @@ Extended extendedFromParts(bool negative, int exponent, std::uint64_t significan
   significand <<= shift;
   exponent -= shift;
   if (exponent < kMinNormalExtendedExponent) {
-    return {sign, significand >> (kMinNormalExtendedExponent - exponent)};
+    // Below the normal range the bits are meant to fit a subnormal; any that do not are cut off,
+    // and a value wholly below the smallest subnormal is a zero.
+    const int drop = kMinNormalExtendedExponent - exponent;
+    return {sign, drop >= 64 ? 0 : significand >> drop};
   }
   return {static_cast<std::uint16_t>(sign | (exponent + Extended::kBias)), significand};
 }

@@ -65,7 +65,8 @@ struct NormalizedExtended {
 NormalizedExtended normalize(Extended x);
 
 // Builds the extended value +-significand * 2^(exponent - 63), the significand normalized.
-// The value must lie inside the extended range; below it, the bits must fit a subnormal exactly.
+// The value must lie below the largest extended value; below the normal range, bits that do not
+// fit a subnormal are cut off (a value wholly below the smallest subnormal becomes a zero).
 Extended extendedFromParts(bool negative, int exponent, std::uint64_t significand);
 
 // Loads, all exact.

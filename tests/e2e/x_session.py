@@ -4,6 +4,7 @@ window manager, and the outside tools a person's hands stand in for (xdotool, xc
 Every wait polls with a deadline; nothing relies on a fixed pause being long enough."""
 
 import os
+import random
 import select
 import shutil
 import subprocess
@@ -29,6 +30,16 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             raise Timeout(f"timed out after {timeout} s waiting for {what}")
         time.sleep(interval)
+
+
+def _unused_display():
+    """A display number far from the low ones that desktops and other tools' servers take (and
+    that their clean-up might end), with no server on it now."""
+    while True:
+        number = random.randrange(400, 1000)
+        if not os.path.exists(f"/tmp/.X{number}-lock") and \
+                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            return f":{number}"
 
 
 class XSession:
@@ -76,7 +87,7 @@ class XSession:
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+            ["Xvfb", _unused_display(), "-displayfd", str(write_end), "-screen", "0",
              f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -8,8 +8,13 @@
 namespace quorvane::cli {
 namespace {
 
+// Built by appending: GCC 12 at -O3 takes "\"" + std::string(...) for an overlapping copy
+// (-Wrestrict), which breaks Release builds.
 std::string inQuotes(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted.append(1, '"').append(name).append(1, '"');
+  return quoted;
 }
 
 const std::string& stringMember(const Json& value, std::string_view name) {

@@ -16,7 +16,17 @@ packages=(
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales
   # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
   python3 python3-dbus dbus-daemon at-spi2-core
+  # cross builds for aarch64 and 32-bit x86 (scripts/cross-check.sh), run under qemu-user. The
+  # i686 cross compiler rather than g++-multilib, which conflicts with the other cross compilers.
+  g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
 )
+# The target libraries come from Debian multiarch: the same packages for each foreign architecture.
+cross_architectures=(arm64 i386)
+for arch in "${cross_architectures[@]}"; do
+  for p in libmpfr-dev libgmp-dev libpng-dev libgtest-dev libgmock-dev; do
+    packages+=("$p:$arch")
+  done
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,6 +43,12 @@ sudo=()
 if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
+foreign=$(dpkg --print-foreign-architectures)
+for arch in "${cross_architectures[@]}"; do
+  if ! grep -qx "$arch" <<<"$foreign"; then
+    "${sudo[@]}" dpkg --add-architecture "$arch"
+  fi
+done
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the optimized build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzzer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the cross builds for aarch64 and i686 under
+# qemu-user with their answers compared to the native ones, and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,6 +18,9 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITI
 cmake --build build/sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE 'slow|nosanitize'
+
+echo "== cross builds for aarch64 and i686 under qemu-user"
+scripts/cross-check.sh --native-build build/release
 
 if [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzzers (short runs)"

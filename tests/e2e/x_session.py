@@ -33,8 +33,8 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
 
 
 def _unused_display():
-    """A display number far from the low ones that desktops and other tools' servers take (and
-    that their clean-up might end), with no server on it now."""
+    """A display number with no server on it now, far from the low ones that desktops and tools
+    with fixed numbers take."""
     while True:
         number = random.randrange(400, 1000)
         if not os.path.exists(f"/tmp/.X{number}-lock") and \
@@ -70,6 +70,8 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self._bus:
+            self._bus.stdout.close()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def env(self, **extra):
@@ -88,7 +90,9 @@ class XSession:
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
             ["Xvfb", _unused_display(), "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp"],
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", "96", "-nolisten", "tcp",
+             # No server reset when the last client leaves, so that no client meets one.
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""

@@ -1,6 +1,5 @@
 #include "cli/run_command.h"
 
-#include "cli/error_text.h"
 #include "float_model/errors.h"
 
 namespace quorvane::cli {

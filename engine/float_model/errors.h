@@ -73,4 +73,9 @@ class EConvertError : public Exception {
   std::string_view className() const noexcept override { return "EConvertError"; }
 };
 
+// The message as an error box shows it: with a full stop appended when its last byte, taken
+// unsigned, sorts after "." (46). A message ending in ".", ")", "'", "!" or a space keeps its end;
+// an empty one stays empty. Each of the system's own messages ends in a letter.
+std::string withFullStop(std::string_view message);
+
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include "float_model/errors.h"
 #include "forms/active_window.h"
 #include "number_text/decimal_separator.h"
 #include "shell/application_icon.h"

@@ -6,13 +6,6 @@
 
 namespace quorvane::ui {
 
-std::string withFullStop(std::string_view message) {
-  std::string text(message);
-  constexpr unsigned char kFullStop = '.';
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) text += '.';
-  return text;
-}
-
 ErrorIdentity identifyError(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Exception*>(&error)) {
     return {std::string(own->className()), std::string(own->message())};

@@ -2,8 +2,7 @@
 // The texts of the two error boxes.
 //
 // The box of an error that escapes a button handler shows the error's message with a full stop
-// appended when its last byte, taken unsigned, sorts after "." (46): a message ending in a letter
-// gets one, one ending in ".", ")", "'", "!" or a space keeps its end, an empty one stays empty.
+// by withFullStop (float_model/errors.h).
 //
 // An error during start-up shows the general box, captioned "Application Error":
 //   Exception <class> in module <file> at <address>.
@@ -17,8 +16,6 @@
 #include <string_view>
 
 namespace quorvane::ui {
-
-std::string withFullStop(std::string_view message);
 
 // The class name and message by which an error is shown: the system's own classes name
 // themselves, running out of memory is EOutOfMemory, anything else a plain Exception.

@@ -1,11 +1,13 @@
 // The full-stop rule of the error messages, on texts the engine never produces: its own
 // messages all end in a letter.
 
-#include "cli/error_text.h"
-
 #include <gtest/gtest.h>
 
-namespace quorvane::cli {
+#include <string>
+
+#include "float_model/errors.h"
+
+namespace quorvane {
 namespace {
 
 struct FullStopCase {
@@ -34,4 +36,4 @@ TEST(WithFullStop, AppendsOnlyAfterABytePastTheFullStop) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli
+}  // namespace quorvane

@@ -6,7 +6,8 @@
 //
 // This header only moves values between formats. Every function here is exact, except the store
 // into a double, which rounds once to nearest with ties to even. None of them allocates, and none
-// depends on the host's own extended type or floating-point mode: they work on integer bit patterns.
+// depends on the host's own extended type or floating-point mode: they work on integer bit
+// patterns.
 
 #include <compare>
 #include <cstdint>

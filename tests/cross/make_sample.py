@@ -27,8 +27,8 @@ ARITHMETIC_OPS = ("add", "sub", "mul", "div")
 # (+-308, -324), the extended range (4931 to 4951) and the scaler's table boundaries.
 EDGE_EXPONENTS = (
     0, 1, 15, 16, 17, 18, 19, 27, 28, 31, 32, 154, 155, 292, 307, 308, 309, 310, 320, 323, 324,
-    325, 340, 479, 480, 481, 499, 500, 511, 512, 513, 999, 1000, 4600, 4607, 4608, 4609, 4931,
-    4932, 4933, 4940, 4950, 4951, 4952, 4998, 4999, 5000, 5119, 5120, 9999, 10000)
+    325, 340, 479, 480, 481, 499, 500, 511, 512, 513, 999, 1000, 4600, 4607, 4608, 4609,
+    *range(4930, 4953), 4998, 4999, 5000, 5119, 5120, 9999, 10000)
 
 # Texts whose handling the rules fix one by one.
 FIXED_TEXTS = (
@@ -72,7 +72,7 @@ class Sample:
         if kind == 3:  # next to a power of ten, where the digit count changes
             power = r.randrange(-323, 309)
             bits = struct.unpack("<Q", struct.pack("<d", float("1e%d" % power)))[0]
-            return (r.getrandbits(1) << 63) | (bits + r.randrange(-3, 4))
+            return (r.getrandbits(1) << 63) | max(0, bits + r.randrange(-3, 4))
         if kind == 4:  # a 16-digit decimal ending in 5: halfway for the 15-digit rounding
             digits = "%d5" % r.randrange(10**14, 10**15)
             value = float("%s.%se%d" % (digits[0], digits[1:], r.randrange(-320, 308)))

@@ -25,7 +25,7 @@ Json errorAnswer(std::string_view className, std::string_view message) {
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
-std::string syntaxErrorMessage(const Json::parse_error& error) {
+std::string syntaxErrorMessage(const Json::exception& error) {
   const std::string_view what = error.what();
   const std::size_t tagEnd = what.find("] ");
   return "invalid JSON: " +
@@ -42,7 +42,9 @@ Json answerLine(std::string_view line) {
     Json answer = errorAnswer(error.className(), error.message());
     for (const auto& [name, member] : errorDetails.items()) answer[name] = member;
     return answer;
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // The parser's errors: bad syntax, and a number beyond the double range (1e400), which it
+    // reports as out_of_range rather than parse_error.
     return errorAnswer(RequestError::kClassName, syntaxErrorMessage(error));
   }
 }

@@ -240,6 +240,9 @@ class Sample:
             '{"op":"parse","text":"1","separator":"ab"}', '{"op":"parse","text":"1","extra":1}',
             '{"op":"draw","width":-1,"height":5,"texts":["1","1","1","1"]}',
             '{"op":"draw","width":1.5,"height":5,"texts":["1","1","1","1"]}',
+            '{"op":"draw","width":321.0,"height":1e30,"texts":["1","1","1","1"]}',
+            '{"op":"draw","width":1e400,"height":-0.0,"texts":["1","1","1","1"]}',
+            '{"op":"draw","width":2147483648,"height":273,"texts":["1","1","1","1"]}',
             '{"op":"trig","texts":["1"]}'))
 
 

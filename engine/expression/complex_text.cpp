@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expression/complex_text.h"
+
+#include "number_text/number_to_text.h"
+
+namespace quorvane {
+
+std::string ComplexToText(ComplexValue value) {
+  if (value.im == 0.0) return NumberToText(value.re);
+  std::string imaginary = NumberToText(value.im) + "i";
+  if (value.re == 0.0) return imaginary;
+  std::string text = NumberToText(value.re);
+  if (imaginary.front() != '-') text += '+';
+  return text + imaginary;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expression/evaluate_expression.h"
+
+#include <vector>
+
+#include "complex/complex_arithmetic.h"
+#include "complex/operand.h"
+#include "expression/complex_text.h"
+#include "expression/expression_parser.h"
+#include "number_text/decimal_separator.h"
+#include "trig/trig_form.h"
+
+namespace quorvane {
+namespace {
+
+using Step = ExpressionStep::Kind;
+
+bool isNumber(Step kind) {
+  return kind == Step::Real || kind == Step::Imaginary;
+}
+
+// Step 2: every number read and stored, in the order of the text, before any arithmetic, as the
+// window reads all its fields before it computes.
+std::vector<double> readNumbers(const ExpressionProgram& program) {
+  std::vector<double> numbers;
+  for (const ExpressionStep& step : program.steps) {
+    if (isNumber(step.kind)) numbers.push_back(ReadOperand(step.text));
+  }
+  return numbers;
+}
+
+// One operator, through the record as a button click fills it.
+ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
+  TCalcState state{a.re, a.im, b.re, b.im};
+  switch (kind) {
+    case Step::Add:
+      ComplexAdd(state);
+      break;
+    case Step::Subtract:
+      ComplexSubtract(state);
+      break;
+    case Step::Multiply:
+      ComplexMultiply(state);
+      break;
+    default:
+      ComplexDivide(state);
+      break;
+  }
+  return {state.ResRe, state.ResIm};
+}
+
+ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
+  const std::vector<double> numbers = readNumbers(program);
+  auto number = numbers.begin();
+  std::vector<ComplexValue> stack;
+  for (const ExpressionStep& step : program.steps) {
+    switch (step.kind) {
+      case Step::Real:
+        stack.push_back({*number++, 0.0});
+        break;
+      case Step::Imaginary:
+        stack.push_back({0.0, *number++});
+        break;
+      case Step::Unit:
+        stack.push_back({0.0, 1.0});
+        break;
+      case Step::Ans:
+        stack.push_back(ans);
+        break;
+      case Step::Negate:
+        stack.back() = {-stack.back().re, -stack.back().im};
+        break;
+      default: {
+        const ComplexValue right = stack.back();
+        stack.pop_back();
+        stack.back() = combine(stack.back(), right, step.kind);
+      }
+    }
+  }
+  return stack.back();
+}
+
+}  // namespace
+
+ExpressionAnswer EvaluateExpression(std::string_view text, ComplexValue ans) {
+  const ExpressionProgram program = ParseExpression(text, decimalSeparator());
+  const ComplexValue value = run(program, ans);
+  return {value, program.trig ? TrigForm(value.re, value.im) : ComplexToText(value)};
+}
+
+}  // namespace quorvane

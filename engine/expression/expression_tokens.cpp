@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expression/expression_tokens.h"
+
+#include <cstdio>
+
+namespace quorvane {
+namespace {
+
+constexpr std::size_t kQuotedLength = 32;
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isNameStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool isNamePart(char c) {
+  return isNameStart(c) || isDigit(c);
+}
+
+TokenKind symbolKind(char c) {
+  switch (c) {
+    case '+':
+      return TokenKind::Plus;
+    case '-':
+      return TokenKind::Minus;
+    case '*':
+      return TokenKind::Times;
+    case '/':
+      return TokenKind::Divide;
+    case '(':
+      return TokenKind::Open;
+    case ')':
+      return TokenKind::Close;
+    default:
+      return TokenKind::Unknown;
+  }
+}
+
+TokenKind nameKind(std::string_view name) {
+  if (name == "i") return TokenKind::ImaginaryUnit;
+  if (name == "ans") return TokenKind::Ans;
+  if (name == "trig") return TokenKind::Trig;
+  return TokenKind::Unknown;
+}
+
+// The length of the UTF-8 sequence that starts at text[0], or 1 when it is not a whole one.
+std::size_t characterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length > text.size()) return 1;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+bool isPrintable(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  return text.size() > 1 || (lead >= 0x20 && lead < 0x7F);
+}
+
+// At most kQuotedLength bytes, never cutting a UTF-8 sequence in two.
+std::string_view shortened(std::string_view text) {
+  if (text.size() <= kQuotedLength) return text;
+  std::size_t end = kQuotedLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+Token Tokenizer::next() {
+  while (position_ < text_.size() && text_[position_] == ' ') ++position_;
+  const std::size_t start = position_;
+  if (start == text_.size()) return {TokenKind::End, {}, start};
+  const char c = text_[start];
+  // The separator is looked at first: whatever byte it is, it belongs to a number.
+  if (isDigit(c) || c == separator_) return number(start);
+  if (isNameStart(c)) return name(start);
+  const TokenKind kind = symbolKind(c);
+  position_ += kind == TokenKind::Unknown ? characterLength(text_.substr(start)) : 1;
+  return {kind, text_.substr(start, position_ - start), start};
+}
+
+std::size_t Tokenizer::skipDigits(std::size_t from) const {
+  while (from < text_.size() && isDigit(text_[from])) ++from;
+  return from;
+}
+
+Token Tokenizer::number(std::size_t start) {
+  std::size_t end = start;
+  while (end < text_.size() && (isDigit(text_[end]) || text_[end] == separator_)) ++end;
+  if (end < text_.size() && (text_[end] == 'E' || text_[end] == 'e')) {
+    ++end;
+    if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) ++end;
+    end = skipDigits(end);
+  }
+  // "2i" is imaginary, "2in" is the number 2 followed by the name "in".
+  const bool imaginary = end < text_.size() && text_[end] == 'i' &&
+                         (end + 1 == text_.size() || !isNamePart(text_[end + 1]));
+  position_ = imaginary ? end + 1 : end;
+  return {imaginary ? TokenKind::ImaginaryNumber : TokenKind::Number,
+          text_.substr(start, position_ - start), start};
+}
+
+Token Tokenizer::name(std::size_t start) {
+  std::size_t end = start;
+  while (end < text_.size() && isNamePart(text_[end])) ++end;
+  position_ = end;
+  const std::string_view word = text_.substr(start, end - start);
+  return {nameKind(word), word, start};
+}
+
+std::string describeToken(const Token& token) {
+  if (token.kind == TokenKind::End) return "the end of the expression";
+  if (!isPrintable(token.text)) {
+    char byte[16];
+    std::snprintf(byte, sizeof byte, "byte 0x%02X", static_cast<unsigned char>(token.text[0]));
+    return byte;
+  }
+  const std::string_view shown = shortened(token.text);
+  return "\"" + std::string(shown) + (shown.size() < token.text.size() ? "...\"" : "\"");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tokens of an expression, read left to right one at a time. Spaces (character 32) between
+// tokens are skipped; every other byte belongs to a token.
+//
+// A number is a run in the shape of a number text: digits and decimal separators, then
+// optionally "E" or "e", an optional sign and digits. The run is only delimited here; whether it
+// is a number at all (a second separator, an exponent too long) is for NumberFromText to judge,
+// so the language reads exactly the texts that an operand field reads. A number immediately
+// followed by the name "i" is an imaginary number. Names are a letter or "_" followed by letters,
+// digits and "_"; "i", "ans" and "trig" have a meaning, any other is an Unknown token. A byte that
+// starts no token is an Unknown token of one character (a whole UTF-8 sequence when it is one).
+//
+// Reading a token takes time linear in its length and allocates nothing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+enum class TokenKind {
+  Number,
+  ImaginaryNumber,  // the text ends in its "i"
+  ImaginaryUnit,
+  Ans,
+  Trig,
+  Plus,
+  Minus,
+  Times,
+  Divide,
+  Open,
+  Close,
+  End,
+  Unknown,
+};
+
+struct Token {
+  TokenKind kind = TokenKind::End;
+  std::string_view text;
+  std::size_t offset = 0;  // where the token begins in the expression
+};
+
+class Tokenizer {
+ public:
+  Tokenizer(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  // The next token; End at the end of the text, again and again.
+  Token next();
+
+ private:
+  Token number(std::size_t start);
+  Token name(std::size_t start);
+  std::size_t skipDigits(std::size_t from) const;
+
+  std::string_view text_;
+  char separator_;
+  std::size_t position_ = 0;
+};
+
+// How an error message names a token: "the end of the expression", the token in quotes (at most
+// 32 bytes of it, then "..."), or "byte 0xNN" for a byte that is not printable.
+std::string describeToken(const Token& token);
+
+}  // namespace quorvane

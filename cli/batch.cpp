@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/batch_ops.h"
+#include "cli/output_check.h"
 #include "cli/separator_scope.h"
 
 namespace quorvane::cli {
@@ -49,13 +50,14 @@ Json answerLine(std::string_view line) {
   }
 }
 
-int runBatch(std::istream& in, std::ostream& out) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
-  while (std::getline(in, line)) {
+  // An answer that cannot be written ends the batch: the requests after it would be lost too.
+  while (out && std::getline(in, line)) {
     out << answerLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out.flush();
   }
-  return out ? 0 : 1;
+  return reportLostOutput(out, err) ? 1 : 0;
 }
 
 }  // namespace quorvane::cli

@@ -20,7 +20,8 @@ namespace quorvane::cli {
 // The answer to one line. This is the one place of the batch mode that catches errors.
 Json answerLine(std::string_view line);
 
-// Returns the exit code: 0, or 1 when the answers could not be written.
-int runBatch(std::istream& in, std::ostream& out);
+// Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
+// with a message on `err`.
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::cli

@@ -5,18 +5,24 @@
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/output_check.h"
 #include "cli/run_command.h"
 #include "number_text/decimal_separator.h"
 
 int main(int argc, char** argv) {
+  quorvane::cli::endQuietlyOnClosedPipe();
   // The desktop program reads the separator at start-up; an option given here overrides it.
   quorvane::refreshDecimalSeparator();
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
-  if (invocation.finishedWith) return *invocation.finishedWith;
+  if (invocation.finishedWith) {
+    // Help and version texts are output like any other.
+    const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr);
+    return lost && *invocation.finishedWith == 0 ? 1 : *invocation.finishedWith;
+  }
   if (invocation.separator) quorvane::setDecimalSeparator(*invocation.separator);
   if (invocation.batch) {
     std::ios::sync_with_stdio(false);
-    return quorvane::cli::runBatch(std::cin, std::cout);
+    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr);
   }
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
                                    std::cout, std::cerr);

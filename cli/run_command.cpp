@@ -1,22 +1,26 @@
 #include "cli/run_command.h"
 
+#include "cli/output_check.h"
 #include "float_model/errors.h"
 
 namespace quorvane::cli {
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
                const CommandOptions& options, std::ostream& out, std::ostream& err) {
+  int exitCode = 0;
   try {
     if (command.write != nullptr) {
       command.write(operands, options, out);
     } else {
       out << command.run(command.name, operands) << '\n';
     }
-    return 0;
   } catch (const quorvane::Exception& error) {
     err << withFullStop(error.message()) << '\n';
-    return 1;
+    exitCode = 1;
   }
+  // Also after an error: what was written before it must have arrived, or the user is told.
+  if (reportLostOutput(out, err)) exitCode = 1;
+  return exitCode;
 }
 
 }  // namespace quorvane::cli

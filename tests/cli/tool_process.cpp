@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -50,25 +51,60 @@ int waitForExit(int pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-}  // namespace
-
-ToolRun runTool(const std::vector<std::string>& args, std::string_view input) {
-  // Files rather than pipes: nothing can block however much either side writes.
-  const File in = temporaryFile();
-  const File out = temporaryFile();
-  const File err = temporaryFile();
+// Standard input holding `input`, from a file rather than a pipe, so that nothing can block
+// however much either side writes.
+File inputFile(std::string_view input) {
+  File in = temporaryFile();
   if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.get());
   std::fflush(in.get());
   std::rewind(in.get());
+  return in;
+}
+
+// Runs the tool to its end with the three descriptors given as its standard streams.
+int runToolOn(const std::vector<std::string>& args, int in, int out, int err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
   const int pid = spawnTool(args, actions);
   posix_spawn_file_actions_destroy(&actions);
-  const int exitCode = waitForExit(pid);
+  return waitForExit(pid);
+}
+
+}  // namespace
+
+ToolRun runTool(const std::vector<std::string>& args, std::string_view input) {
+  const File in = inputFile(input);
+  const File out = temporaryFile();
+  const File err = temporaryFile();
+  const int exitCode = runToolOn(args, fileno(in.get()), fileno(out.get()), fileno(err.get()));
   return {exitCode, contents(out.get()), contents(err.get())};
+}
+
+ToolRun runToolWritingTo(const std::vector<std::string>& args, const char* outputPath,
+                         std::string_view input) {
+  const File in = inputFile(input);
+  const File out(std::fopen(outputPath, "w"), &std::fclose);
+  if (!out) throw std::runtime_error(std::string("cannot open ") + outputPath);
+  const File err = temporaryFile();
+  const int exitCode = runToolOn(args, fileno(in.get()), fileno(out.get()), fileno(err.get()));
+  return {exitCode, "", contents(err.get())};
+}
+
+ToolRun runToolIntoClosedPipe(const std::vector<std::string>& args, std::string_view input) {
+  // The child inherits an ignored SIGPIPE, as from a parent that ignores it; the tool must
+  // still end quietly. (This process then sees EPIPE rather than the signal, which it ignores.)
+  std::signal(SIGPIPE, SIG_IGN);
+  const File in = inputFile(input);
+  const File err = temporaryFile();
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  close(output[0]);
+  const int exitCode = runToolOn(args, fileno(in.get()), output[1], fileno(err.get()));
+  close(output[1]);
+  return {exitCode, "", contents(err.get())};
 }
 
 BatchSession::BatchSession() {

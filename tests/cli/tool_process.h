@@ -18,6 +18,13 @@ struct ToolRun {
 // Runs the tool to its end with `input` on standard input.
 ToolRun runTool(const std::vector<std::string>& args, std::string_view input = {});
 
+// The same with standard output opened on `outputPath` (such as /dev/full); `out` stays empty.
+ToolRun runToolWritingTo(const std::vector<std::string>& args, const char* outputPath,
+                         std::string_view input = {});
+
+// The same with standard output a pipe whose reading end is closed before the tool starts.
+ToolRun runToolIntoClosedPipe(const std::vector<std::string>& args, std::string_view input = {});
+
 // The tool running in batch mode, talked to a line at a time through pipes.
 class BatchSession {
  public:

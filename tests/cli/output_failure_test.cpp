@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Output that cannot be written: a full device is a reported failure, a reader that has gone away
+// ends the tool quietly.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tool_process.h"
+
+namespace quorvane::cli_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string kBatchLines = R"({"op":"add","texts":["1","2","3","4"]})"
+                                "\n"
+                                R"({"op":"trig","texts":["3","4"]})"
+                                "\n";
+
+// Each succeeds when its output can be written.
+const OutputCase kOutputCases[] = {
+    {"Add", {"add", "1", "2", "3", "4"}, ""},
+    {"Trig", {"trig", "3", "4"}, ""},
+    {"Draw", {"draw", "1", "2", "3", "4"}, ""},
+    {"Batch", {"--batch"}, kBatchLines},
+    {"Version", {"--version"}, ""},
+    {"Help", {"--help"}, ""},
+};
+
+class FullDevice : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(FullDevice, IsAReportedFailure) {
+  const OutputCase& c = GetParam();
+  ASSERT_EQ(runTool(c.args, c.input).exitCode, 0);
+  const ToolRun run = runToolWritingTo(c.args, "/dev/full", c.input);
+  EXPECT_EQ(run.exitCode, 1);
+  // The reason is known only when the last flush meets the full device.
+  EXPECT_THAT(run.err, ::testing::StartsWith("Cannot write the output"));
+}
+
+// Many answers, so that the batch meets the closed pipe with input still waiting.
+std::string manyBatchLines() {
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += kBatchLines;
+  return lines;
+}
+
+class ClosedPipe : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(ClosedPipe, EndsTheToolQuietly) {
+  const OutputCase& c = GetParam();
+  const ToolRun run =
+      runToolIntoClosedPipe(c.args, c.args.front() == "--batch" ? manyBatchLines() : c.input);
+  EXPECT_EQ(run.exitCode, 128 + SIGPIPE);
+  EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullDevice, ::testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedPipe, ::testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorvane::cli_test

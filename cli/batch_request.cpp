@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/bit_hex.h"
+#include "number_text/decimal_separator.h"
 
 namespace quorvane::cli {
 namespace {
@@ -29,7 +30,8 @@ Request::Request(const Json& value) : value_(value) {
   op_ = stringMember(member("op"), "op");
   if (value_.contains("separator")) {
     const std::string& separator = stringMember(member("separator"), "separator");
-    if (separator.size() != 1) throw RequestError("\"separator\" must be exactly one byte");
+    const std::string problem = decimalSeparatorProblem(separator);
+    if (!problem.empty()) throw RequestError("\"separator\" " + problem);
     separator_ = separator[0];
   }
 }

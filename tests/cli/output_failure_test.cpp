@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <string>
@@ -46,6 +47,8 @@ class FullDevice : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(FullDevice, IsAReportedFailure) {
   const OutputCase& c = GetParam();
+  struct stat device {};
+  if (stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode)) GTEST_SKIP() << "no /dev/full";
   ASSERT_EQ(runTool(c.args, c.input).exitCode, 0);
   const ToolRun run = runToolWritingTo(c.args, "/dev/full", c.input);
   EXPECT_EQ(run.exitCode, 1);

@@ -86,10 +86,12 @@ ToolRun runTool(const std::vector<std::string>& args, std::string_view input) {
 ToolRun runToolWritingTo(const std::vector<std::string>& args, const char* outputPath,
                          std::string_view input) {
   const File in = inputFile(input);
-  const File out(std::fopen(outputPath, "w"), &std::fclose);
-  if (!out) throw std::runtime_error(std::string("cannot open ") + outputPath);
+  // Never created: a device that is missing must not turn into a regular file.
+  const int out = open(outputPath, O_WRONLY | O_CLOEXEC);
+  if (out == -1) throw std::runtime_error(std::string("cannot open ") + outputPath);
   const File err = temporaryFile();
-  const int exitCode = runToolOn(args, fileno(in.get()), fileno(out.get()), fileno(err.get()));
+  const int exitCode = runToolOn(args, fileno(in.get()), out, fileno(err.get()));
+  close(out);
   return {exitCode, "", contents(err.get())};
 }
 

@@ -1,6 +1,9 @@
 #include "cli/arithmetic_operators.h"
 
 #include <algorithm>
+#include <string>
+
+#include "float_model/errors.h"
 
 namespace quorvane::cli {
 
@@ -12,7 +15,11 @@ const std::array<NamedArithmeticOperator, 4> kArithmeticOperators{{
 }};
 
 ArithmeticOperator arithmeticOperatorNamed(std::string_view name) {
-  return std::ranges::find(kArithmeticOperators, name, &NamedArithmeticOperator::name)->op;
+  const auto found = std::ranges::find(kArithmeticOperators, name, &NamedArithmeticOperator::name);
+  if (found == kArithmeticOperators.end()) {
+    throw Exception("No arithmetic operation is named \"" + std::string(name) + "\"");
+  }
+  return found->op;
 }
 
 }  // namespace quorvane::cli

@@ -17,7 +17,7 @@ struct NamedArithmeticOperator {
 
 extern const std::array<NamedArithmeticOperator, 4> kArithmeticOperators;
 
-// The operator of one of the names above.
+// The operator of one of the names above; throws Exception for any other name.
 ArithmeticOperator arithmeticOperatorNamed(std::string_view name);
 
 // The operand texts in the order the engine converts them: RE1 IM1 RE2 IM2.

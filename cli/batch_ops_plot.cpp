@@ -19,33 +19,33 @@ Json trig(const Request& request, Json& /*errorDetails*/) {
   return {{"text", text ? Json(*text) : Json(nullptr)}};
 }
 
-// Writes each operation into a JSON array as it is applied, so the array holds exactly the
-// applied operations whether the click ends or fails.
+// Writes each operation into the array "ops" of an answer's members as it is applied, so the
+// array holds exactly the applied operations whether the click ends or fails. The array is looked
+// up for each operation: a reference into the members would dangle once another member is added.
 class JsonSink : public PlotSink {
  public:
-  explicit JsonSink(Json& ops) : ops_(ops) {}
+  explicit JsonSink(Json& members) : members_(members) { members_["ops"] = Json::array(); }
   void apply(const TPlotOp& op) override {
     Json entry = {std::string(plotOpName(op.kind)), op.x1, op.y1};
     if (op.kind == TPlotOp::Kind::Rectangle) {
       entry.push_back(op.x2);
       entry.push_back(op.y2);
     }
-    ops_.push_back(std::move(entry));
+    members_["ops"].push_back(std::move(entry));
   }
 
  private:
-  Json& ops_;
+  Json& members_;
 };
 
 Json draw(const Request& request, Json& errorDetails) {
   const std::int32_t width = request.int32("width");
   const std::int32_t height = request.int32("height");
   const std::vector<std::string> texts = request.texts("texts", 4);
-  Json& ops = errorDetails["ops"] = Json::array();
-  JsonSink sink(ops);
+  JsonSink sink(errorDetails);
   TCalcState state;
   DrawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
-  return {{"ops", ops}};
+  return {{"ops", std::move(errorDetails["ops"])}};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "number_text/scale_by_power_of_ten.h"
 
-#include <cassert>
+#include <algorithm>
 
 #include "float_model/extended_arithmetic.h"
 #include "number_text/powers_of_ten.h"
@@ -8,7 +8,17 @@
 namespace quorvane {
 
 Extended ScaleByPowerOfTen(Extended x, int k, FloatStatus& status) {
-  assert(k < 5120);
+  // Beyond the tables' reach the largest factor is applied until the rest is within it. Neither
+  // conversion comes near (their exponents stay below 5000); the loop keeps every index below in
+  // its table whatever k a caller passes. From 10^10000 on, every nonzero extended value
+  // overflows, so a larger k gives the same result as that one, in at most two steps.
+  constexpr int kLargestPower = 512 * (static_cast<int>(powers_of_ten::kLarge.size()) - 1);
+  constexpr int kBeyondEveryValue = 10000;
+  k = std::min(k, kBeyondEveryValue);
+  while (k >= 5120) {
+    x = multiply(x, powers_of_ten::kLarge.back(), status);
+    k -= kLargestPower;
+  }
   if (k == 0) return x;
   if (k <= -5120) return Extended{};
   const bool shrink = k < 0;

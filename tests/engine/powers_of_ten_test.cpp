@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <climits>
 #include <cstdint>
+
+#include "float_model/numeric_unit.h"
+#include "number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
 namespace {
@@ -35,6 +39,37 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
   }
   for (unsigned i = 1; i < powers_of_ten::kLarge.size(); ++i) {
     EXPECT_EQ(powers_of_ten::kLarge[i], nearestExtendedPowerOfTen(512 * i)) << "10^" << 512 * i;
+  }
+}
+
+// No conversion asks for 10^5120 or more, but a caller that did must stay inside the tables.
+TEST(ScaleByPowerOfTen, BeyondTheTablesGivesTheScaledValue) {
+  // The smallest positive extended value, 2^-16445, times 10^5200 is about 3.6452e249; with the
+  // tables read past their end it would be anything.
+  const Extended smallest{0x0000, 1};
+  FloatStatus status;
+  const double scaled = fpu::store(ScaleByPowerOfTen(smallest, 5200, status));
+  EXPECT_FALSE(status.any());
+  mpfr_t exact;
+  mpfr_init2(exact, 128);
+  mpfr_set_ui_2exp(exact, 1, -16445, MPFR_RNDN);
+  mpfr_t power;
+  mpfr_init2(power, 128);
+  mpfr_ui_pow_ui(power, 10, 5200, MPFR_RNDN);
+  mpfr_mul(exact, exact, power, MPFR_RNDN);
+  const double expected = mpfr_get_d(exact, MPFR_RNDN);
+  mpfr_clears(exact, power, static_cast<mpfr_ptr>(nullptr));
+  EXPECT_NEAR(scaled / expected, 1.0, 1e-15);
+}
+
+TEST(ScaleByPowerOfTen, HugePowersOverflowEveryNonzeroValue) {
+  for (const int k : {10000, 20000, INT_MAX}) {
+    FloatStatus status;
+    EXPECT_EQ(ScaleByPowerOfTen(Extended{0x0000, 1}, k, status), extendedInfinity(false)) << k;
+    EXPECT_TRUE(status.overflow) << k;
+    FloatStatus zeroStatus;
+    EXPECT_EQ(ScaleByPowerOfTen(Extended{}, k, zeroStatus), Extended{}) << k;
+    EXPECT_FALSE(zeroStatus.any()) << k;
   }
 }
 

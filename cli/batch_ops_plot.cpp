@@ -1,4 +1,4 @@
-// {"op":"trig","texts":[RE,IM]} -> {"ok":true,"text":T}, or "text":null for a zero real part.
+// {"op":"trig","texts":[RE,IM]} -> {"ok":true,"text":T}.
 // {"op":"draw","width":W,"height":H,"texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"ops":[OP,...]}
 // with every operation of the click in order, each as ["Rectangle",X1,Y1,X2,Y2],
 // ["MoveToEx",X,Y] or ["LineTo",X,Y]; a failed click's error answer carries the "ops" applied
@@ -15,8 +15,7 @@ namespace {
 Json trig(const Request& request, Json& /*errorDetails*/) {
   const std::vector<std::string> texts = request.texts("texts", 2);
   TCalcState state;
-  const std::optional<std::string> text = TrigFormFromTexts(state, texts[0], texts[1]);
-  return {{"text", text ? Json(*text) : Json(nullptr)}};
+  return {{"text", TrigFormFromTexts(state, texts[0], texts[1])}};
 }
 
 // Writes each operation into the array "ops" of an answer's members as it is applied, so the
@@ -52,7 +51,7 @@ Json draw(const Request& request, Json& errorDetails) {
 
 std::vector<BatchOp> plotBatchOps() {
   return {
-      {"trig", {"texts"}, R"({"op":"trig","texts":[RE,IM]}  ->  {"ok":true,"text":T|null})", trig},
+      {"trig", {"texts"}, R"({"op":"trig","texts":[RE,IM]}  ->  {"ok":true,"text":T})", trig},
       {"draw",
        {"width", "height", "texts"},
        R"({"op":"draw","width":W,"height":H,"texts":[RE1,IM1,RE2,IM2]}  ->  )"

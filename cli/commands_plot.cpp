@@ -1,4 +1,4 @@
-// trig RE IM: the first number in trigonometric form; nothing at all for a zero real part.
+// trig RE IM: the first number in trigonometric form.
 // draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png]: the operations of the "Draw" click, one
 // per line as they are applied, and with --output the picture they leave, as a PNG file. A failed
 // click prints the operations applied before the error, and its picture is still written.
@@ -25,8 +25,7 @@ constexpr std::string_view kOutputOption = "--output";
 void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
           std::ostream& out) {
   TCalcState state;
-  const std::optional<std::string> text = TrigFormFromTexts(state, operands[0], operands[1]);
-  if (text) out << *text << '\n';
+  out << TrigFormFromTexts(state, operands[0], operands[1]) << '\n';
 }
 
 // Prints each operation as it is applied, then hands it on to the canvas.
@@ -76,12 +75,7 @@ void draw(std::span<const std::string> operands, const CommandOptions& options, 
 
 std::vector<CommandSpec> plotCommands() {
   return {
-      {"trig",
-       "The first number in trigonometric form (nothing for a zero real part)",
-       {"RE", "IM"},
-       nullptr,
-       {},
-       trig},
+      {"trig", "The first number in trigonometric form", {"RE", "IM"}, nullptr, {}, trig},
       {"draw",
        "The drawing operations of the \"Draw\" click, one per line, and its picture",
        {"RE1", "IM1", "RE2", "IM2"},

@@ -9,6 +9,8 @@
 //   - the first 49 operations are those of PlotAxes; a success applies 51, an error 49 or 50, and
 //     only the end point's EInvalidOp comes after the 50th;
 //   - a refusal quotes one of the four texts; the numeric errors carry their fixed messages;
+//   - a successful segment never wraps around: each of its points lies on the side of the centre
+//     that the signs of its value and of the scale give;
 //   - every pixel is black or white, the frame's corners and both axes are black;
 //   - the segment's first pixel is black whenever it lies in the area and the segment is not empty;
 //   - a second click with the same input onto the picture leaves the same picture.
@@ -74,6 +76,7 @@ Case caseFromInput(std::string_view input) {
 }
 
 struct Outcome {
+  quorvane::TCalcState state;
   std::vector<TPlotOp> ops;
   std::string errorClass;  // empty on success
   std::string message;
@@ -82,10 +85,9 @@ struct Outcome {
 Outcome click(const Case& c, Bitmap& bitmap) {
   quorvane::Canvas canvas(bitmap);
   quorvane::PlotRecorder recorder(canvas);
-  quorvane::TCalcState state;
   Outcome outcome;
   try {
-    quorvane::DrawClick(state, recorder, c.width, c.height,
+    quorvane::DrawClick(outcome.state, recorder, c.width, c.height,
                         {c.texts[0], c.texts[1], c.texts[2], c.texts[3]});
   } catch (const quorvane::Exception& error) {
     outcome.errorClass = error.className();
@@ -102,6 +104,32 @@ bool isRefusalOfOneOf(const std::string& message, const std::array<std::string_v
     if (message == "'" + std::string(text) + "' is not a valid floating point value") return true;
   }
   return false;
+}
+
+int signOf(double value) {
+  return (value > 0) - (value < 0);
+}
+
+// A point's displacement from the centre, times the sign that its value and the scale give, is
+// never negative; a wrapped coordinate would land on the far side.
+void requireSide(std::int64_t displacement, double value, std::int32_t scale, const char* what) {
+  const int expected = signOf(value) * signOf(scale);
+  require(displacement * expected >= 0, "the segment never wraps around",
+          std::string(what) + " " + std::to_string(displacement) + " for " +
+              std::to_string(value));
+}
+
+void checkSegmentSides(const Case& c, const Outcome& outcome) {
+  const std::int64_t mx = c.width / 2;
+  const std::int64_t my = c.height / 2;
+  const std::int32_t scale = c.width / 10 - 1;
+  const quorvane::TCalcState& s = outcome.state;
+  const TPlotOp& start = outcome.ops[49];
+  const TPlotOp& end = outcome.ops[50];
+  requireSide(start.x1 - mx, s.Re1, scale, "start x");
+  requireSide(my - start.y1, s.Im1, scale, "start y");
+  requireSide(end.x1 - mx, s.Re2, scale, "end x");
+  requireSide(my - end.y1, s.Im2, scale, "end y");
 }
 
 void checkOperations(const Case& c, const Outcome& outcome) {
@@ -130,6 +158,7 @@ void checkOperations(const Case& c, const Outcome& outcome) {
     require(outcome.ops[49].kind == TPlotOp::Kind::MoveToEx, "the segment starts with MoveToEx",
             detail);
   }
+  if (count == 51) checkSegmentSides(c, outcome);
 }
 
 void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {

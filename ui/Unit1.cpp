@@ -4,6 +4,7 @@
 
 #include "Unit3.h"
 #include "complex/arithmetic_from_texts.h"
+#include "controls/edit_fields.h"
 #include "forms/form_look.h"
 #include "plot/draw_click.h"
 #include "shell/handler_dispatch.h"
@@ -34,8 +35,8 @@ OperandStrings operandStrings(const TForm1& form) {
 // Both result fields are written only once both parts have been computed and printed.
 void showArithmetic(TForm1& form, ArithmeticOperator op) {
   const ResultTexts result = CalculateFromTexts(CalcState, operandStrings(form).views(), op);
-  form.ResultRe->setText(QString::fromStdString(result.re));
-  form.ResultIm->setText(QString::fromStdString(result.im));
+  writeFieldText(*form.ResultRe, QString::fromStdString(result.re));
+  writeFieldText(*form.ResultIm, QString::fromStdString(result.im));
 }
 
 }  // namespace
@@ -69,13 +70,10 @@ void TForm1::ButtonDivClick(QObject* /*Sender*/) {
   showArithmetic(*this, ArithmeticOperator::Divide);
 }
 
-// A real part of zero leaves the field as it is.
 void TForm1::Button1Click(QObject* /*Sender*/) {
   const std::string re = Num1Re->text().toStdString();
   const std::string im = Num1Im->text().toStdString();
-  if (const auto text = TrigFormFromTexts(CalcState, re, im)) {
-    TrigResult1->setText(QString::fromStdString(*text));
-  }
+  writeFieldText(*TrigResult1, QString::fromStdString(TrigFormFromTexts(CalcState, re, im)));
 }
 
 // The frame, axes and tick marks are drawn before any field is converted, so they stay on the

@@ -56,6 +56,11 @@ constexpr Extended extendedInfinity(bool negative) {
           Extended::kIntegerBit};
 }
 
+// The extended value nearest to pi (0x4000:C90FDAA22168C235), which the x87 unit's FLDPI loads
+// when rounding to nearest. Halving it only lowers the exponent, so pi/2 is exact from it too.
+inline constexpr Extended kExtendedPi{0x4000, 0xC90FDAA22168C235};
+inline constexpr Extended kExtendedHalfPi{0x3FFF, 0xC90FDAA22168C235};
+
 // A finite nonzero value as significand * 2^(exponent - 63) with the top significand bit set;
 // subnormals are normalized, so `exponent` is the base-2 exponent e with 2^e <= |x| < 2^(e+1).
 struct NormalizedExtended {

@@ -3,11 +3,12 @@
 // (0, 0) is the top-left pixel of a W x H area, x grows to the right and y downwards.
 //
 //   MX = W div 2, MY = H div 2, S = (W div 10) - 1 pixels per unit on both axes
-//   T(v) = the low 32 bits of TruncToInt64(S * v), the product in extended precision
+//   T(v) = TruncToInt64(S * v), the product in extended precision
 //   the number a + ib has the point (MX + T(a), MY - T(b))
 //
-// All pixel arithmetic is 32-bit two's complement that wraps around (done in unsigned, so it never
-// overflows in C++); "div" truncates toward zero. Nothing here draws: a PlotSink does.
+// The axes' pixel arithmetic is 32-bit two's complement that wraps around (done in unsigned, so it
+// never overflows in C++); the segment's points must fit 32 bits instead (see PlotSegment). "div"
+// truncates toward zero. Nothing here draws: a PlotSink does.
 
 #include <cstdint>
 #include <vector>
@@ -43,10 +44,12 @@ class PlotSink {
 // Never fails.
 std::vector<TPlotOp> PlotAxes(std::int32_t width, std::int32_t height);
 
-// The segment from z1 to z2: MoveToEx(point of z1), then LineTo(point of z2 one row lower, so
-// MY - T(im2) + 1). The MoveToEx goes to the sink before the end point is computed, so when the
-// end point fails it has been applied already. Throws EInvalidOp when S*v of a value truncates
-// outside the signed 64-bit range; the offsets are computed in the order im1, re1, im2, re2.
+// The segment from z1 to z2: MoveToEx(point of z1), then LineTo(point of z2). Unlike the axes,
+// the segment never wraps around: an offset T(v) or a coordinate MX + T(re), MY - T(im) outside
+// the signed 32-bit range throws EInvalidOp, as does S*v truncating outside the signed 64-bit
+// range. The offsets are computed in the order im1, re1, im2, re2; z1 is checked whole before its
+// MoveToEx goes to the sink, and z2 after it, so when the end point fails the MoveToEx has been
+// applied already.
 void PlotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
                  double im2, PlotSink& sink);
 

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "float_model/errors.h"
 #include "float_model/numeric_unit.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_op.h"
@@ -5,12 +8,31 @@
 namespace quorvane {
 namespace {
 
-// T(v): S * v in extended precision (S loads exactly), truncated toward zero to 64 bits, of which
-// the low 32 are kept. The product is not rounded to double first: for v just below 1/S it stays
-// just below 1 and truncates to 0.
+// A point that a 32-bit surface cannot hold is an invalid operation, as a product beyond 64 bits
+// already is: the segment would otherwise wrap around and run off in the opposite direction.
+std::int32_t checkedPixel(std::int64_t value) {
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    throw EInvalidOp();
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// T(v): S * v in extended precision (S loads exactly), truncated toward zero to 64 bits. The
+// product is not rounded to double first: for v just below 1/S it stays just below 1 and truncates
+// to 0.
 std::int32_t scaledOffset(std::int32_t scale, double value) {
   const Extended product = fpu::multiply(extendedFromInt64(scale), fpu::load(value));
-  return pixel::low32(TruncToInt64(product));
+  return checkedPixel(TruncToInt64(product));
+}
+
+// The point of re + i*im: the offsets in the order im, re, then both coordinates checked. Each
+// sum or difference of two 32-bit values is exact in 64 bits.
+TPlotOp pointOf(TPlotOp::Kind kind, const PlotGeometry& g, double re, double im) {
+  const std::int32_t up = scaledOffset(g.scale, im);
+  const std::int32_t right = scaledOffset(g.scale, re);
+  return {kind, checkedPixel(std::int64_t{g.centreX} + right),
+          checkedPixel(std::int64_t{g.centreY} - up)};
 }
 
 }  // namespace
@@ -18,16 +40,8 @@ std::int32_t scaledOffset(std::int32_t scale, double value) {
 void PlotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
                  double im2, PlotSink& sink) {
   const PlotGeometry g = PlotGeometry::of(width, height);
-  const std::int32_t startDown = scaledOffset(g.scale, im1);
-  const std::int32_t startRight = scaledOffset(g.scale, re1);
-  sink.apply({TPlotOp::Kind::MoveToEx, pixel::add(g.centreX, startRight),
-              pixel::subtract(g.centreY, startDown)});
-  const std::int32_t endDown = scaledOffset(g.scale, im2);
-  const std::int32_t endRight = scaledOffset(g.scale, re2);
-  // One row below the point of z2: with LineTo's excluded end pixel, a segment running down ends
-  // on the row of z2 itself.
-  sink.apply({TPlotOp::Kind::LineTo, pixel::add(g.centreX, endRight),
-              pixel::add(pixel::subtract(g.centreY, endDown), 1)});
+  sink.apply(pointOf(TPlotOp::Kind::MoveToEx, g, re1, im1));
+  sink.apply(pointOf(TPlotOp::Kind::LineTo, g, re2, im2));
 }
 
 }  // namespace quorvane

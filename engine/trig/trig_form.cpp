@@ -14,24 +14,34 @@ double modulus(double re, double im) {
   return fpu::store(fpu::squareRoot(sumOfSquares));
 }
 
-// The one-argument arc tangent of the quotient on purpose: the form shows a number with a negative
-// real part by the angle of its opposite, never an angle beyond +-pi/2.
-double angle(double re, double im) {
-  return fpu::store(fpu::arcTangent(fpu::divide(fpu::load(im), fpu::load(re))));
+// On the imaginary axis there is no quotient to take: the angle is a quarter turn either way, or 0
+// for the origin itself.
+Extended angleOnImaginaryAxis(double im) {
+  if (im == 0.0) return Extended{};
+  return im > 0.0 ? kExtendedHalfPi : negate(kExtendedHalfPi);
+}
+
+// The arc tangent of the quotient gives the angle of z or of -z, whichever has the positive real
+// part. Left of the imaginary axis a half turn towards the number's own half plane makes it the
+// angle of z itself, in (-pi, pi]: a zero imaginary part of either sign counts as the upper half,
+// so the negative real axis is pi, never -pi.
+Extended angle(double re, double im) {
+  if (re == 0.0) return angleOnImaginaryAxis(im);
+  const Extended principal = fpu::arcTangent(fpu::divide(fpu::load(im), fpu::load(re)));
+  if (re > 0.0) return principal;
+  return im < 0.0 ? fpu::subtract(principal, kExtendedPi) : fpu::add(principal, kExtendedPi);
 }
 
 }  // namespace
 
-std::optional<std::string> TrigForm(double re1, double im1) {
-  if (re1 == 0.0) return std::nullopt;
+std::string TrigForm(double re1, double im1) {
   const double r = modulus(re1, im1);
-  const double phi = angle(re1, im1);
+  const double phi = fpu::store(angle(re1, im1));
   const std::string angleText = NumberToText(phi);
   return NumberToText(r) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
 }
 
-std::optional<std::string> TrigFormFromTexts(TCalcState& state, std::string_view num1Re,
-                                             std::string_view num1Im) {
+std::string TrigFormFromTexts(TCalcState& state, std::string_view num1Re, std::string_view num1Im) {
   state.Re1 = ReadOperand(num1Re);
   state.Im1 = ReadOperand(num1Im);
   return TrigForm(state.Re1, state.Im1);

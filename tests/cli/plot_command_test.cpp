@@ -44,7 +44,7 @@ void PrintTo(const CommandCase& c, std::ostream* os) {
 
 class TrigCommand : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(TrigCommand, PrintsTheFormOrNothing) {
+TEST_P(TrigCommand, PrintsTheFormOrTheError) {
   const CommandCase& c = GetParam();
   const ToolRun run = runTool(c.args);
   EXPECT_EQ(run.exitCode, c.exitCode);
@@ -57,11 +57,20 @@ const CommandCase kTrigCases[] = {
     {"NegativeRealPart",
      {"trig", "-1", "1"},
      0,
-     "1.4142135623731(cos(-0.785398163397448) + i*sin(-0.785398163397448))\n",
+     "1.4142135623731(cos(2.35619449019234) + i*sin(2.35619449019234))\n",
      ""},
-    // Nothing to write is no error: no output at all, not even an empty line.
-    {"ZeroRealPart", {"trig", "0", "5"}, 0, "", ""},
-    {"NegativeZeroRealPart", {"trig", "-0", "-5"}, 0, "", ""},
+    // Every number has a form, the imaginary axis and the origin included.
+    {"ZeroRealPart",
+     {"trig", "0", "5"},
+     0,
+     "5(cos(1.5707963267949) + i*sin(1.5707963267949))\n",
+     ""},
+    {"NegativeZeroRealPart",
+     {"trig", "-0", "-5"},
+     0,
+     "5(cos(-1.5707963267949) + i*sin(-1.5707963267949))\n",
+     ""},
+    {"Origin", {"trig", "0", "0"}, 0, "0(cos(0) + i*sin(0))\n", ""},
     {"BadText", {"trig", "abc", "1"}, 1, "", "'abc' is not a valid floating point value.\n"},
     {"ModulusOverflows", {"trig", "1.5E308", "1.5E308"}, 1, "", "Floating point overflow.\n"},
     {"Separator",
@@ -86,7 +95,7 @@ TEST(DrawCommand, ListsTheWorkedExample) {
   EXPECT_EQ(ops[47], "MoveToEx 158 -19");
   EXPECT_EQ(ops[48], "LineTo 162 -19");
   EXPECT_EQ(ops[49], "MoveToEx 191 74");
-  EXPECT_EQ(ops[50], "LineTo 253 168");
+  EXPECT_EQ(ops[50], "LineTo 253 167");
 }
 
 TEST(DrawCommand, FailedClickListsWhatWasApplied) {
@@ -101,13 +110,13 @@ TEST(DrawCommand, FailedClickListsWhatWasApplied) {
 TEST(DrawCommand, SizeOptionAnywhereAmongTheOperands) {
   const std::string expected = runTool({"draw", "--size", "21x11", "0", "-1", "0.5", "1"}).out;
   EXPECT_EQ(lines(expected).front(), "Rectangle 0 0 21 11");
-  EXPECT_EQ(lines(expected).back(), "LineTo 10 5");
+  EXPECT_EQ(lines(expected).back(), "LineTo 10 4");
   EXPECT_EQ(runTool({"draw", "0", "-1", "--size", "21x11", "0.5", "1"}).out, expected);
   EXPECT_EQ(runTool({"draw", "0", "-1", "0.5", "1", "--size", "21x11"}).out, expected);
   // After "--" every word is an operand, negative numbers included.
   const ToolRun marked = runTool({"draw", "--", "-1", "-1", "-1", "-1"});
   EXPECT_EQ(marked.exitCode, 0);
-  EXPECT_EQ(lines(marked.out).back(), "LineTo 129 168");
+  EXPECT_EQ(lines(marked.out).back(), "LineTo 129 167");
 }
 
 TEST(DrawCommand, UsageErrors) {

@@ -5,7 +5,7 @@ The same file goes through the native and the cross-built tools, whose answers m
 for byte, so the sample leans on the places where a build could slip: long digit strings that
 round many times in the accumulator, exponents at the limits of the reader and of the double and
 extended ranges, subnormals, overflow at a store, halfway cases of both roundings, junk, both
-separators, and plot offsets near the 32-bit wrap-around and the 64-bit failure.
+separators, and plot offsets near the 32-bit and the 64-bit limits.
 
 Every request kind has a generator in REQUEST_KINDS; a new batch operation is a new entry there.
 Only Python's standard library is used, and every choice comes from one random.Random(seed).
@@ -224,9 +224,12 @@ class Sample:
         return {"op": "draw", "width": width, "height": height, "texts": texts}
 
     def plot_text(self, separator):
-        """Offsets near the 32-bit wrap-around (about 1E8 on the 321-pixel area) and the 64-bit
-        failure (about 3E17)."""
+        """Offsets and points near the 32-bit limit (about 6.9273660E7 on the 321-pixel area),
+        beyond it (1E8) and near the 64-bit limit (about 3E17)."""
         r = self.random
+        if r.random() < 0.1:
+            text = "%s692736%02d.%s" % (r.choice(("", "-")), r.randrange(100), self.digits(3))
+            return replace_separator(text, separator)
         if r.random() < 0.4:
             power = r.choice((7, 8, 9, 16, 17, 18))
             text = "%s%d.%sE%d" % (r.choice(("", "-")), r.randrange(1, 10), self.digits(8), power)

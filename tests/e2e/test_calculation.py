@@ -35,13 +35,16 @@ ERRORS = [
     ("Trigonometric", ("1.5E308", "1.5E308", "0", "0"), OVERFLOW),
     ("Draw", ("1", "2", "x", "0"), CONVERSION.format("x")),
     ("Draw", ("1", "2", "3", "1E300"), INVALID),
+    ("Draw", ("1", "2", "1E8", "0"), INVALID),
     ("Draw", ("1E999", "0", "0", "0"), OVERFLOW),
 ]
 
 # Num1Re, Num1Im, then the text of TrigResult1.
 TRIGONOMETRIC = [
     ("3", "4", "5(cos(0.927295218001612) + i*sin(0.927295218001612))"),
-    ("-1", "1", "1.4142135623731(cos(-0.785398163397448) + i*sin(-0.785398163397448))"),
+    ("-1", "1", "1.4142135623731(cos(2.35619449019234) + i*sin(2.35619449019234))"),
+    ("-3", "-4", "5(cos(-2.21429743558818) + i*sin(-2.21429743558818))"),
+    ("0", "-5", "5(cos(-1.5707963267949) + i*sin(-1.5707963267949))"),
     ("1", "0", "1(cos(0) + i*sin(0))"),
 ]
 
@@ -58,19 +61,24 @@ class CalculationTest(SessionTestCase):
                 app.press(button)
                 self.assertEqual((app.read("ResultRe"), app.read("ResultIm")), expected)
 
-    def test_trigonometric_writes_its_field_and_skips_a_zero_real_part(self):
+    def test_trigonometric_writes_its_field_after_every_click(self):
         app = self.start()
+        self.assertEqual(app.read("TrigResult1"), "0(cos0+isin0)")
         app.fill(["0", "0"])
         app.press("Trigonometric")
-        self.assertEqual(app.read("TrigResult1"), "0(cos0+isin0)")
+        self.assertEqual(app.read("TrigResult1"), "0(cos(0) + i*sin(0))")
         for real, imaginary, expected in TRIGONOMETRIC:
             with self.subTest(operands=(real, imaginary)):
                 app.fill([real, imaginary])
                 app.press("Trigonometric")
                 self.assertEqual(app.read("TrigResult1"), expected)
+        # A zero real part after a negative one: the new form, not the earlier text.
+        app.fill(["-1", "0"])
+        app.press("Trigonometric")
         app.fill(["0", "5"])
         app.press("Trigonometric")
-        self.assertEqual(app.read("TrigResult1"), TRIGONOMETRIC[-1][2])
+        self.assertEqual(app.read("TrigResult1"),
+                         "5(cos(1.5707963267949) + i*sin(1.5707963267949))")
 
     def test_each_error_is_shown_and_leaves_the_output_fields(self):
         app = self.start()

@@ -196,7 +196,7 @@ TEST(Canvas, LinesBetweenTheExtremesOfThe32BitRange) {
                                  "....#.",
                                  ".....#",
                              }));
-  // From the 1E8 plot: the centre to x = -1194967136 one row down stays on the centre row.
+  // From the centre to x = -1194967136 one row down: so shallow a line stays on the centre row.
   Bitmap plot(321, 273);
   Canvas plotCanvas(plot);
   plotCanvas.moveTo(160, 136);

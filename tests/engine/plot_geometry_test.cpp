@@ -45,7 +45,7 @@ TEST(PlotGeometry, WorkedExampleYieldsAll51Operations) {
     expected.insert(expected.end(),
                     {moveTo(x, 134), lineTo(x, 138), moveTo(158, y), lineTo(162, y)});
   }
-  expected.insert(expected.end(), {moveTo(191, 74), lineTo(253, 168)});
+  expected.insert(expected.end(), {moveTo(191, 74), lineTo(253, 167)});
 
   PlotRecorder recorder;
   TCalcState state;
@@ -65,25 +65,27 @@ struct SegmentCase {
 
 TEST(PlotGeometry, SegmentEndpoints) {
   const std::vector<SegmentCase> cases = {
-      {"AllZero", 321, 273, 0, 0, 0, 0, moveTo(160, 136), lineTo(160, 137)},
-      {"UpwardsEndsTwoRowsShort", 321, 273, 0, 0, 0, 1, moveTo(160, 136), lineTo(160, 106)},
-      {"DownwardsEndsOnTheRow", 321, 273, 0, 1, 0, 0, moveTo(160, 105), lineTo(160, 137)},
+      // The segment ends at the point of z2 itself, whichever way it runs.
+      {"AllZero", 321, 273, 0, 0, 0, 0, moveTo(160, 136), lineTo(160, 136)},
+      {"UpwardsEndsOnThePoint", 321, 273, 0, 0, 0, 1, moveTo(160, 136), lineTo(160, 105)},
+      {"DownwardsEndsOnThePoint", 321, 273, 0, 1, 0, 0, moveTo(160, 105), lineTo(160, 136)},
+      {"AlongTheRealAxis", 321, 273, 1, 0, 2, 0, moveTo(191, 136), lineTo(222, 136)},
       {"TruncatesTowardZero", 321, 273, 0.99, -0.99, -0.99, 0.99, moveTo(190, 166),
-       lineTo(130, 107)},
+       lineTo(130, 106)},
       // 31 times the double nearest to 1/31 is just below 1 in extended precision.
       {"ProductNotRoundedToDouble", 321, 273, 0.03225806451612903, 0, 0, 0, moveTo(160, 136),
-       lineTo(160, 137)},
-      // 3.1E9 fits 64 bits; its low 32 bits are -1194967296.
-      {"LowWordOf1E8", 321, 273, 0, 0, 1e8, 0, moveTo(160, 136), lineTo(-1194967136, 137)},
-      // 31 * v = 2147483602.6, so MX + T = 2147483762 wraps past 2^31 - 1.
-      {"PointWrapsPastInt32Max", 321, 273, 69273664.6, 0, 0, 0, moveTo(-2147483534, 136),
-       lineTo(160, 137)},
-      // 2.9E17 * 31 = 8.99E18 still fits 64 bits: only its low word is used.
-      {"NearTheEndOf64Bits", 321, 273, 0, -2.9e17, 0, 0, moveTo(160, 1925382280), lineTo(160, 137)},
-      {"NegativeScaleMirrors", 9, 9, 1, 2, -3, 1, moveTo(3, 6), lineTo(7, 6)},
-      {"ZeroWidthScaleIsMinusOne", 0, 0, 2, 0, 0, 0, moveTo(-2, 0), lineTo(0, 1)},
-      {"ZeroScaleIgnoresValues", 19, 40, 1e300, -1e300, -5, 7, moveTo(9, 20), lineTo(9, 21)},
-      {"ZeroScaleNarrowest", 10, 3, 3, 4, 5, 6, moveTo(5, 1), lineTo(5, 2)},
+       lineTo(160, 136)},
+      // The last points a 32-bit surface holds: 31 * v = 2147483487.9, 2147483647.86 and
+      // -2147483509.6 (the failures one step further are in FailedClickKeepsWhatWasApplied).
+      {"StartAtInt32Max", 321, 273, 69273660.9, 0, 0, 0, moveTo(2147483647, 136), lineTo(160, 136)},
+      {"OffsetAtInt32Max", 321, 273, 0, 0, 0, 69273666.06, moveTo(160, 136),
+       lineTo(160, -2147483511)},
+      {"EndNearInt32Max", 321, 273, 0, 0, 0, -69273661.6, moveTo(160, 136),
+       lineTo(160, 2147483645)},
+      {"NegativeScaleMirrors", 9, 9, 1, 2, -3, 1, moveTo(3, 6), lineTo(7, 5)},
+      {"ZeroWidthScaleIsMinusOne", 0, 0, 2, 0, 0, 0, moveTo(-2, 0), lineTo(0, 0)},
+      {"ZeroScaleIgnoresValues", 19, 40, 1e300, -1e300, -5, 7, moveTo(9, 20), lineTo(9, 20)},
+      {"ZeroScaleNarrowest", 10, 3, 3, 4, 5, 6, moveTo(5, 1), lineTo(5, 1)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(segment(c.width, c.height, c.re1, c.im1, c.re2, c.im2),
@@ -117,7 +119,7 @@ TEST(PlotGeometry, ExtremeAreaSizesWrapWithoutOverflow) {
   EXPECT_EQ(ops[47], moveTo(-1073741826, 1));
   const std::vector<TPlotOp> wide = PlotAxes(kMax, kMax);
   EXPECT_EQ(wide[45], moveTo(2147483638, 1073741821));
-  EXPECT_EQ(segment(kMax, kMax, 0, 0, 0, 0).back(), lineTo(1073741823, 1073741824));
+  EXPECT_EQ(segment(kMax, kMax, 0, 0, 0, 0).back(), lineTo(1073741823, 1073741823));
 }
 
 struct FailureCase {
@@ -136,6 +138,14 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
       {"EndPointFails", {"0", "0", "1E18", "0"}, "EInvalidOp", 50},
       // 31 * 2.976E17 = 9.2256E18 lies just past 2^63.
       {"JustPast64Bits", {"0", "0", "0", "2.976E17"}, "EInvalidOp", 50},
+      // Offsets and points never wrap around 32 bits: 3.1E9 fits 64 bits but not 32.
+      {"EndOffsetPast32Bits", {"0", "0", "1E8", "0"}, "EInvalidOp", 50},
+      {"StartOffsetPast32Bits", {"0", "-2.9E17", "0", "0"}, "EInvalidOp", 49},
+      // 31 * v = 2147483488.21 fits, but MX + T is 2^31.
+      {"StartPointPastInt32Max", {"69273660.91", "0", "0", "0"}, "EInvalidOp", 49},
+      {"EndOffsetPastInt32Max", {"0", "0", "0", "69273666.07"}, "EInvalidOp", 50},
+      // T = -2147483512 fits, but MY - T is 2^31.
+      {"EndPointPastInt32Max", {"0", "0", "0", "-69273661.7"}, "EInvalidOp", 50},
   };
   for (const auto& c : cases) {
     PlotRecorder recorder;

@@ -52,11 +52,11 @@ Bitmap click(Bitmap bitmap, const OperandTexts& texts) {
 }
 
 TEST(PlotPicture, WorkedExamplePixelForPixel) {
-  // z1 = 1 + 2i at (191, 74) to one row below z2 = 3 - i at (253, 168): the rows 74 to 167, each
-  // with the pixel nearest to the true line (no row of this line has a tie).
+  // z1 = 1 + 2i at (191, 74) to z2 = 3 - i at (253, 167): the rows 74 to 166, each with the
+  // pixel nearest to the true line (no row of this line has a tie).
   Bitmap expected = expectedAxes();
-  for (std::int32_t y = 74; y < 168; ++y) {
-    blacken(expected, 191 + static_cast<std::int32_t>(std::lround((y - 74) * 62.0 / 94.0)), y);
+  for (std::int32_t y = 74; y < 167; ++y) {
+    blacken(expected, 191 + static_cast<std::int32_t>(std::lround((y - 74) * 62.0 / 93.0)), y);
   }
   const Bitmap actual = click(Bitmap(kWidth, kHeight), {"1", "2", "3", "-1"});
   for (std::int32_t y = 0; y < kHeight; ++y) {
@@ -69,7 +69,7 @@ TEST(PlotPicture, WorkedExamplePixelForPixel) {
 TEST(PlotPicture, EachClickPaintsTheWholeAreaAfresh) {
   const Bitmap withSegment = click(Bitmap(kWidth, kHeight), {"1", "2", "3", "-1"});
   EXPECT_EQ(click(withSegment, {"1", "2", "3", "-1"}), withSegment);
-  // The zero segment sets only the centre pixel, which the axes made black already.
+  // The zero segment ends where it starts and sets no pixel beyond the axes.
   EXPECT_EQ(click(withSegment, {"0", "0", "0", "0"}), expectedAxes());
   EXPECT_EQ(click(Bitmap(kWidth, kHeight), {"-2.5", "0.7", "4", "3"}),
             click(withSegment, {"-2.5", "0.7", "4", "3"}));
@@ -79,7 +79,7 @@ TEST(PlotPicture, FailedClickLeavesTheFreshAxes) {
   const Bitmap withSegment = click(Bitmap(kWidth, kHeight), {"1", "2", "3", "-1"});
   for (const OperandTexts& texts :
        {OperandTexts{"1", "2", "3", "x"}, OperandTexts{"1E400", "2", "3", "1"},
-        OperandTexts{"1", "2", "1E18", "1"}}) {
+        OperandTexts{"1", "2", "1E18", "1"}, OperandTexts{"1", "2", "1E8", "1"}}) {
     Bitmap bitmap = withSegment;
     Canvas canvas(bitmap);
     TCalcState state;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,21 @@ namespace {
 struct TrigCase {
   const char* re;
   const char* im;
-  std::optional<std::string> text;  // nullopt: nothing to write
+  const char* text;
 };
+
+void expectForms(const std::vector<TrigCase>& cases) {
+  for (const auto& c : cases) {
+    TCalcState state;
+    EXPECT_EQ(TrigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
+  }
+}
 
 TEST(TrigForm, TextsOfTheFirstNumber) {
   const std::vector<TrigCase> cases = {
       {"3", "4", "5(cos(0.927295218001612) + i*sin(0.927295218001612))"},
       {"1", "1", "1.4142135623731(cos(0.785398163397448) + i*sin(0.785398163397448))"},
-      // The one-argument arc tangent: a negative real part shows the angle of -z1 = 1 - i.
-      {"-1", "1", "1.4142135623731(cos(-0.785398163397448) + i*sin(-0.785398163397448))"},
-      {"-1", "-1", "1.4142135623731(cos(0.785398163397448) + i*sin(0.785398163397448))"},
       {"1", "0", "1(cos(0) + i*sin(0))"},
-      {"-2", "0", "2(cos(0) + i*sin(0))"},
       // The squares stay in extended precision: in doubles they would underflow to 0 or overflow.
       {"1E-200", "1E-200",
        "1.41421356237309E-200(cos(0.785398163397448) + i*sin(0.785398163397448))"},
@@ -42,16 +44,44 @@ TEST(TrigForm, TextsOfTheFirstNumber) {
        "0.053250355167218(cos(1.21581492263108) + i*sin(1.21581492263108))"},
       {"0.0019558276977932648", "0.0031234487011461555",
        "0.00368526712358099(cos(1.01135200614799) + i*sin(1.01135200614799))"},
-      {"0", "5", std::nullopt},
-      {"0", "0", std::nullopt},
-      {"-0", "3", std::nullopt},
-      // Stored into a double the real part underflows to zero, so nothing is written either.
-      {"1E-400", "1", std::nullopt},
   };
-  for (const auto& c : cases) {
-    TCalcState state;
-    EXPECT_EQ(TrigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
-  }
+  expectForms(cases);
+}
+
+// Left of the imaginary axis the angle is turned by the extended pi towards the number's own
+// half plane; a zero imaginary part of either sign counts as the upper one.
+TEST(TrigForm, NegativeRealPartsGetTheirOwnAngle) {
+  const std::vector<TrigCase> cases = {
+      {"-1", "1", "1.4142135623731(cos(2.35619449019234) + i*sin(2.35619449019234))"},
+      {"-1", "-1", "1.4142135623731(cos(-2.35619449019234) + i*sin(-2.35619449019234))"},
+      {"-3", "-4", "5(cos(-2.21429743558818) + i*sin(-2.21429743558818))"},
+      {"-3", "4", "5(cos(2.21429743558818) + i*sin(2.21429743558818))"},
+      {"-1", "0", "1(cos(3.14159265358979) + i*sin(3.14159265358979))"},
+      {"-1", "-0", "1(cos(3.14159265358979) + i*sin(3.14159265358979))"},
+      {"-2", "0", "2(cos(3.14159265358979) + i*sin(3.14159265358979))"},
+      // A tiny angle vanishes in the sum with pi; the negative real axis is never -pi.
+      {"-1", "1E-300", "1(cos(3.14159265358979) + i*sin(3.14159265358979))"},
+      {"-1", "-1E-300", "1(cos(-3.14159265358979) + i*sin(-3.14159265358979))"},
+      // Next to the imaginary axis the arc tangent is near -pi/2, the sum near +pi/2.
+      {"-1E-300", "1E300", "1E300(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+      {"-1E-300", "-1E300", "1E300(cos(-1.5707963267949) + i*sin(-1.5707963267949))"},
+  };
+  expectForms(cases);
+}
+
+// On the imaginary axis there is no quotient: a quarter turn by the sign of the imaginary part,
+// or 0 at the origin.
+TEST(TrigForm, ZeroRealPartsAreWrittenToo) {
+  const std::vector<TrigCase> cases = {
+      {"0", "5", "5(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+      {"0", "-5", "5(cos(-1.5707963267949) + i*sin(-1.5707963267949))"},
+      {"-0", "3", "3(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+      {"0", "0", "0(cos(0) + i*sin(0))"},
+      {"-0", "-0", "0(cos(0) + i*sin(0))"},
+      // Stored into a double the real part underflows to zero.
+      {"1E-400", "1", "1(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+  };
+  expectForms(cases);
 }
 
 TEST(TrigForm, StoresTheOperandsAndNothingElse) {
@@ -82,6 +112,7 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
       // Both operands fit a double but the modulus does not.
       {"1.5E308", "1.5E308", "EOverflow", "Floating point overflow"},
       {"-1E308", "1.7E308", "EOverflow", "Floating point overflow"},
+      {"-1.5E308", "-1.5E308", "EOverflow", "Floating point overflow"},
   };
   for (const auto& c : cases) {
     TCalcState state;
@@ -96,8 +127,8 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
 }
 
 TEST(TrigForm, ModulusAtTheEdgeOfTheDoubleRange) {
-  EXPECT_EQ(TrigForm(0.0, 1.7e308), std::nullopt);
-  EXPECT_EQ(TrigForm(-0.0, -1.7e308), std::nullopt);
+  EXPECT_EQ(TrigForm(0.0, 1.7e308), "1.7E308(cos(1.5707963267949) + i*sin(1.5707963267949))");
+  EXPECT_EQ(TrigForm(-0.0, -1.7e308), "1.7E308(cos(-1.5707963267949) + i*sin(-1.5707963267949))");
   // Next to the largest double a small imaginary part either rounds away in the modulus or
   // pushes it past the overflow threshold (the midpoint between the largest double and 2^1024).
   EXPECT_EQ(TrigForm(1.7976931348623157e308, 1e300),

@@ -65,9 +65,39 @@ std::int64_t wrap32(std::int64_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value & 0xFFFFFFFF));
 }
 
+// The segment's offsets and points never wrap: a value a 32-bit surface cannot hold is refused.
+std::int64_t within32(std::int64_t value) {
+  if (value < INT32_MIN || value > INT32_MAX) {
+    throw StepFailure{"EInvalidOp", std::string(kInvalidOpMessage)};
+  }
+  return value;
+}
+
 std::int64_t scaledOffset(std::int64_t scale, double value) {
   volatile long double product = L(scale) * L(value);
-  return wrap32(x87TruncToInt64(product));
+  return within32(x87TruncToInt64(product));
+}
+
+// FLDPI under the rounding control to nearest.
+long double x87Pi() {
+  long double pi = 0;
+  QUORVANE_X87(asm("fldpi" : "=t"(pi)));
+  return pi;
+}
+
+// The angle of re + i*im in (-pi, pi], built on the arc tangent of the extended quotient.
+long double angleOf(double re, double im, ArcTangent arcTangent, TrigReference& result) {
+  if (re == 0) {
+    if (im == 0) return 0;
+    return im > 0 ? x87Pi() / 2 : -x87Pi() / 2;
+  }
+  volatile long double quotient = L(im) / L(re);
+  result.usedArcTangent = true;
+  result.quotient = quotient;
+  volatile long double angle = arcTangent(quotient);
+  if (re > 0) return angle;
+  volatile long double turned = im < 0 ? angle - x87Pi() : angle + x87Pi();
+  return turned;
 }
 
 std::string failureAnswer(const StepFailure& failure) {
@@ -112,15 +142,8 @@ TrigReference referenceTrigForm(const std::array<std::string_view, 2>& texts, ch
   try {
     const double re = readOperand(texts[0], separator);
     const double im = readOperand(texts[1], separator);
-    if (re == 0) {
-      result.answer = nothingAnswer();
-      return result;
-    }
     const double r = store(x87SquareRoot(L(re) * L(re) + L(im) * L(im)));
-    volatile long double quotient = L(im) / L(re);
-    result.usedArcTangent = true;
-    result.quotient = quotient;
-    const double phi = store(arcTangent(quotient));
+    const double phi = store(angleOf(re, im, arcTangent, result));
     const std::string angle = numberToText(phi, separator);
     result.answer =
         trigTextAnswer(numberToText(r, separator) + "(cos(" + angle + ") + i*sin(" + angle + "))");
@@ -139,12 +162,14 @@ std::string referenceDrawClick(std::int32_t width, std::int32_t height,
     const double re2 = readOperand(texts[2], separator);
     const double im2 = readOperand(texts[3], separator);
     const std::int64_t mx = width / 2, my = height / 2, s = width / 10 - 1;
-    const std::int64_t down1 = scaledOffset(s, im1);
+    const std::int64_t up1 = scaledOffset(s, im1);
     const std::int64_t right1 = scaledOffset(s, re1);
-    appendOperation(list, operationAnswer("MoveToEx", wrap32(mx + right1), wrap32(my - down1)));
-    const std::int64_t down2 = scaledOffset(s, im2);
+    const std::int64_t x1 = within32(mx + right1), y1 = within32(my - up1);
+    appendOperation(list, operationAnswer("MoveToEx", x1, y1));
+    const std::int64_t up2 = scaledOffset(s, im2);
     const std::int64_t right2 = scaledOffset(s, re2);
-    appendOperation(list, operationAnswer("LineTo", wrap32(mx + right2), wrap32(my - down2 + 1)));
+    const std::int64_t x2 = within32(mx + right2), y2 = within32(my - up2);
+    appendOperation(list, operationAnswer("LineTo", x2, y2));
   } catch (const StepFailure& failure) {
     return drawAnswer(list, failureAnswer(failure));
   }
@@ -153,10 +178,6 @@ std::string referenceDrawClick(std::int32_t width, std::int32_t height,
 
 std::string trigTextAnswer(std::string_view text) {
   return "\"" + std::string(text) + "\"";
-}
-
-std::string nothingAnswer() {
-  return "nothing";
 }
 
 std::string operationAnswer(std::string_view kind, std::int64_t x, std::int64_t y) {

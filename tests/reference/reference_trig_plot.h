@@ -2,7 +2,7 @@
 // The "Trigonometric" and "Draw" buttons on the x87 unit, for the differential test. Operands are
 // read and stored into doubles one at a time, as the buttons read them; the first failing step
 // decides the answer. Answers are texts that the engine's side writes the same way:
-//   trigonometric form  "nothing" for a zero real part, the quoted text, or "<class>: <message>"
+//   trigonometric form  the quoted text, or "<class>: <message>"
 //   draw click          the applied operations, "Rectangle 0 0 321 273; MoveToEx 0 136; ...",
 //                       then " => ok" or " => <class>: <message>"
 
@@ -25,19 +25,19 @@ struct TrigReference {
   long double quotient = 0;     // Im1 / Re1 in extended precision, when used
 };
 
-// r = sqrt(Re1^2 + Im1^2) and phi = arctan(Im1 / Re1), each stored into a double, printed as
-// r(cos(phi) + i*sin(phi)); nothing for Re1 = +-0.
+// r = sqrt(Re1^2 + Im1^2) and phi, each stored into a double, printed as r(cos(phi) + i*sin(phi)).
+// phi is arctan(Im1 / Re1) for Re1 > 0; for Re1 < 0 that plus FLDPI's pi (Im1 >= 0, either zero)
+// or minus it (Im1 < 0), the sum rounded to extended; for Re1 = 0, 0 or +-pi/2 by the sign of Im1.
 TrigReference referenceTrigForm(const std::array<std::string_view, 2>& texts, char separator,
                                 ArcTangent arcTangent);
 
 // The 49 operations of the axes, the four operands read, then the segment's two operations, with
-// T(v) = the low 32 bits of the truncation of S * v to a 64-bit integer.
+// T(v) = the truncation of S * v to a 64-bit integer; an offset or point outside 32 bits fails.
 std::string referenceDrawClick(std::int32_t width, std::int32_t height,
                                const std::array<std::string_view, 4>& texts, char separator);
 
 // The ways the two sides write their answers.
 std::string trigTextAnswer(std::string_view text);
-std::string nothingAnswer();
 std::string operationAnswer(std::string_view kind, std::int64_t x, std::int64_t y);
 std::string rectangleAnswer(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 std::string drawAnswer(std::string_view operations, std::string_view outcome);

@@ -55,9 +55,7 @@ std::string engineTrigAnswer(const TrigRequest& request) {
   setDecimalSeparator(request.separator);
   TCalcState state;
   try {
-    const std::optional<std::string> text =
-        TrigFormFromTexts(state, request.texts[0], request.texts[1]);
-    return text ? trigTextAnswer(*text) : nothingAnswer();
+    return trigTextAnswer(TrigFormFromTexts(state, request.texts[0], request.texts[1]));
   } catch (const Exception& error) {
     return errorAnswer(error.className(), error.message());
   }

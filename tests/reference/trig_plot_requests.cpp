@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr double kTwoTo32 = 4294967296.0;
+constexpr double kTwoTo31 = 2147483648.0;
 
 char sampleSeparator(RandomSource& random) {
   return random.oneIn(4) ? ',' : '.';
@@ -68,8 +69,9 @@ std::int32_t sampleSize(RandomSource& random, std::int32_t usual) {
   }
 }
 
-// A value v for the scale s of `width`: a few units, or s * v near a multiple of 2^32 (where the
-// low 32 bits wrap) or near +-2^63 (where the truncation leaves the 64-bit range).
+// A value v for the scale s of `width`: a few units, or s * v near +-2^31 (where the offset or the
+// point leaves the 32-bit range), near a multiple of 2^32 or near +-2^63 (where the truncation
+// leaves the 64-bit range).
 double drawValue(RandomSource& random, std::int32_t width) {
   const double scale = std::fabs(static_cast<double>(width / 10 - 1));
   const double unit = scale == 0 ? 1 : scale;
@@ -83,6 +85,10 @@ double drawValue(RandomSource& random, std::int32_t width) {
       const double wraps = random.between(1, 1 << 20);
       const double beside = between(random, -3, 3);
       return withRandomSign(random, wraps * kTwoTo32 / unit + beside);
+    }
+    case 3: {
+      const double pixelsAway = random.between(-40000, 40000);
+      return withRandomSign(random, (kTwoTo31 + pixelsAway / 16) / unit);
     }
     default:
       return between(random, -3, 3);

@@ -27,7 +27,7 @@ struct DrawRequest {
 TrigRequest sampleTrigRequest(RandomSource& random);
 
 // Areas of the main window's size, of up to a few thousand pixels, and of any 32-bit size; values
-// of a few units, values whose offsets wrap around 32 bits, and values right beside the end of the
+// of a few units, values whose offsets or points lie beyond 32 bits, and values right beside the end of the
 // 64-bit range of the scaled offset; junk and overflowing texts.
 DrawRequest sampleDrawRequest(RandomSource& random);
 

@@ -211,16 +211,16 @@ class MainWindowTest : public QObject {
     QTest::newRow("3 + 4i") << "3"
                             << "4"
                             << "5(cos(0.927295218001612) + i*sin(0.927295218001612))";
-    QTest::newRow("-1 + i shows the angle of 1 - i")
+    QTest::newRow("-1 + i shows its own angle")
         << "-1"
         << "1"
-        << "1.4142135623731(cos(-0.785398163397448) + i*sin(-0.785398163397448))";
-    QTest::newRow("zero real part writes nothing") << "0"
-                                                   << "5"
-                                                   << "0(cos0+isin0)";
-    QTest::newRow("minus zero too") << "-0"
-                                    << "0"
-                                    << "0(cos0+isin0)";
+        << "1.4142135623731(cos(2.35619449019234) + i*sin(2.35619449019234))";
+    QTest::newRow("zero real part") << "0"
+                                    << "5"
+                                    << "5(cos(1.5707963267949) + i*sin(1.5707963267949))";
+    QTest::newRow("the origin replaces the start-up text") << "-0"
+                                                           << "0"
+                                                           << "0(cos(0) + i*sin(0))";
   }
   void trigonometricButton() {
     QFETCH(QString, re);
@@ -274,7 +274,7 @@ class MainWindowTest : public QObject {
       }
     }
     QCOMPARE(mismatches, 0);
-    // The segment of the worked example starts at (191, 74) and runs towards (253, 168).
+    // The segment of the worked example starts at (191, 74) and runs towards (253, 167).
     QCOMPARE(area.pixelColor(191, 74), QColor(Qt::black));
     QCOMPARE(area.pixelColor(222, 121), QColor(Qt::black));
   }
@@ -286,6 +286,8 @@ class MainWindowTest : public QObject {
         << QStringList{"1", "2", "x1", "0"} << "'x1' is not a valid floating point value.";
     QTest::newRow("offset beyond 64 bits")
         << QStringList{"0", "0", "1E18", "0"} << "Invalid floating point operation.";
+    QTest::newRow("offset beyond 32 bits")
+        << QStringList{"0", "0", "1E8", "0"} << "Invalid floating point operation.";
   }
   void drawErrorLeavesFreshAxesWithoutSegment() {
     QFETCH(QStringList, operands);

@@ -3,23 +3,17 @@
 #include <bit>
 #include <limits>
 
+#include "float_model/round_shift.h"
+
 namespace quorvane {
 namespace {
 
 constexpr int kDoubleBias = 1023;
 constexpr int kMinNormalExtendedExponent = 1 - Extended::kBias;  // -16382
 
-// significand / 2^drop rounded to nearest, ties to even; drop may exceed 64. Plain 64-bit
-// arithmetic, so that hosts without a 128-bit integer compute the same.
+// significand / 2^drop rounded to nearest, ties to even, for 0 < drop.
 std::uint64_t shiftRightRoundingEven(std::uint64_t significand, int drop) {
-  if (drop <= 0) return significand;
-  if (drop > 64) return 0;  // below half a unit
-  const std::uint64_t kept = drop == 64 ? 0 : significand >> drop;
-  const std::uint64_t remainder =
-      drop == 64 ? significand : significand & ((std::uint64_t{1} << drop) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (drop - 1);
-  if (remainder > half || (remainder == half && (kept & 1) != 0)) return kept + 1;
-  return kept;
+  return roundShiftRightEven(significand, 0, 64 + drop);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "float_model/mpfr_arithmetic.h"
+#include "float_model/round_shift.h"
 
 // Addition, subtraction, multiplication and division of two finite values are the engine's inner
 // loop: every digit read, every power-of-ten scaling and every step of the complex arithmetic.
@@ -25,6 +26,7 @@ __extension__ using Wide = unsigned __int128;
 constexpr int kMinNormalExponent = 1 - Extended::kBias;  // -16382
 constexpr int kMaxExponent = Extended::kBias;            // 16383
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+constexpr int kWordBits = 64;
 
 std::uint64_t high(Wide x) {
   return static_cast<std::uint64_t>(x >> 64);
@@ -70,13 +72,10 @@ Extended signedZero(bool negative) {
 Extended roundAndPack(bool negative, int exponent, Wide significand, FloatStatus& status) {
   const std::uint16_t sign = negative ? Extended::kSignBit : 0;
   if (exponent >= kMinNormalExponent) {
-    std::uint64_t kept = high(significand);
-    const std::uint64_t rest = low(significand);
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) {
-      if (++kept == 0) {  // the carry ran out of the significand
-        kept = Extended::kIntegerBit;
-        ++exponent;
-      }
+    std::uint64_t kept = roundShiftRightEven(high(significand), low(significand), kWordBits);
+    if (kept == 0) {  // the carry ran out of the significand
+      kept = Extended::kIntegerBit;
+      ++exponent;
     }
     if (exponent > kMaxExponent) {
       status.overflow = true;
@@ -84,14 +83,10 @@ Extended roundAndPack(bool negative, int exponent, Wide significand, FloatStatus
     }
     return {static_cast<std::uint16_t>(sign | (exponent + Extended::kBias)), kept};
   }
-  // Below the normal range the last kept bit is worth 2^-16445.
-  const int shift = 64 + (kMinNormalExponent - exponent);
-  if (shift > 128) return signedZero(negative);  // below half the smallest subnormal
-  const Wide kept = shift == 128 ? 0 : significand >> shift;
-  const Wide rest = shift == 128 ? significand : significand & ((Wide{1} << shift) - 1);
-  const Wide half = Wide{1} << (shift - 1);
-  const std::uint64_t rounded =
-      low(kept) + (rest > half || (rest == half && (low(kept) & 1) != 0) ? 1 : 0);
+  // Below the normal range the last kept bit is worth 2^-16445; far enough below, nothing is
+  // kept and the result is a zero.
+  const int shift = kWordBits + (kMinNormalExponent - exponent);
+  const std::uint64_t rounded = roundShiftRightEven(high(significand), low(significand), shift);
   // A carry into bit 63 makes the smallest normal value, whose biased exponent is 1.
   return {static_cast<std::uint16_t>(sign | (rounded >> 63)), rounded};
 }

@@ -9,6 +9,7 @@
 #include "float_model/errors.h"
 #include "float_model/extended_arithmetic.h"
 #include "float_model/numeric_unit.h"
+#include "float_model/round_shift.h"
 #include "test_support.h"
 
 namespace quorvane {
@@ -30,6 +31,35 @@ TEST(ExtendedFormat, WidensDoublesExactly) {
   // The smallest subnormal double is a normal extended value.
   EXPECT_EQ(ext(std::numeric_limits<double>::denorm_min()), power2(-1074));
   EXPECT_TRUE(ext(std::numeric_limits<double>::infinity()).isInfinity());
+}
+
+struct RoundShiftCase {
+  const char* corner;
+  std::uint64_t high;
+  std::uint64_t low;
+  int drop;
+  std::uint64_t rounded;
+};
+
+TEST(RoundShiftRightEven, TiesGoToEvenAtEveryWordBoundary) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  const std::vector<RoundShiftCase> cases = {
+      {"WholeLowWordBelowHalf", 5, kTop - 1, 64, 5},
+      {"WholeLowWordTieToEvenDown", 4, kTop, 64, 4},
+      {"WholeLowWordTieToEvenUp", 5, kTop, 64, 6},
+      {"WholeLowWordAboveHalf", 4, kTop + 1, 64, 5},
+      {"CarryOutOfTheWordIsZero", ~std::uint64_t{0}, kTop, 64, 0},
+      {"IntoTheHighWordTieUp", 0b111, 0, 65, 0b100},
+      {"IntoTheHighWordTieEven", 0b101, 0, 65, 0b10},
+      {"IntoTheHighWordStickyLowWord", 0b101, 1, 65, 0b11},
+      {"BothWordsGoHalfExactly", kTop, 0, 128, 0},
+      {"BothWordsGoAboveHalf", kTop, 1, 128, 1},
+      {"BothWordsGoBelowHalf", kTop - 1, ~std::uint64_t{0}, 128, 0},
+      {"BeyondBothWords", ~std::uint64_t{0}, ~std::uint64_t{0}, 129, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(roundShiftRightEven(c.high, c.low, c.drop), c.rounded) << c.corner;
+  }
 }
 
 TEST(StoreIntoDouble, RoundsOnceToNearestEven) {

@@ -7,10 +7,11 @@ namespace quorvane::cli {
 std::vector<BatchOp> arithmeticBatchOps();
 std::vector<BatchOp> numberBatchOps();
 std::vector<BatchOp> plotBatchOps();
+std::vector<BatchOp> expressionBatchOps();
 
 const std::vector<BatchOp>& batchOpTable() {
   static const std::vector<BatchOp> table =
-      joinGroups({arithmeticBatchOps, numberBatchOps, plotBatchOps});
+      joinGroups({arithmeticBatchOps, numberBatchOps, plotBatchOps, expressionBatchOps});
   return table;
 }
 

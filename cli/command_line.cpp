@@ -1,12 +1,11 @@
-#include "cli/command_line.h"
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "cli/batch_ops.h"
-#include "number_text/decimal_separator.h"
+#include "cli/command_line.h"
+#include "cli/expression_help.h"
 
 namespace quorvane::cli {
 namespace {
@@ -37,8 +36,8 @@ std::string batchHelp() {
       "  T is a text: the UTF-8 bytes of a JSON string. X20 is the 80-bit extended value in\n"
       "  20 lower-case hex digits (sign and exponent, then the significand with its integer\n"
       "  bit), X16 a double's 64 bits in 16 hex digits.\n"
-      "  Any request may carry \"separator\":\"C\": the decimal separator C (as for\n"
-      "  --decimal-separator) for that request only.\n"
+      "  Any request may carry \"separator\":\"C\": the decimal separator C (one byte) for\n"
+      "  that request only.\n"
       "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
       "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
       "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
@@ -107,7 +106,8 @@ void settle(CLI::App& app, Invocation& invocation,
     if (!chosen.empty()) throw CLI::ValidationError("--batch", "takes no command");
     return;
   }
-  if (chosen.empty()) throw CLI::ValidationError("give a command or --batch");
+  // No command: the calculator reads expressions (main.cpp).
+  if (chosen.empty()) return;
   invocation.command = findCommand(chosen.front()->get_name());
   if (markedOperands) {
     invocation.operands = std::move(*markedOperands);
@@ -115,12 +115,15 @@ void settle(CLI::App& app, Invocation& invocation,
     invocation.operands = chosen.front()->remaining();
     invocation.options = takeOptions(*invocation.command, invocation.operands);
   }
+  const std::size_t given = invocation.operands.size();
   const std::size_t expected = invocation.command->operandNames.size();
-  if (invocation.operands.size() != expected) {
+  if (invocation.command->repeatsOperand ? given == 0 : given != expected) {
+    const std::string count =
+        invocation.command->repeatsOperand ? "one or more" : std::to_string(expected);
     throw CLI::ValidationError(chosen.front()->get_name(),
-                               "takes " + std::to_string(expected) + " operands (" +
+                               "takes " + count + " operands (" +
                                    joined(invocation.command->operandNames) + "), got " +
-                                   std::to_string(invocation.operands.size()));
+                                   std::to_string(given));
   }
 }
 
@@ -133,16 +136,17 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(kSeparatorOption, separator,
-                 "The decimal separator: one visible ASCII character other than a digit, \"+\", "
-                 "\"-\", \"E\" and \"e\"; default: that of the locale's LC_NUMERIC when it is "
-                 "such a character, else \".\"")
-      ->check(decimalSeparatorProblem)
+                 "The decimal separator (one byte); default: that of the locale's LC_NUMERIC "
+                 "when it is one byte, else \".\"")
+      ->check([](const std::string& value) {
+        return value.size() == 1 ? std::string() : std::string("must be exactly one byte");
+      })
       ->type_name("C");
   app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");
   app.require_subcommand(0, 1);
   app.get_formatter()->label("SUBCOMMAND", "COMMAND");
   addCommands(app);
-  app.footer(batchHelp());
+  app.footer(std::string(expressionHelp()) + "\n\n" + batchHelp());
 
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   std::optional<std::vector<std::string>> markedOperands = takeMarkedOperands(args);

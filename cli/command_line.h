@@ -3,6 +3,7 @@
 //
 //   quorvane-calc [--decimal-separator C] COMMAND OPERAND...
 //   quorvane-calc [--decimal-separator C] --batch
+//   quorvane-calc [--decimal-separator C]            (expressions, at a prompt or from a pipe)
 //   quorvane-calc --help | --version
 //
 // Every word after the command is an operand, also one that begins with "-" (negative numbers
@@ -26,6 +27,7 @@ struct Invocation {
   std::optional<int> finishedWith;
   std::optional<char> separator;
   bool batch = false;
+  // nullptr when neither a command nor --batch was given: the calculator reads expressions.
   const CommandSpec* command = nullptr;
   std::vector<std::string> operands;
   CommandOptions options;

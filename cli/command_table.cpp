@@ -6,9 +6,11 @@ namespace quorvane::cli {
 // Defined in the commands_<topic>.cpp files.
 std::vector<CommandSpec> arithmeticCommands();
 std::vector<CommandSpec> plotCommands();
+std::vector<CommandSpec> expressionCommands();
 
 const std::vector<CommandSpec>& commandTable() {
-  static const std::vector<CommandSpec> table = joinGroups({arithmeticCommands, plotCommands});
+  static const std::vector<CommandSpec> table =
+      joinGroups({arithmeticCommands, plotCommands, expressionCommands});
   return table;
 }
 

@@ -37,6 +37,8 @@ struct CommandSpec {
   // itself, as it goes, so that what it wrote before an error stays written.
   void (*write)(std::span<const std::string> operands, const CommandOptions& options,
                 std::ostream& out) = nullptr;
+  // Takes one or more operands, each named by the one entry of `operandNames`.
+  bool repeatsOperand = false;
 };
 
 // Every plain command, in the order the help lists them.

@@ -1,9 +1,11 @@
 // quorvane-calc: the calculator's arithmetic and number texts from the command line, one
-// computation per call or a stream of JSON requests (command_line.h, batch.h).
+// computation per call, a stream of JSON requests, or expressions at a prompt or from a pipe
+// (command_line.h, batch.h, calculator.h).
 
 #include <iostream>
 
 #include "cli/batch.h"
+#include "cli/calculator.h"
 #include "cli/command_line.h"
 #include "cli/output_check.h"
 #include "cli/run_command.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return quorvane::cli::runBatch(std::cin, std::cout, std::cerr);
   }
+  if (invocation.command == nullptr) return quorvane::cli::runCalculator();
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
                                    std::cout, std::cerr);
 }

@@ -9,6 +9,8 @@ packages=(
   clang-format
   # engine and command-line tool
   libmpfr-dev libgmp-dev libcli11-dev nlohmann-json3-dev libpng-dev
+  # quorvane-calc's interactive prompt: line editing and history
+  libedit-dev
   # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib
   qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev fonts-urw-base35 libx11-dev
   # tests and benchmarks
@@ -16,6 +18,10 @@ packages=(
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales
   # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
   python3 python3-dbus dbus-daemon at-spi2-core
+  # the window on Wayland: Qt's Wayland plugin, and weston's headless compositor for its test
+  qt6-wayland weston
+  # the distributions' checks: licences, the package, the desktop entry and the AppStream data
+  reuse lintian desktop-file-utils appstream
   # cross builds for aarch64 and 32-bit x86 (scripts/cross-check.sh), run under qemu-user. The
   # i686 cross compiler rather than g++-multilib, which conflicts with the other cross compilers.
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
@@ -23,7 +29,7 @@ packages=(
 # The target libraries come from Debian multiarch: the same packages for each foreign architecture.
 cross_architectures=(arm64 i386)
 for arch in "${cross_architectures[@]}"; do
-  for p in libmpfr-dev libgmp-dev libpng-dev libgtest-dev libgmock-dev; do
+  for p in libmpfr-dev libgmp-dev libpng-dev libedit-dev libgtest-dev libgmock-dev; do
     packages+=("$p:$arch")
   done
 done

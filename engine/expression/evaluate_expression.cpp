@@ -86,7 +86,7 @@ ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
 ExpressionAnswer EvaluateExpression(std::string_view text, ComplexValue ans) {
   const ExpressionProgram program = ParseExpression(text, decimalSeparator());
   const ComplexValue value = run(program, ans);
-  return {value, program.trig ? TrigForm(value.re, value.im) : ComplexToText(value)};
+  return {value, program.trig ? TrigForm(value.re, value.im) : ComplexToText(value), program.trig};
 }
 
 }  // namespace quorvane

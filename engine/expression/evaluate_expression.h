@@ -29,6 +29,7 @@ namespace quorvane {
 struct ExpressionAnswer {
   ComplexValue value;  // the value of the expression, inside trig( ) too
   std::string text;
+  bool trig = false;  // the text is a trigonometric form
 };
 
 // With `ans` as the value of the name "ans".

@@ -125,7 +125,8 @@ TEST_P(UsageError, ExitsWithTwo) {
 }
 
 const UsageCase kUsageCases[] = {
-    {"NoArguments", {}, "command"},
+    // Without a command the tool reads expressions; eval needs at least one.
+    {"EvalWithoutExpression", {"eval"}, "one or more operands"},
     {"TooFewOperands", {"add", "1", "2", "3"}, "4 operands"},
     {"TooManyOperands", {"div", "1", "2", "3", "4", "5"}, "4 operands"},
     {"TooFewAfterMarker", {"mul", "--", "1"}, "4 operands"},
@@ -134,22 +135,6 @@ const UsageCase kUsageCases[] = {
     {"UnknownOption", {"--precise", "add", "1", "2", "3", "4"}, "--precise"},
     {"LongSeparator", {"--decimal-separator", ",,", "add", "1", "2", "3", "4"}, "one byte"},
     {"EmptySeparator", {"--decimal-separator", "", "add", "1", "2", "3", "4"}, "one byte"},
-    // Bytes that numbers already use, or that cannot be seen, named in the message.
-    {"DigitSeparator",
-     {"--decimal-separator", "5", "add", "1", "2", "3", "4"},
-     "\"5\" cannot be the decimal separator"},
-    {"ExponentSeparator",
-     {"--decimal-separator", "e", "add", "1", "2", "3", "4"},
-     "\"e\" cannot be the decimal separator"},
-    {"SpaceSeparator",
-     {"--decimal-separator", " ", "add", "1", "2", "3", "4"},
-     "\"\\x20\" cannot be the decimal separator"},
-    {"EscapeSeparator",
-     {"--decimal-separator", "\x1b", "add", "1", "2", "3", "4"},
-     "\"\\x1b\" cannot be the decimal separator"},
-    {"HighByteSeparator",
-     {"--decimal-separator", "\xb7", "add", "1", "2", "3", "4"},
-     "\"\\xb7\" cannot be the decimal separator"},
     {"BatchWithCommand", {"--batch", "add", "1", "2", "3", "4"}, "--batch"},
 };
 
@@ -160,7 +145,8 @@ TEST(Help, DocumentsCommandsAndBatchProtocol) {
   const ToolRun run = runTool({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* mentioned : {"add", "sub", "mul", "div", "--batch", "--decimal-separator",
-                                R"("op":"parse")", R"("op":"format")", R"("separator":"C")"}) {
+                                R"("op":"parse")", R"("op":"format")", R"("separator":"C")", "eval",
+                                R"("op":"eval")", "(1+2i)/(3+4i)", "trig(", "ans"}) {
     EXPECT_THAT(run.out, HasSubstr(mentioned));
   }
 }

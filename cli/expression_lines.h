@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The calculator without a command: expressions a line at a time, each answered on its own line.
+// At a terminal the lines come from the prompt (interactive_prompt.h); otherwise from standard
+// input as it stands, like bc: no prompt, no history, blank lines skipped, "quit" ends.
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "expression/evaluate_expression.h"
+
+namespace quorvane::cli {
+
+// Answers one expression: its answer line on `out`, flushed; or, after flushing `out`, the
+// error's message with the full-stop rule on `err`, below a caret under the column of a syntax
+// error when `caretIndent` is given (the width of the prompt before the typed line). This is the
+// one place of the calculator that catches errors; a failure leaves "ans" as it was. Returns
+// whether the expression was answered.
+bool answerExpression(ExpressionSession& session, std::string_view text, std::ostream& out,
+                      std::ostream& err, std::optional<std::size_t> caretIndent = std::nullopt);
+
+// A line of spaces only, or an empty one.
+bool isBlankLine(std::string_view line);
+// The line that ends the calculator: "quit", with spaces around it or not.
+bool isQuitLine(std::string_view line);
+
+// Reads `in` to its end or to a "quit" line. Returns the exit code: 1 when a line failed or the
+// answers could not be written, else 0.
+int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace quorvane::cli

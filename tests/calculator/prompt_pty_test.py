@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The interactive prompt of quorvane-calc on a real terminal: a pseudo-terminal that is the
+tool's controlling terminal, so that Ctrl+C would raise a signal if the prompt did not take it
+as a key. Types expressions, reads the answers, recalls a line with the Up key, abandons a line
+with Ctrl+C, leaves with Ctrl+D, and finds the history file, which the next run recalls.
+
+    prompt_pty_test.py QUORVANE_CALC
+"""
+
+import os
+import pty
+import select
+import sys
+import tempfile
+import time
+import unittest
+
+TOOL = None
+PATIENCE = 20  # seconds: a guard against a hang, not a speed target
+UP = b"\x1b[A"
+CTRL_C = b"\x03"
+CTRL_D = b"\x04"
+
+
+class Terminal:
+    """The tool running on the slave side of a pseudo-terminal; we hold the master side."""
+
+    def __init__(self, env):
+        self.pid, self.master = pty.fork()
+        if self.pid == 0:
+            os.execve(TOOL, [TOOL], env)
+        self.seen = b""  # everything the tool wrote so far
+
+    def type(self, keys):
+        os.write(self.master, keys)
+
+    def wait_for(self, text, after=0):
+        """Reads until `text` appears past offset `after`; returns the offset just past it."""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            found = self.seen.find(text, after)
+            if found >= 0:
+                return found + len(text)
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not self._read(remaining):
+                raise AssertionError(f"{text!r} never came; the terminal shows {self.seen!r}")
+
+    def _read(self, timeout):
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return False
+        try:
+            chunk = os.read(self.master, 4096)
+        except OSError:  # the tool has ended and closed the terminal
+            return False
+        self.seen += chunk
+        return bool(chunk)
+
+    def finish(self):
+        """Reads what is left and returns the exit status."""
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline and self._read(deadline - time.monotonic()):
+            pass
+        os.close(self.master)
+        _, status = os.waitpid(self.pid, 0)
+        return os.waitstatus_to_exitcode(status)
+
+
+def environment(**extra):
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm", "LC_ALL": "C"}
+    for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        if name in os.environ:
+            env[name] = os.environ[name]
+    env.update(extra)
+    return env
+
+
+class Prompt(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.home = os.path.join(self.dir.name, "home")
+        os.mkdir(self.home)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_session_and_history(self):
+        state = os.path.join(self.dir.name, "state")
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=state))
+        at = term.wait_for(b"> ")
+        term.type(b"(1+2i)/(3+4i)\r")
+        at = term.wait_for(b"0.44+0.08i\r\n", at)
+        at = term.wait_for(b"> ", at)
+        # Up recalls the line just typed; Enter evaluates it again.
+        term.type(UP)
+        at = term.wait_for(b"(1+2i)/(3+4i)", at)
+        term.type(b"\r")
+        at = term.wait_for(b"0.44+0.08i\r\n", at)
+        # A syntax error: a caret under its column, below the prompt's line, then the message.
+        term.type(b"1+*2\r")
+        at = term.wait_for(b"    ^\r\nSyntax error at column 3: found \"*\" where an operand "
+                           b"was expected.\r\n", at)
+        # Ctrl+C abandons the line: no answer for it, the tool still runs, ans is unchanged.
+        term.type(b"5*5")
+        at = term.wait_for(b"5*5", at)
+        term.type(CTRL_C)
+        at = term.wait_for(b"> ", at)
+        term.type(b"ans*2\r")
+        end = term.wait_for(b"0.88+0.16i\r\n", at)
+        self.assertNotIn(b"25", term.seen[at:end])
+        term.type(b"7*6\r")
+        term.wait_for(b"42\r\n", end)
+        term.type(CTRL_D)
+        self.assertEqual(term.finish(), 0)
+
+        history = os.path.join(state, "quorvane", "history")
+        with open(history, "rb") as file:
+            kept = file.read()
+        for line in (b"(1+2i)/(3+4i)", b"1+*2", b"ans*2", b"7*6"):
+            self.assertIn(line, kept)
+        self.assertNotIn(b"5*5", kept)
+
+        # The next run recalls the last line of this one.
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=state))
+        at = term.wait_for(b"> ")
+        term.type(UP + b"\r")
+        term.wait_for(b"42\r\n", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+
+    def test_history_under_home_when_state_home_is_relative(self):
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME="relative/state"))
+        at = term.wait_for(b"> ")
+        term.type(b"2i*2i\r")
+        term.wait_for(b"-4\r\n", at)
+        term.type(CTRL_D)
+        self.assertEqual(term.finish(), 0)
+        history = os.path.join(self.home, ".local", "state", "quorvane", "history")
+        with open(history, "rb") as file:
+            self.assertIn(b"2i*2i", file.read())
+
+    def test_unwritable_history_is_reported_and_the_prompt_carries_on(self):
+        blocker = os.path.join(self.dir.name, "file")
+        with open(blocker, "w"):
+            pass
+        # The state directory would have to be made inside a plain file.
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=blocker))
+        at = term.wait_for(b"> ")
+        term.type(b"1+1\r")
+        at = term.wait_for(b"The history cannot be written to", at)
+        term.wait_for(b"2\r\n", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+
+
+if __name__ == "__main__":
+    TOOL = sys.argv.pop(1)
+    unittest.main()

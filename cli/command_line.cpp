@@ -1,11 +1,13 @@
+#include "cli/command_line.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "cli/batch_ops.h"
-#include "cli/command_line.h"
 #include "cli/expression_help.h"
+#include "number_text/decimal_separator.h"
 
 namespace quorvane::cli {
 namespace {
@@ -36,8 +38,8 @@ std::string batchHelp() {
       "  T is a text: the UTF-8 bytes of a JSON string. X20 is the 80-bit extended value in\n"
       "  20 lower-case hex digits (sign and exponent, then the significand with its integer\n"
       "  bit), X16 a double's 64 bits in 16 hex digits.\n"
-      "  Any request may carry \"separator\":\"C\": the decimal separator C (one byte) for\n"
-      "  that request only.\n"
+      "  Any request may carry \"separator\":\"C\": the decimal separator C (as for\n"
+      "  --decimal-separator) for that request only.\n"
       "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
       "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
       "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
@@ -136,11 +138,10 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(kSeparatorOption, separator,
-                 "The decimal separator (one byte); default: that of the locale's LC_NUMERIC "
-                 "when it is one byte, else \".\"")
-      ->check([](const std::string& value) {
-        return value.size() == 1 ? std::string() : std::string("must be exactly one byte");
-      })
+                 "The decimal separator: one visible ASCII character other than a digit, \"+\", "
+                 "\"-\", \"E\" and \"e\"; default: that of the locale's LC_NUMERIC when it is "
+                 "such a character, else \".\"")
+      ->check(decimalSeparatorProblem)
       ->type_name("C");
   app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");
   app.require_subcommand(0, 1);

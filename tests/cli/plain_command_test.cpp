@@ -135,6 +135,22 @@ const UsageCase kUsageCases[] = {
     {"UnknownOption", {"--precise", "add", "1", "2", "3", "4"}, "--precise"},
     {"LongSeparator", {"--decimal-separator", ",,", "add", "1", "2", "3", "4"}, "one byte"},
     {"EmptySeparator", {"--decimal-separator", "", "add", "1", "2", "3", "4"}, "one byte"},
+    // Bytes that numbers already use, or that cannot be seen, named in the message.
+    {"DigitSeparator",
+     {"--decimal-separator", "5", "add", "1", "2", "3", "4"},
+     "\"5\" cannot be the decimal separator"},
+    {"ExponentSeparator",
+     {"--decimal-separator", "e", "add", "1", "2", "3", "4"},
+     "\"e\" cannot be the decimal separator"},
+    {"SpaceSeparator",
+     {"--decimal-separator", " ", "add", "1", "2", "3", "4"},
+     "\"\\x20\" cannot be the decimal separator"},
+    {"EscapeSeparator",
+     {"--decimal-separator", "\x1b", "add", "1", "2", "3", "4"},
+     "\"\\x1b\" cannot be the decimal separator"},
+    {"HighByteSeparator",
+     {"--decimal-separator", "\xb7", "add", "1", "2", "3", "4"},
+     "\"\\xb7\" cannot be the decimal separator"},
     {"BatchWithCommand", {"--batch", "add", "1", "2", "3", "4"}, "--batch"},
 };
 

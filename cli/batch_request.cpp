@@ -9,13 +9,8 @@
 namespace quorvane::cli {
 namespace {
 
-// Built by appending: GCC 12 at -O3 takes "\"" + std::string(...) for an overlapping copy
-// (-Wrestrict), which breaks Release builds.
 std::string inQuotes(std::string_view name) {
-  std::string quoted;
-  quoted.reserve(name.size() + 2);
-  quoted.append(1, '"').append(name).append(1, '"');
-  return quoted;
+  return "\"" + std::string(name) + "\"";
 }
 
 const std::string& stringMember(const Json& value, std::string_view name) {

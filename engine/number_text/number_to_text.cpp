@@ -57,7 +57,7 @@ DecimalForm roundToFifteenDigits(std::uint64_t n, int decimalExponent) {
   return form;
 }
 
-// The text under construction, on the stack: the longest has 22 characters, and a std::string
+// The text under construction, on the stack: the longest has 23 characters, and a std::string
 // grown a character at a time would go to the heap for those above 15 more than once.
 class ShortText {
  public:

@@ -8,7 +8,8 @@
 //   3. the digits are laid out in fixed notation for -3 <= E <= 15, else as d.dddE<exp>.
 //
 // Zero of either sign prints "0"; infinities "INF"/"-INF", NaNs "NAN". Never throws, and needs no
-// heap for texts of up to 15 characters (the longest text has 22).
+// heap for texts of up to 15 characters (the longest text, such as "-1.23456789012345E-4950",
+// has 23).
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the engine tests: bit patterns of doubles, and scoped separators.
+// Small helpers shared by the engine tests: bit patterns of doubles.
 
 #include <bit>
 #include <cstdint>

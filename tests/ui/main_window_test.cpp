@@ -103,7 +103,7 @@ class MainWindowTest : public QObject {
     QVERIFY(control != nullptr);
     QCOMPARE(QRect(control->mapTo(Form1, QPoint(0, 0)), control->size()), geometry);
     QCOMPARE(control->property("text").toString(), text);
-    // The captions fit their controls in the stand-in font, as they do in the original.
+    // Every caption fits its control in the form font.
     const int room =
         qobject_cast<QPushButton*>(control) != nullptr ? geometry.width() - 8 : geometry.width();
     if (!qobject_cast<QLineEdit*>(control)) {

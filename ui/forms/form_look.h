@@ -1,10 +1,11 @@
 #pragma once
 // The desktop's system colours and the forms' font, in one place.
 //
-// The forms are laid out for "MS Sans Serif" with a character height of 11 pixels at 96 pixels
-// per inch. Where that font is missing, Nimbus Sans Narrow at the same pixel size stands in: it is
-// the installed face whose captions fit their controls as the original's do (the widest, "Second
-// Number", takes 65 of its label's 77 pixels). Qt scales logical pixels to the screen's density.
+// The forms are laid out in pixels for "MS Sans Serif" with a character height of 11 pixels at 96
+// pixels per inch, and every caption must fit its control at that size. Where that font is
+// missing, Nimbus Sans Narrow at the same pixel size stands in: of the faces Debian installs, it is
+// one in which every caption fits (the widest, "Second Number", takes 65 of its label's 77
+// pixels). Qt scales logical pixels to the screen's density.
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +20,8 @@ QColor BtnShadow();
 QColor BtnHighlight();
 QColor Window();
 QColor WindowText();
-// No Qt palette role matches this one; it keeps the value of the classic Windows scheme.
+// The main window's background: the colour of an inactive title bar's text. No Qt palette role
+// holds it, so it is a fixed light grey.
 QColor InactiveCaptionText();
 }  // namespace SystemColour
 

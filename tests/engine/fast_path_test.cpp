@@ -167,7 +167,17 @@ std::string disagreement(const OperationPair& operation, Extended a, Extended b)
          ", MPFR " + describe(general.result) + (general.status.any() ? " with a condition" : "");
 }
 
+// Without a 128-bit integer the public operations are MPFR's general path itself, and there is
+// nothing to compare.
+#ifdef __SIZEOF_INT128__
+#define QUORVANE_SKIP_WITHOUT_INTEGER_PATH()
+#else
+#define QUORVANE_SKIP_WITHOUT_INTEGER_PATH() \
+  GTEST_SKIP() << "no 128-bit integer on this host: both paths are MPFR's"
+#endif
+
 TEST(ExtendedArithmeticPaths, AgreeOnTheCornersOfRounding) {
+  QUORVANE_SKIP_WITHOUT_INTEGER_PATH();
   const Extended one{0x3FFF, Extended::kIntegerBit};
   const Extended largest{0x7FFE, ~std::uint64_t{0}};
   const Extended smallestNormal{0x0001, Extended::kIntegerBit};
@@ -205,6 +215,7 @@ TEST(ExtendedArithmeticPaths, AgreeOnTheCornersOfRounding) {
 }
 
 TEST(ExtendedArithmeticPaths, AgreeOnRandomOperands) {
+  QUORVANE_SKIP_WITHOUT_INTEGER_PATH();
   std::printf("seed %llu\n", static_cast<unsigned long long>(kSeed));
   OperandSource source(kSeed);
   for (const OperationPair& operation : kOperations) {

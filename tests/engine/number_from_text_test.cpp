@@ -76,10 +76,11 @@ TEST(NumberFromText, BeyondTheDoubleRangeConvertsButFailsAtTheStore) {
 }
 
 TEST(NumberFromText, SubnormalExtendedValuesAreKept) {
-  // 1E-4940 lies below the smallest normal extended value (about 3.4E-4932).
+  // 1E-4940 lies below the smallest normal extended value (about 3.4E-4932): 10^-4940 / 2^-16445
+  // is 0x663278E62.1BB..., which rounds down.
   const Extended value = NumberFromText("1E-4940", '.');
-  EXPECT_EQ(value.biasedExponent(), 0);
-  EXPECT_NE(value.significand, 0u);
+  EXPECT_EQ(value.signExponent, 0);
+  EXPECT_EQ(value.significand, 0x663278E62u);
 }
 
 TEST(NumberFromText, RefusesWithTheWholeText) {

@@ -72,10 +72,12 @@ TEST(NumberToText, UsesTheSeparatorInBothNotations) {
   EXPECT_EQ(NumberToText(-1234.5, ','), "-1234,5");
 }
 
-TEST(NumberToText, LongestTextHasTwentyTwoCharacters) {
-  const std::string text = NumberToText(-1.23456789012345e-300, '.');
-  EXPECT_EQ(text, "-1.23456789012345E-300");
-  EXPECT_EQ(text.size(), 22u);
+// The longest texts: a sign, 15 digits, the separator and a four-digit negative exponent, which
+// only an extended value beyond the double range has.
+TEST(NumberToText, LongestTextsAreExtendedValues) {
+  EXPECT_EQ(NumberToText(-1.23456789012345e-300, '.'), "-1.23456789012345E-300");
+  EXPECT_EQ(NumberToText(NumberFromText("-1.23456789012345E-4900", '.'), '.'),
+            "-1.23456789012345E-4900");
 }
 
 TEST(NumberToText, PrintsExtendedValuesBeyondTheDoubleRange) {
@@ -83,11 +85,15 @@ TEST(NumberToText, PrintsExtendedValuesBeyondTheDoubleRange) {
   EXPECT_EQ(NumberToText(NumberFromText("-3.5E-4900", '.'), '.'), "-3.5E-4900");
 }
 
-TEST(NumberToText, EveryPrintedTextIsReadBack) {
+// A printed text, read back, prints as the same text: printing keeps every digit that reading
+// needs. (Read back, the largest double's text lies beyond the double range, so the extended
+// value is printed, not a stored double.)
+TEST(NumberToText, EveryPrintedTextReadsBackToItself) {
   for (const auto& c : kPrinted) {
     if (!std::isfinite(c.value)) continue;
     for (const char separator : {'.', ','}) {
-      EXPECT_NO_THROW(NumberFromText(NumberToText(c.value, separator), separator)) << c.corner;
+      const std::string text = NumberToText(c.value, separator);
+      EXPECT_EQ(NumberToText(NumberFromText(text, separator), separator), text) << c.corner;
     }
   }
 }

@@ -162,13 +162,13 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
 }
 
 TEST(PlotGeometry, ClickStoresTheFourOperandsInOrder) {
-  TCalcState state{0, 0, 0, 0, 7, 8};
+  TCalcState state{9, 9, 9, 9, 7, 8};
   PlotRecorder recorder;
   EXPECT_THROW(DrawClick(state, recorder, 321, 273, {"1.5", "-2", "3E-310", "y"}), EConvertError);
   EXPECT_EQ(state.Re1, 1.5);
   EXPECT_EQ(state.Im1, -2);
   EXPECT_EQ(state.Re2, 3e-310);
-  EXPECT_EQ(state.Im2, 0);
+  EXPECT_EQ(state.Im2, 9);  // the refused field stores nothing
   DrawClick(state, recorder, 321, 273, {"1", "2", "3", "4"});
   EXPECT_EQ(state.Im2, 4);
   EXPECT_EQ(state.ResRe, 7);

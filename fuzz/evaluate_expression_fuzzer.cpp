@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The expression language on arbitrary input. The first line is a header: its first byte picks
+// an operator ("+", "-", "*", "/", any other byte by its value mod 4), and a "," as its second
+// byte makes "," the decimal separator. The rest of the input is used twice:
+//
+//   1. as one expression, whatever its bytes, with ans = 1.5-2i: it must give an answer or throw
+//      one of the system's errors, never anything else; a syntax error's column lies within the
+//      text; an answer other than a trigonometric form, read back as an expression, gives the
+//      two numbers it prints (or overflows, for a part printed just beyond the largest double);
+//   2. as four lines a, b, c and d: when every one is a number text without spaces, the
+//      expression (a + bi) OP (c + di) gives exactly what the button gives for the four texts,
+//      the same two result texts or the same error.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "complex/arithmetic_from_texts.h"
+#include "expression/evaluate_expression.h"
+#include "expression/syntax_error.h"
+#include "float_model/errors.h"
+#include "fuzz_check.h"
+#include "input_lines.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_from_text.h"
+#include "number_text/number_to_text.h"
+
+namespace {
+
+using quorvane::ArithmeticOperator;
+using quorvane::fuzz::fail;
+using quorvane::fuzz::printable;
+using quorvane::fuzz::require;
+
+constexpr quorvane::ComplexValue kAns{1.5, -2.0};
+
+struct Outcome {
+  bool succeeded = false;
+  quorvane::ExpressionAnswer answer;
+  std::string errorClass;
+  std::string message;
+};
+
+Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
+  try {
+    return {true, quorvane::EvaluateExpression(text, ans), {}, {}};
+  } catch (const quorvane::ESyntaxError& error) {
+    require(error.column() >= 1 && error.column() <= text.size() + 1, "the column is in the text",
+            printable(text) + " " + std::string(error.message()));
+    return {false, {}, "ESyntaxError", std::string(error.message())};
+  } catch (const quorvane::Exception& error) {
+    return {false, {}, std::string(error.className()), std::string(error.message())};
+  } catch (const std::exception& error) {
+    fail("only the system's errors are thrown", error.what());
+  }
+}
+
+std::string describe(const Outcome& outcome) {
+  if (outcome.succeeded) {
+    return quorvane::NumberToText(outcome.answer.value.re) + " " +
+           quorvane::NumberToText(outcome.answer.value.im);
+  }
+  return outcome.errorClass + " " + printable(outcome.message);
+}
+
+void checkWholeInput(std::string_view text) {
+  const Outcome outcome = evaluate(text, kAns);
+  if (!outcome.succeeded) {
+    const std::string& c = outcome.errorClass;
+    require(c == "ESyntaxError" || c == "EConvertError" || c == "EOverflow" || c == "EInvalidOp" ||
+                c == "EZeroDivide",
+            "no other error class is raised", describe(outcome));
+    return;
+  }
+  if (outcome.answer.trig) return;
+  const Outcome back = evaluate(outcome.answer.text, {});
+  if (!back.succeeded) {
+    require(back.errorClass == "EOverflow", "an answer reads back",
+            printable(outcome.answer.text) + ": " + describe(back));
+    return;
+  }
+  require(describe(back) == describe(outcome), "an answer reads back as the numbers it prints",
+          printable(outcome.answer.text) + ": " + describe(back));
+}
+
+ArithmeticOperator operatorFromByte(char c) {
+  switch (c) {
+    case '+':
+      return ArithmeticOperator::Add;
+    case '-':
+      return ArithmeticOperator::Subtract;
+    case '*':
+      return ArithmeticOperator::Multiply;
+    case '/':
+      return ArithmeticOperator::Divide;
+    default:
+      return static_cast<ArithmeticOperator>(static_cast<unsigned char>(c) % 4);
+  }
+}
+
+// A text that the field reader accepts (its value may still overflow when stored) and that holds
+// no space, so that it stands as one token in the expression.
+bool isNumberToken(std::string_view text) {
+  if (text.find(' ') != std::string_view::npos) return false;
+  try {
+    quorvane::NumberFromText(text);
+    return true;
+  } catch (const quorvane::EConvertError&) {
+    return false;
+  }
+}
+
+Outcome byButton(const std::array<std::string_view, 4>& t, ArithmeticOperator op) {
+  quorvane::TCalcState state;
+  try {
+    quorvane::CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+    Outcome outcome{true, {}, {}, {}};
+    outcome.answer.value = {state.ResRe, state.ResIm};
+    return outcome;
+  } catch (const quorvane::Exception& error) {
+    return {false, {}, std::string(error.className()), std::string(error.message())};
+  }
+}
+
+void checkOneOperator(std::string_view rest, ArithmeticOperator op) {
+  const std::array<std::string_view, 4> t = quorvane::fuzz::takeOperandTexts(rest);
+  for (const std::string_view text : t) {
+    if (!isNumberToken(text)) return;
+  }
+  constexpr std::string_view kSymbols = "+-*/";
+  const std::string expression = "(" + std::string(t[0]) + " + " + std::string(t[1]) + "i) " +
+                                 kSymbols[static_cast<int>(op)] + " (" + std::string(t[2]) + " + " +
+                                 std::string(t[3]) + "i)";
+  const Outcome expected = byButton(t, op);
+  const Outcome got = evaluate(expression, {});
+  require(describe(got) == describe(expected), "a one-operator expression equals the button",
+          printable(expression) + ": " + describe(got) + " vs " + describe(expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string_view header = quorvane::fuzz::takeLine(input);
+  const ArithmeticOperator op =
+      header.empty() ? ArithmeticOperator::Add : operatorFromByte(header[0]);
+  quorvane::setDecimalSeparator(header.size() > 1 && header[1] == ',' ? ',' : '.');
+  checkWholeInput(input);
+  checkOneOperator(input, op);
+  return 0;
+}

@@ -87,19 +87,13 @@ void checkWholeInput(std::string_view text) {
           printable(outcome.answer.text) + ": " + describe(back));
 }
 
+constexpr std::string_view kSymbols = "+-*/";
+
+// "+", "-", "*" or "/", any other byte by its value mod 4, as the arithmetic fuzzer reads it.
 ArithmeticOperator operatorFromByte(char c) {
-  switch (c) {
-    case '+':
-      return ArithmeticOperator::Add;
-    case '-':
-      return ArithmeticOperator::Subtract;
-    case '*':
-      return ArithmeticOperator::Multiply;
-    case '/':
-      return ArithmeticOperator::Divide;
-    default:
-      return static_cast<ArithmeticOperator>(static_cast<unsigned char>(c) % 4);
-  }
+  const std::size_t symbol = kSymbols.find(c);
+  return static_cast<ArithmeticOperator>(
+      symbol != std::string_view::npos ? symbol : static_cast<unsigned char>(c) % 4);
 }
 
 // A text that the field reader accepts (its value may still overflow when stored) and that holds
@@ -131,7 +125,6 @@ void checkOneOperator(std::string_view rest, ArithmeticOperator op) {
   for (const std::string_view text : t) {
     if (!isNumberToken(text)) return;
   }
-  constexpr std::string_view kSymbols = "+-*/";
   const std::string expression = "(" + std::string(t[0]) + " + " + std::string(t[1]) + "i) " +
                                  kSymbols[static_cast<int>(op)] + " (" + std::string(t[2]) + " + " +
                                  std::string(t[3]) + "i)";

@@ -115,8 +115,7 @@ int signOf(double value) {
 void requireSide(std::int64_t displacement, double value, std::int32_t scale, const char* what) {
   const int expected = signOf(value) * signOf(scale);
   require(displacement * expected >= 0, "the segment never wraps around",
-          std::string(what) + " " + std::to_string(displacement) + " for " +
-              std::to_string(value));
+          std::string(what) + " " + std::to_string(displacement) + " for " + std::to_string(value));
 }
 
 void checkSegmentSides(const Case& c, const Outcome& outcome) {

@@ -46,12 +46,9 @@ cross_build() {
   dir=$(build_dir "$target")
   echo "== cross build for $target ($dir)"
   local start=$SECONDS
-  # The optimization of the native test build (-O2), without its debug information, which would
-  # slow the build down by a fifth. (-O3 does not build: GCC 12 takes some string concatenations
-  # for overlapping copies, -Wrestrict.)
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-    -DQUORVANE_BUILD_GUI=OFF -DQUORVANE_BUILD_BENCHMARKS=OFF --no-warn-unused-cli >/dev/null
+  # The presets build with the optimization of the native test build (-O2), without its debug
+  # information, which would slow the build down by a fifth.
+  cmake --preset "cross-${targets[$target]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "   built in $((SECONDS - start)) s"
   echo "== unit tests for $target under qemu"

@@ -6,26 +6,27 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+echo "== formatting"
+scripts/check-format.sh
+
 jobs=$(nproc)
 
 echo "== optimized build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BUILD_BENCHMARKS=ON
-cmake --build build/release
-ctest --test-dir build/release --output-on-failure -j "$jobs" -LE 'slow'
+cmake --preset release
+cmake --build --preset release
+ctest --preset release -j "$jobs"
 
 echo "== sanitizer build (ASan, UBSan)"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
-cmake --build build/sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE 'slow|nosanitize'
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$jobs"
 
 echo "== cross builds for aarch64 and i686 under qemu-user"
 scripts/cross-check.sh --native-build build/release
 
 if [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzzers (short runs)"
-  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_BUILD_FUZZERS=ON -DQUORVANE_BUILD_TESTS=OFF
-  cmake --build build/fuzz --target quorvane_fuzzers
-  ctest --test-dir build/fuzz --output-on-failure -L fuzz
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  ctest --preset fuzz
 fi

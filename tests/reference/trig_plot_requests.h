@@ -27,8 +27,8 @@ struct DrawRequest {
 TrigRequest sampleTrigRequest(RandomSource& random);
 
 // Areas of the main window's size, of up to a few thousand pixels, and of any 32-bit size; values
-// of a few units, values whose offsets or points lie beyond 32 bits, and values right beside the end of the
-// 64-bit range of the scaled offset; junk and overflowing texts.
+// of a few units, values whose offsets or points lie beyond 32 bits, and values right beside the
+// end of the 64-bit range of the scaled offset; junk and overflowing texts.
 DrawRequest sampleDrawRequest(RandomSource& random);
 
 // An extended quotient of two random doubles, as the trigonometric form forms it.

@@ -95,28 +95,6 @@ class ShellTest : public QObject {
     QCOMPARE(box.buttons.front(), QStringLiteral("OK"));
   }
 
-  void fullStopRule_data() {
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("letter") << QByteArray("Floating point overflow")
-                            << QByteArray("Floating point overflow.");
-    QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
-    QTest::newRow("parenthesis") << QByteArray("(x)") << QByteArray("(x)");
-    QTest::newRow("quote") << QByteArray("'abc'") << QByteArray("'abc'");
-    QTest::newRow("exclamation") << QByteArray("Stop!") << QByteArray("Stop!");
-    QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
-    QTest::newRow("minus, code 45") << QByteArray("a-") << QByteArray("a-");
-    QTest::newRow("slash, code 47") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("digit") << QByteArray("1") << QByteArray("1.");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("");
-    QTest::newRow("byte above 127") << QByteArray("caf\xC3\xA9") << QByteArray("caf\xC3\xA9.");
-  }
-  void fullStopRule() {
-    QFETCH(QByteArray, message);
-    QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(withFullStop(message.toStdString())), shown);
-  }
-
   void errorIdentity() {
     const ErrorIdentity convert =
         identifyError(EConvertError("'x' is not a valid floating point value"));

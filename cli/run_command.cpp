@@ -1,6 +1,7 @@
 #include "cli/run_command.h"
 
 #include "cli/output_check.h"
+#include "cli/terminal_text.h"
 #include "float_model/errors.h"
 
 namespace quorvane::cli {
@@ -15,7 +16,7 @@ int runCommand(const CommandSpec& command, std::span<const std::string> operands
       out << command.run(command.name, operands) << '\n';
     }
   } catch (const quorvane::Exception& error) {
-    err << withFullStop(error.message()) << '\n';
+    err << terminalMessage(error) << '\n';
     exitCode = 1;
   }
   // Also after an error: what was written before it must have arrived, or the user is told.

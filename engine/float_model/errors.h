@@ -12,7 +12,9 @@
 //   │       └── EUnderflow    "Floating point underflow" (never raised under our numeric setting)
 //   └── EConvertError         "'<text>' is not a valid floating point value"
 
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,14 +23,24 @@ namespace quorvane {
 
 class Exception : public std::exception {
  public:
+  // Where a message quotes a text as the user gave it: its first byte and its length in bytes.
+  struct Quote {
+    std::size_t offset;
+    std::size_t size;
+  };
+
   explicit Exception(std::string message) : message_(std::move(message)) {}
+  Exception(std::string message, Quote quote) : message_(std::move(message)), quote_(quote) {}
   // The whole message, embedded NUL bytes of a quoted text included.
   std::string_view message() const noexcept { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }
   virtual std::string_view className() const noexcept { return "Exception"; }
+  // The quoted text's place in the message, when the message quotes one.
+  std::optional<Quote> quote() const noexcept { return quote_; }
 
  private:
   std::string message_;
+  std::optional<Quote> quote_;
 };
 
 class EExternal : public Exception {
@@ -77,5 +89,10 @@ class EConvertError : public Exception {
 // unsigned, sorts after "." (46). A message ending in ".", ")", "'", "!" or a space keeps its end;
 // an empty one stays empty. Each of the system's own messages ends in a letter.
 std::string withFullStop(std::string_view message);
+
+// The message for a place that has room for a line or a few, such as a terminal or a message box:
+// a quoted text longer than `maxQuotedBytes` keeps its first bytes (whole UTF-8 characters only),
+// followed by "..." and its length, as in '1234...' (100000 bytes). Any other message is whole.
+std::string messageWithShortQuote(const Exception& error, std::size_t maxQuotedBytes);
 
 }  // namespace quorvane

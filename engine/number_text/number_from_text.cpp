@@ -88,7 +88,7 @@ void refuseNumberText(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message.append("'").append(text).append("' is not a valid floating point value");
-  throw EConvertError(message);
+  throw EConvertError(message, {1, text.size()});
 }
 
 Extended NumberFromText(std::string_view text, char separator) {

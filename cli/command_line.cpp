@@ -62,6 +62,48 @@ std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::stri
   return std::nullopt;
 }
 
+// The names of the commands, for usage errors: "add, sub, ...".
+std::string commandNames() {
+  std::string names;
+  for (const CommandSpec& command : commandTable()) {
+    names.append(names.empty() ? "" : ", ").append(command.name);
+  }
+  return names;
+}
+
+// The options of the tool itself, which go before the command.
+bool isToolOption(std::string_view word) {
+  return word == kSeparatorOption || word == "--batch" || word == "--version";
+}
+
+// The first word that is neither an option nor an option's value must name a command. CLI11 would
+// report another word as unexpected, together with every word after it, last first.
+void requireKnownCommand(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == kSeparatorOption) {
+      ++i;
+      continue;
+    }
+    if (args[i].starts_with("-")) continue;
+    if (findCommand(args[i]) != nullptr) return;
+    throw CLI::ValidationError("Unknown command \"" + args[i] + "\"; the commands are " +
+                               commandNames());
+  }
+}
+
+// Every word after the command is an operand; one that names an option of the tool was most
+// likely meant as that option.
+void refuseToolOptionsAfterCommand(const CommandSpec& command,
+                                   const std::vector<std::string>& operands) {
+  const auto option = std::ranges::find_if(operands, isToolOption);
+  if (option == operands.end()) return;
+  throw CLI::ValidationError(std::string(command.name),
+                             "\"" + *option + "\" after the command is taken as an operand; " +
+                                 "options go before the command, as in quorvane-calc " + *option +
+                                 (*option == kSeparatorOption ? " C " : " ") +
+                                 std::string(command.name) + " ...");
+}
+
 void addCommands(CLI::App& app) {
   for (const CommandSpec& command : commandTable()) {
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
@@ -116,6 +158,7 @@ void settle(CLI::App& app, Invocation& invocation,
   } else {
     invocation.operands = chosen.front()->remaining();
     invocation.options = takeOptions(*invocation.command, invocation.operands);
+    refuseToolOptionsAfterCommand(*invocation.command, invocation.operands);
   }
   const std::size_t given = invocation.operands.size();
   const std::size_t expected = invocation.command->operandNames.size();
@@ -152,6 +195,7 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   std::optional<std::vector<std::string>> markedOperands = takeMarkedOperands(args);
   try {
+    requireKnownCommand(args);
     // CLI11 takes a vector of arguments last first.
     std::ranges::reverse(args);
     app.parse(args);

@@ -5,6 +5,7 @@
 #include <histedit.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -111,6 +112,9 @@ int runInteractivePrompt() {
   // Multibyte characters are edited as one under the user's character set; the numbers do not
   // depend on this setting.
   std::setlocale(LC_CTYPE, "");
+  // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
+  // computed, the terminal would turn it into a signal that must not end the calculator either.
+  std::signal(SIGINT, SIG_IGN);
   const std::optional<std::filesystem::path> file = historyFilePath();
   HistoryList history = makeHistory(file);
   LineState state;

@@ -14,6 +14,7 @@ import pty
 import select
 import sys
 import tempfile
+import termios
 import time
 import unittest
 
@@ -58,6 +59,21 @@ class Terminal:
         self.seen += chunk
         return bool(chunk)
 
+    def prompt(self, after=0):
+        """Waits for the prompt and for the line editor to take the terminal out of line mode:
+        keys typed before that would be the terminal's own (echoed by it, Ctrl+C a signal)."""
+        at = self.wait_for(b"> ", after)
+        deadline = time.monotonic() + PATIENCE
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > deadline:
+                raise AssertionError("the terminal stays in line mode")
+            time.sleep(0.01)
+        return at
+
+    def answer(self, text, after):
+        """Waits for the answer line `text` and then the next prompt; returns the offset after it."""
+        return self.prompt(self.wait_for(text + b"\r\n", after))
+
     def finish(self):
         """Reads what is left and returns the exit status."""
         deadline = time.monotonic() + PATIENCE
@@ -89,29 +105,29 @@ class Prompt(unittest.TestCase):
     def test_session_and_history(self):
         state = os.path.join(self.dir.name, "state")
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=state))
-        at = term.wait_for(b"> ")
+        at = term.prompt()
         term.type(b"(1+2i)/(3+4i)\r")
-        at = term.wait_for(b"0.44+0.08i\r\n", at)
-        at = term.wait_for(b"> ", at)
+        at = term.answer(b"0.44+0.08i", at)
         # Up recalls the line just typed; Enter evaluates it again.
         term.type(UP)
         at = term.wait_for(b"(1+2i)/(3+4i)", at)
         term.type(b"\r")
-        at = term.wait_for(b"0.44+0.08i\r\n", at)
+        at = term.answer(b"0.44+0.08i", at)
         # A syntax error: a caret under its column, below the prompt's line, then the message.
         term.type(b"1+*2\r")
         at = term.wait_for(b"    ^\r\nSyntax error at column 3: found \"*\" where an operand "
                            b"was expected.\r\n", at)
+        at = term.prompt(at)
         # Ctrl+C abandons the line: no answer for it, the tool still runs, ans is unchanged.
         term.type(b"5*5")
         at = term.wait_for(b"5*5", at)
         term.type(CTRL_C)
-        at = term.wait_for(b"> ", at)
+        at = term.prompt(at)
         term.type(b"ans*2\r")
-        end = term.wait_for(b"0.88+0.16i\r\n", at)
+        end = term.answer(b"0.88+0.16i", at)
         self.assertNotIn(b"25", term.seen[at:end])
         term.type(b"7*6\r")
-        term.wait_for(b"42\r\n", end)
+        term.answer(b"42", end)
         term.type(CTRL_D)
         self.assertEqual(term.finish(), 0)
 
@@ -124,17 +140,17 @@ class Prompt(unittest.TestCase):
 
         # The next run recalls the last line of this one.
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=state))
-        at = term.wait_for(b"> ")
+        at = term.prompt()
         term.type(UP + b"\r")
-        term.wait_for(b"42\r\n", at)
+        term.answer(b"42", at)
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
 
     def test_history_under_home_when_state_home_is_relative(self):
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME="relative/state"))
-        at = term.wait_for(b"> ")
+        at = term.prompt()
         term.type(b"2i*2i\r")
-        term.wait_for(b"-4\r\n", at)
+        term.answer(b"-4", at)
         term.type(CTRL_D)
         self.assertEqual(term.finish(), 0)
         history = os.path.join(self.home, ".local", "state", "quorvane", "history")
@@ -147,10 +163,10 @@ class Prompt(unittest.TestCase):
             pass
         # The state directory would have to be made inside a plain file.
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=blocker))
-        at = term.wait_for(b"> ")
+        at = term.prompt()
         term.type(b"1+1\r")
         at = term.wait_for(b"The history cannot be written to", at)
-        term.wait_for(b"2\r\n", at)
+        term.answer(b"2", at)
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
 

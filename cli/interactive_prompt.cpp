@@ -3,6 +3,7 @@
 #include "cli/interactive_prompt.h"
 
 #include <histedit.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <csignal>
@@ -76,6 +77,15 @@ Editor makeEditor(History* history, LineState& state) {
   return editor;
 }
 
+// Makes the missing directories of `directory`, readable by the user alone as the XDG rules ask.
+// A failure shows when the history is saved.
+void makeDirectories(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (directory.empty() || std::filesystem::exists(directory, error)) return;
+  makeDirectories(directory.parent_path());
+  ::mkdir(directory.c_str(), 0700);
+}
+
 // Keeps the history file up to date after every line, so that no line is lost if the terminal
 // goes away; tells the user once when it cannot be written.
 class HistoryKeeper {
@@ -86,8 +96,7 @@ class HistoryKeeper {
     HistEvent event;
     ::history(history, &event, H_ENTER, line.c_str());
     if (!file_ || warned_) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(file_->parent_path(), ignored);
+    makeDirectories(file_->parent_path());
     if (::history(history, &event, H_SAVE, file_->c_str()) < 0) {
       std::cerr << "The history cannot be written to " << file_->string() << ".\n";
       warned_ = true;

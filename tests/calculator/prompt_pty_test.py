@@ -137,6 +137,9 @@ class Prompt(unittest.TestCase):
         for line in (b"(1+2i)/(3+4i)", b"1+*2", b"ans*2", b"7*6"):
             self.assertIn(line, kept)
         self.assertNotIn(b"5*5", kept)
+        # Directories it had to make are the user's alone.
+        for directory in (state, os.path.dirname(history)):
+            self.assertEqual(os.stat(directory).st_mode & 0o777, 0o700)
 
         # The next run recalls the last line of this one.
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=state))

@@ -1,7 +1,7 @@
 #include "complex/arithmetic_from_texts.h"
 
 #include "complex/complex_arithmetic.h"
-#include "complex/operand.h"
+#include "operands/read_operand.h"
 #include "number_text/number_to_text.h"
 
 namespace quorvane {

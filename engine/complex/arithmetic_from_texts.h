@@ -5,20 +5,13 @@
 // Throws what the conversions and the operation throw; the result texts exist only on success.
 
 #include <string>
-#include <string_view>
 
 #include "complex/calc_state.h"
+#include "operands/operand_texts.h"
 
 namespace quorvane {
 
 enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
-
-struct OperandTexts {
-  std::string_view num1Re;
-  std::string_view num1Im;
-  std::string_view num2Re;
-  std::string_view num2Im;
-};
 
 struct ResultTexts {
   std::string re;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "complex/complex_arithmetic.h"
-#include "complex/operand.h"
+#include "operands/read_operand.h"
 #include "expression/complex_text.h"
 #include "expression/expression_parser.h"
 #include "number_text/decimal_separator.h"

@@ -1,6 +1,6 @@
 #include "plot/draw_click.h"
 
-#include "complex/operand.h"
+#include "operands/read_operand.h"
 
 namespace quorvane {
 

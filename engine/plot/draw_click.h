@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "complex/arithmetic_from_texts.h"
 #include "complex/calc_state.h"
+#include "operands/operand_texts.h"
 #include "plot/plot_op.h"
 
 namespace quorvane {

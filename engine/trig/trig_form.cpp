@@ -1,6 +1,6 @@
 #include "trig/trig_form.h"
 
-#include "complex/operand.h"
+#include "operands/read_operand.h"
 #include "float_model/numeric_unit.h"
 #include "number_text/number_to_text.h"
 

@@ -1,4 +1,4 @@
-#include "complex/operand.h"
+#include "operands/read_operand.h"
 
 #include "float_model/numeric_unit.h"
 #include "number_text/number_from_text.h"

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "forms/form_look.h"
+#include "forms/screen_fit.h"
 #include "plot/bitmap.h"
 #include "plot/canvas.h"
 #include "plot/plot_op.h"
@@ -114,7 +115,9 @@ class MainWindowTest : public QObject {
 
   void startsWithCaptionSizePositionFocusAndNoPicture() {
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Quorvane"));
-    QCOMPARE(Form1->frameGeometry(), QRect(416, 225, 521, 418));
+    // The stored place, where the screen has room for it; else moved just enough to fit.
+    QCOMPARE(Form1->frameGeometry(),
+             fittedOuterRect(QRect(416, 225, 521, 418), Form1->screen()->availableGeometry()));
     QCOMPARE(Form1->ClientArea()->palette().color(QPalette::Window),
              SystemColour::InactiveCaptionText());
     QCOMPARE(QApplication::focusWidget(), Form1->Num1Re);

@@ -33,6 +33,21 @@ inline bool startForms() {
   return QTest::qWaitForWindowActive(Form1);
 }
 
+// The four operand fields' texts.
+inline void setOperands(const QString& re1, const QString& im1, const QString& re2,
+                        const QString& im2) {
+  Form1->Num1Re->setText(re1);
+  Form1->Num1Im->setText(im1);
+  Form1->Num2Re->setText(re2);
+  Form1->Num2Im->setText(im2);
+}
+
+// A click as the desktop delivers it: through the window, so modality applies.
+inline void clickThroughWindow(QWidget* control) {
+  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(Form1, control->rect().center()));
+}
+
 // Runs `opener`, which opens a modal window and waits for it; once the window is active,
 // `whileOpen` gets it and is expected to close it. A window still open afterwards is closed, so
 // a failed check never leaves the test waiting. Returns whether a modal window was seen.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "forms/active_window.h"
+#include "forms/screen_fit.h"
 #include "forms/scrolling_form.h"
 
 namespace quorvane::ui {
@@ -43,6 +44,10 @@ void TDialogForm::centreOnScreen() {
   const QSize outer = size().grownBy(frame);
   move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
        area.y() + std::max(0, (area.height() - outer.height()) / 2));
+  // Centred on the whole screen it may still reach under a panel, or be larger than the screen.
+  const QRect fitted = fittedOuterRect(QRect(pos(), outer), screen->availableGeometry());
+  if (fitted.size() != outer) resize(size() - (outer - fitted.size()));
+  move(fitted.topLeft());
 }
 
 void TDialogForm::reject() {

@@ -4,11 +4,15 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "controls/edit_fields.h"
 #include "forms/form_look.h"
+#include "forms/screen_fit.h"
 
 namespace quorvane::ui {
 
-TScrollingForm::TScrollingForm() : client_(new QWidget) {
+// The client area belongs to the form from the start, so that it goes with the form should the
+// building of a derived form fail before adoptDescription hands it to the scroll area.
+TScrollingForm::TScrollingForm() : client_(new QWidget(this)) {
   // Set before anything measures text, so that no other font is ever loaded for the form.
   setFont(FormFont());
   setFrameShape(QFrame::NoFrame);
@@ -26,11 +30,13 @@ void TScrollingForm::adoptDescription() {
   const QRect controls = client_->childrenRect();
   client_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
   setWidget(client_);
+  prepareEditFields(*client_);
 }
 
 void TScrollingForm::showEvent(QShowEvent* event) {
   QScrollArea::showEvent(event);
   fitOuterSize();
+  keepOnScreen(*this);
 }
 
 // The desktop's frame is known only once the window exists; the client area is what the frame
@@ -42,6 +48,8 @@ void TScrollingForm::fitOuterSize() {
   outerSizeFitted_ = true;
   if (windowState() == Qt::WindowNoState) {
     resize(outerSize_.shrunkBy(frame));
+    // With its frame the window may reach beyond the screen where it did not before.
+    keepOnScreen(*this);
   }
 }
 

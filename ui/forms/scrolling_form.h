@@ -7,7 +7,8 @@
 // The stored description gives the form's outer size, frame and caption included, and the
 // position of its outer frame (dynamic properties "Left" and "Top" on the described widget). When
 // the window first becomes active, the focus goes to the first control in tab order as if it had
-// been tabbed to, so an edit field there has its text selected.
+// been tabbed to, so an edit field there has its text selected. A stored position where the window
+// would not fit on its screen gives way as screen_fit.h says.
 
 #include <QScrollArea>
 
@@ -23,7 +24,8 @@ class TScrollingForm : public QScrollArea {
 
  protected:
   // Takes over what the description set on the client area: caption, outer size and
-  // position; fixes the scrolling extent to the controls' rectangle.
+  // position; fixes the scrolling extent to the controls' rectangle; prepares the edit fields
+  // (controls/edit_fields.h).
   void adoptDescription();
 
   void showEvent(QShowEvent* event) override;

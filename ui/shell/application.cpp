@@ -9,6 +9,7 @@
 #include "shell/application_icon.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
+#include "shell/message_box_copy.h"
 
 namespace quorvane::ui {
 
@@ -50,10 +51,10 @@ void TApplication::DestroyForms() {
 void TApplication::HandleException(const std::exception& error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const ActiveWindowKeeper activeWindow;
-  QMessageBox box(QMessageBox::Critical, title_,
-                  QString::fromStdString(withFullStop(identifyError(error).message)),
-                  QMessageBox::Ok);
+  const QString message = QString::fromStdString(withFullStop(identifyError(error).message));
+  QMessageBox box(QMessageBox::Critical, title_, wrappableText(message), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  enableCopy(box, message);
   box.exec();
 }
 

@@ -9,7 +9,8 @@
 //
 // HandleException is the error display of every error that escapes a button handler: a message
 // box owned by the application, captioned with the title, with the stop icon, one "OK" button
-// and the error's message with its full stop (error_text.h). It returns when the box is closed.
+// and the error's message with its full stop (error_text.h); Ctrl+C there copies the box's text
+// (message_box_copy.h). It returns when the box is closed.
 
 #include <QApplication>
 #include <QString>

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's edit fields with texts that Qt's line edit alone would change: pasted texts
+// of any length or with line breaks, and texts longer than their field; the error box's copy key
+// and its size for a long text.
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "forms/screen_fit.h"
+#include "forms/scrolling_form.h"
+#include "test_support.h"
+
+using namespace quorvane::ui;
+using quorvane::ui::test::clickThroughWindow;
+using quorvane::ui::test::setOperands;
+
+namespace {
+
+// Ctrl+V into the field, with the cursor where it is.
+void pasteInto(QLineEdit& field, const QString& clipboard) {
+  QGuiApplication::clipboard()->setText(clipboard);
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class EditFieldsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(test::startForms()); }
+  void cleanup() { Application->DestroyForms(); }
+
+  void pastedTextKeepsItsFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("line end") << "" << 0 << "1.5\n"
+                              << "1.5";
+    QTest::newRow("Windows line end and a second line") << "" << 0 << "1.5\r\n2.5"
+                                                        << "1.5";
+    QTest::newRow("between two digits, the rest stays") << "12" << 1 << "3\n4"
+                                                        << "132";
+    QTest::newRow("empty first line") << "7" << 1 << "\n5"
+                                      << "7";
+    QTest::newRow("paragraph separator") << "" << 0 << QString("2\u20293") << "2";
+  }
+  void pastedTextKeepsItsFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QLineEdit& field = *Form1->Num1Re;
+    field.setText(before);
+    field.setCursorPosition(cursor);
+    pasteInto(field, pasted);
+    QCOMPARE(field.text(), after);
+  }
+
+  // Qt's line edit keeps 32,767 characters unless told otherwise.
+  void megabytePasteReachesTheReaderWhole() {
+    const QString spaced = QString(999'997, u' ') + "1.5";
+    setOperands("", "0", "0", "0");
+    for (QLineEdit* field : {Form1->Num1Re, Form1->Num2Im}) {
+      field->clear();
+      pasteInto(*field, field == Form1->Num1Re ? spaced : QString(999'999, u' ') + "2");
+      QCOMPARE(field->text().size(), 1'000'000);
+    }
+    clickThroughWindow(Form1->ButtonPlus);
+    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("1.5"));
+    QCOMPARE(Form1->ResultIm->text(), QStringLiteral("2"));
+  }
+
+  // The box shows the quoted text shortened, wrapped to fit, and copies it without the wrapping.
+  void errorBoxOfAMegabyteTextFitsTheScreen() {
+    setOperands(QString(1'000'000, u'9') + "x", "0", "0", "0");
+    QString text;
+    QSize boxSize;
+    QRect screen;
+    const bool seen = test::runWithModal([] { clickThroughWindow(Form1->ButtonPlus); },
+                                         [&](QWidget& box) {
+                                           if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+                                             text = message->text();
+                                           }
+                                           boxSize = box.frameGeometry().size();
+                                           screen = box.screen()->availableGeometry();
+                                           QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+                                           QTest::keyClick(&box, Qt::Key_Return);
+                                         });
+    QVERIFY(seen);
+    const QString message =
+        "'" + QString(1000, u'9') + "...' (1000001 bytes) is not a valid floating point value.";
+    QCOMPARE(QString(text).remove(QChar(0x200B)), message);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Application->Title() + "\n" + message + "\n");
+    QVERIFY(boxSize.width() <= screen.width());
+    QVERIFY(boxSize.height() <= screen.height());
+  }
+
+  void errorBoxCopiesCaptionAndMessage() {
+    setOperands("1", "2", "3", "1,5");
+    QGuiApplication::clipboard()->clear();
+    bool copied = false;
+    test::runWithModal([] { clickThroughWindow(Form1->ButtonDiv); },
+                       [&copied](QWidget& box) {
+                         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+                         copied = QGuiApplication::clipboard()->text() ==
+                                  Application->Title() +
+                                      "\n'1,5' is not a valid floating point value.\n";
+                         QTest::keyClick(&box, Qt::Key_Return);
+                       });
+    QVERIFY(copied);
+  }
+
+  // People read from the left, and the modulus comes first.
+  void handlerWrittenFieldShowsItsBeginning() {
+    setOperands("2", "1", "1", "3");
+    clickThroughWindow(Form1->Button1);
+    QVERIFY(Form1->TrigResult1->text().size() > 40);
+    QCOMPARE(Form1->TrigResult1->cursorPosition(), 0);
+    setOperands("-1.23456789012345E-300", "1", "3", "0");
+    clickThroughWindow(Form1->ButtonMul);
+    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("-3.70370367037035E-300"));
+    QCOMPARE(Form1->ResultRe->cursorPosition(), 0);
+    QCOMPARE(Form1->ResultIm->cursorPosition(), 0);
+  }
+
+  void outerRectFitsTheAvailableArea_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("fitted");
+    const QRect area(0, 30, 800, 570);  // a panel of 30 pixels at the top
+    QTest::newRow("fits: stays") << QRect(100, 100, 300, 200) << QRect(100, 100, 300, 200);
+    QTest::newRow("beyond the bottom right")
+        << QRect(700, 500, 300, 200) << QRect(500, 400, 300, 200);
+    QTest::newRow("under the panel, left of the screen")
+        << QRect(-50, 10, 300, 200) << QRect(0, 30, 300, 200);
+    QTest::newRow("taller than the area") << QRect(100, 100, 300, 900) << QRect(100, 30, 300, 570);
+    QTest::newRow("larger than the area: top-left first")
+        << QRect(200, 200, 1000, 700) << QRect(0, 30, 800, 570);
+    QTest::newRow("exactly the area") << area << area;
+  }
+  void outerRectFitsTheAvailableArea() {
+    QFETCH(QRect, outer);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fittedOuterRect(outer, QRect(0, 30, 800, 570)), fitted);
+  }
+
+  // Also run on a screen scaled by 2, where the stored place runs off the screen.
+  void windowsFitTheScreen() {
+    const QRect area = Form1->screen()->availableGeometry();
+    QVERIFY2(area.contains(Form1->frameGeometry()),
+             qPrintable(QStringLiteral("main window %1,%2 %3x%4 on %5x%6")
+                            .arg(Form1->frameGeometry().x())
+                            .arg(Form1->frameGeometry().y())
+                            .arg(Form1->frameGeometry().width())
+                            .arg(Form1->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    QRect about;
+    QVERIFY(test::runWithModal([] { clickThroughWindow(Form1->Button2); },
+                               [&about](QWidget& box) {
+                                 about = box.frameGeometry();
+                                 box.close();
+                               }));
+    // The About box has a fixed size; where it is wider or taller than the screen, its top-left
+    // corner is what must show.
+    QCOMPARE(about.topLeft(), fittedOuterRect(about, area).topLeft());
+  }
+
+  // Should a form's construction fail before its description is adopted, the client area must
+  // go with the form rather than leak.
+  void clientAreaBelongsToTheFormFromTheStart() {
+    TScrollingForm form;
+    QCOMPARE(form.ClientArea()->parent(), &form);
+  }
+};
+
+QUORVANE_UI_TEST_MAIN(EditFieldsTest)
+#include "edit_fields_test.moc"

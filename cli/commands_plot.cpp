@@ -1,16 +1,17 @@
 // trig RE IM: the first number in trigonometric form.
-// draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png]: the operations of the "Draw" click, one
-// per line as they are applied, and with --output the picture they leave, as a PNG file. A failed
-// click prints the operations applied before the error, and its picture is still written.
+// draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png|-]: the operations of the "Draw" click, one
+// per line as they are applied, and with --output the picture they leave, as a PNG file, or with
+// "--output -" as PNG data on standard output in place of the listing. A failed click prints the
+// operations applied before the error and writes no picture: no new file, an existing one as it
+// was.
 
-#include <exception>
+#include <cstdio>
 #include <optional>
 
 #include "cli/area_size.h"
 #include "cli/commands.h"
 #include "cli/plot_listing.h"
 #include "cli/png_file.h"
-#include "float_model/errors.h"
 #include "plot/bitmap.h"
 #include "plot/canvas.h"
 #include "plot/draw_click.h"
@@ -47,28 +48,39 @@ std::optional<std::string> optionValue(const CommandOptions& options, std::strin
   return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
+constexpr std::string_view kStandardOutput = "-";
+
+std::string outputProblem(std::string_view value) {
+  const bool png = value.size() > 4 && value.ends_with(".png");
+  return png || value == kStandardOutput
+             ? std::string()
+             : "must be a file name ending in .png, or - for standard output";
+}
+
 void draw(std::span<const std::string> operands, const CommandOptions& options, std::ostream& out) {
   const std::optional<std::string> size = optionValue(options, kSizeOption);
   const AreaSize area = size ? *parseAreaSize(*size) : kDefaultAreaSize;
   const std::optional<std::string> output = optionValue(options, kOutputOption);
   if (output) requirePngSize(area.width, area.height, *output);
+  const bool pictureOnStandardOutput = output == kStandardOutput;
   // Only a picture that is written needs its pixels.
   Bitmap bitmap(output ? area.width : 0, output ? area.height : 0);
   Canvas canvas(bitmap);
   PrintingSink printer(out, canvas);
+  PlotSink& sink = pictureOnStandardOutput ? static_cast<PlotSink&>(canvas) : printer;
   TCalcState state;
-  // A failed click's error is held back only until its picture is written, and then goes on to
-  // the one place that reports errors; should the file fail, that error is the one reported.
-  std::exception_ptr failure;
-  try {
-    DrawClick(state, printer, area.width, area.height,
-              {operands[0], operands[1], operands[2], operands[3]});
-  } catch (const Exception&) {
-    failure = std::current_exception();
+  // A failed click throws from here, before any picture is written.
+  DrawClick(state, sink, area.width, area.height,
+            {operands[0], operands[1], operands[2], operands[3]});
+  if (!output) return;
+  if (pictureOnStandardOutput) {
+    // `out` is the tool's standard output, which shares the C stream's buffer: what it holds goes
+    // first. Whether the bytes arrived is checked with the rest of the output at the end.
+    out.flush();
+    writePng(bitmap, stdout, "standard output");
+  } else {
+    writePngFile(bitmap, *output);
   }
-  out.flush();
-  if (output) writePng(bitmap, *output);
-  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -82,7 +94,10 @@ std::vector<CommandSpec> plotCommands() {
        nullptr,
        {{kSizeOption, "WxH: the area in pixels, each side 0 to 16384 (default 321x273)",
          areaSizeProblem},
-        {kOutputOption, "FILE.png: also write the picture, as an 8-bit grayscale PNG"}},
+        {kOutputOption,
+         "FILE.png: also write the picture, as an 8-bit grayscale PNG; \"-\" writes it to "
+         "standard output in place of the listing. A failed click writes no picture",
+         outputProblem}},
        draw},
   };
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "cli/whole_file.h"
 #include "float_model/errors.h"
 
 namespace quorvane::cli {
@@ -35,18 +36,22 @@ void requirePngSize(std::int32_t width, std::int32_t height, const std::string& 
   }
 }
 
-void writePng(const Bitmap& bitmap, const std::string& path) {
-  requirePngSize(bitmap.width(), bitmap.height(), path);
+void writePng(const Bitmap& bitmap, std::FILE* file, const std::string& name) {
+  requirePngSize(bitmap.width(), bitmap.height(), name);
   PngImage image;
   image.get().width = static_cast<png_uint_32>(bitmap.width());
   image.get().height = static_cast<png_uint_32>(bitmap.height());
   image.get().format = PNG_FORMAT_GRAY;
   // The bitmap's rows are exactly `width` bytes apart, top row first.
   const png_int_32 rowStride = bitmap.width();
-  if (png_image_write_to_file(&image.get(), path.c_str(), 0, bitmap.data(), rowStride, nullptr) ==
-      0) {
-    throw Exception("Cannot write " + path + ": " + image.get().message);
+  if (png_image_write_to_stdio(&image.get(), file, 0, bitmap.data(), rowStride, nullptr) == 0) {
+    throw Exception("Cannot write " + name + ": " + image.get().message);
   }
+}
+
+void writePngFile(const Bitmap& bitmap, const std::string& path) {
+  requirePngSize(bitmap.width(), bitmap.height(), path);
+  writeWholeFile(path, [&](std::FILE* file) { writePng(bitmap, file, path); });
 }
 
 }  // namespace quorvane::cli

@@ -1,17 +1,23 @@
 #pragma once
-// Writes the plot's bitmap to a file as an 8-bit grayscale PNG, pixel for pixel (libpng's
-// simplified writer: no metadata beyond the image itself). Throws quorvane::Exception with the
-// file's name and libpng's reason when the file cannot be written, and for a bitmap without
-// pixels, which PNG cannot hold.
+// Writes the plot's bitmap as an 8-bit grayscale PNG, pixel for pixel (libpng's simplified
+// writer: no metadata beyond the image itself). Throws quorvane::Exception with the file's name
+// and the reason when the picture cannot be written, and for a bitmap without pixels, which PNG
+// cannot hold.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "plot/bitmap.h"
 
 namespace quorvane::cli {
 
-void writePng(const Bitmap& bitmap, const std::string& path);
+// Into an open stream; `name` names it in messages.
+void writePng(const Bitmap& bitmap, std::FILE* file, const std::string& name);
+
+// Into a file, whole or not at all (whole_file.h): a failure leaves no new file and an existing
+// file as it was.
+void writePngFile(const Bitmap& bitmap, const std::string& path);
 
 // Throws as writePng does for a picture of that size without pixels; for checking before the
 // picture is drawn.

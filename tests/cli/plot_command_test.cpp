@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -126,6 +127,8 @@ TEST(DrawCommand, UsageErrors) {
            {"draw", "1", "2", "3", "4", "--size", "16385x1"},
            {"draw", "1", "2", "3", "4", "--size", "2x2", "--size", "3x3"},
            {"draw", "1", "2", "3", "4", "--output"},
+           {"draw", "1", "2", "3", "4", "--output", "picture.jpg"},
+           {"draw", "1", "2", "3", "4", "--output", ".png"},
            {"draw", "1", "2", "3"},
            {"draw", "--", "1", "2", "3", "4", "--size", "2x2"},
            {"trig", "1", "2", "--size", "2x2"},
@@ -169,6 +172,15 @@ Bitmap engineBitmap(std::int32_t width, std::int32_t height, const OperandTexts&
 class PngOutput : public ::testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(path_); }
+  // The files whose names begin with the picture's name, beside it.
+  std::vector<std::string> filesBeside() const {
+    std::vector<std::string> names;
+    const std::filesystem::path picture(path_);
+    for (const auto& entry : std::filesystem::directory_iterator(picture.parent_path())) {
+      if (entry.path().string().starts_with(path_)) names.push_back(entry.path().string());
+    }
+    return names;
+  }
   const std::string path_ = (std::filesystem::temp_directory_path() /
                              ("quorvane_plot_" + std::to_string(::getpid()) + ".png"))
                                 .string();
@@ -186,13 +198,55 @@ TEST_F(PngOutput, HoldsTheClicksPicturePixelForPixel) {
   EXPECT_EQ(readPng(path_), engineBitmap(97, 40, {"-1.5", "1", "2", "-0.3"}));
 }
 
-TEST_F(PngOutput, WrittenAsTheFailedClickLeftIt) {
-  const ToolRun run = runTool({"draw", "1", "2", "3", "x", "--output", path_});
+TEST_F(PngOutput, FailedClickWritesNoPicture) {
+  const ToolRun run = runTool({"draw", "abc", "1", "2", "2", "--output", path_});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "'x' is not a valid floating point value.\n");
-  const Bitmap axesOnly = engineBitmap(321, 273, {"1", "2", "3", "x"});
-  EXPECT_EQ(readPng(path_), axesOnly);
-  EXPECT_NE(axesOnly, engineBitmap(321, 273, {"1", "2", "3", "4"}));
+  EXPECT_EQ(run.err, "'abc' is not a valid floating point value.\n");
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  // An existing picture stays as it was, and no temporary file is left beside it.
+  ASSERT_EQ(runTool({"draw", "1", "2", "3", "4", "--output", path_}).exitCode, 0);
+  const Bitmap before = readPng(path_);
+  EXPECT_EQ(runTool({"draw", "1", "2", "3", "x", "--output", path_}).exitCode, 1);
+  EXPECT_EQ(readPng(path_), before);
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{path_});
+}
+
+TEST_F(PngOutput, ReplacesAnExistingFileWhole) {
+  ASSERT_EQ(runTool({"draw", "--size", "50x50", "1", "2", "3", "4", "--output", path_}).exitCode,
+            0);
+  ASSERT_EQ(runTool({"draw", "--size", "30x20", "1", "2", "3", "4", "--output", path_}).exitCode,
+            0);
+  EXPECT_EQ(readPng(path_), engineBitmap(30, 20, {"1", "2", "3", "4"}));
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{path_});
+}
+
+TEST_F(PngOutput, DashWritesThePictureToStandardOutput) {
+  const ToolRun run = runTool({"draw", "--size", "40x30", "1", "2", "3", "-1", "--output", "-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  // Standard output holds the PNG alone, no listing.
+  ASSERT_TRUE(run.out.starts_with("\x89PNG\r\n"));
+  {
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(run.out.data(), 1, run.out.size(), file);
+    std::fclose(file);
+  }
+  EXPECT_EQ(readPng(path_), engineBitmap(40, 30, {"1", "2", "3", "-1"}));
+}
+
+// A full disk, through a .png name that leads to /dev/full: reported, and a target that is no
+// regular file is written in place, never replaced or removed.
+TEST_F(PngOutput, FullDiskIsReportedAndADeviceStaysADevice) {
+  struct stat device {};
+  if (stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode)) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", path_);
+  const ToolRun run = runTool({"draw", "1", "2", "3", "4", "--output", path_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("Cannot write " + path_ + ": No space left on device"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  ASSERT_EQ(stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 TEST_F(PngOutput, FileErrors) {

@@ -1,6 +1,6 @@
-// The program's start-up sequence: the decimal separator is read, the application object made,
-// then the main window and the About box are created and the message loop runs until the main
-// window is closed.
+// The program's start-up sequence: --help and --version are answered without a window, the
+// decimal separator is read, the application object made, then the main window and the About
+// box are created and the message loop runs until the main window is closed.
 
 #include <optional>
 
@@ -8,15 +8,21 @@
 #include "Unit3.h"
 #include "number_text/decimal_separator.h"
 #include "shell/application.h"
+#include "shell/command_line.h"
+#include "shell/session_end.h"
 #include "shell/startup_failure.h"
 
 using namespace quorvane::ui;
 
 int main(int argc, char** argv) {
-  quorvane::refreshDecimalSeparator();
+  if (const std::optional<int> exitCode = answerCommandLine(argc, argv)) return *exitCode;
+  // Wayland compositors and docks match the window to its desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvane"));
+  applyLocaleDecimalSeparator();
   std::optional<NoDisplayGuard> noDisplay(std::in_place);
   TApplication application(argc, argv);
   noDisplay.reset();
+  const SessionEndWatcher sessionEnd;
   return runStartupSequence([] {
     Application->Initialize();
     Application->CreateForm(Form1);

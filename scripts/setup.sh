@@ -18,6 +18,10 @@ packages=(
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales
   # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
   python3 python3-dbus dbus-daemon at-spi2-core
+  # the window on Wayland: Qt's Wayland plugin, and weston's headless compositor for its test
+  qt6-wayland weston
+  # the distributions' checks: licences, the package, the desktop entry and the AppStream data
+  reuse lintian desktop-file-utils appstream
   # cross builds for aarch64 and 32-bit x86 (scripts/cross-check.sh), run under qemu-user. The
   # i686 cross compiler rather than g++-multilib, which conflicts with the other cross compilers.
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user

@@ -8,6 +8,8 @@ from x_session import wait_until
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 REGISTRY = ("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+# The bit of AT-SPI's state set that says an object is on the screen.
+STATE_SHOWING = 25
 
 
 class AccessibleNode:
@@ -33,6 +35,19 @@ class AccessibleNode:
 
     def text(self):
         return str(self._object.GetText(0, -1, dbus_interface="org.a11y.atspi.Text"))
+
+    def set_text(self, text):
+        """Replaces the text, as a screen reader user's text entry does."""
+        self._object.SetTextContents(text, dbus_interface="org.a11y.atspi.EditableText")
+
+    def press(self):
+        """The object's first action (a button's click). The reply is not awaited: a click that
+        opens a modal window returns only when that window closes."""
+        self._object.DoAction(0, dbus_interface="org.a11y.atspi.Action", ignore_reply=True)
+
+    def showing(self):
+        states = self._object.GetState(dbus_interface=ACCESSIBLE)
+        return bool(states[STATE_SHOWING // 32] & (1 << STATE_SHOWING % 32))
 
     def extents(self):
         """left, top, width, height on the screen."""
@@ -73,6 +88,10 @@ class AccessibilityBus:
         """The top-level accessible object of the process's window with that title."""
         return wait_until(lambda: [w for w in self.application(pid).children() if w.name == title],
                           f'the window "{title}" on the a11y bus')[0]
+
+    def showing_windows(self, pid, title):
+        """The process's windows with that title that are on the screen."""
+        return [w for w in self.application(pid).children() if w.name == title and w.showing()]
 
     def edit_fields(self, pid, title):
         """The window's edit fields in the order the form creates them."""

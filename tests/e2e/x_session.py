@@ -32,6 +32,30 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
         time.sleep(interval)
 
 
+def stop_processes(*processes):
+    """Ends the processes that still run, in the order given, each given five seconds."""
+    for process in processes:
+        if process and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def start_session_bus(env):
+    """A private session bus, through which the accessibility bus is started on demand: the
+    process and its address."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    if not select.select([bus.stdout], [], [], DEFAULT_TIMEOUT)[0]:
+        bus.kill()
+        bus.wait()
+        raise Timeout("dbus-daemon did not report its address")
+    return bus, bus.stdout.readline().strip()
+
+
 def _unused_display():
     """A display number with no server on it now, far from the low ones that desktops and tools
     with fixed numbers take."""
@@ -62,14 +86,7 @@ class XSession:
         return self
 
     def stop(self):
-        for process in (self._wm, self._bus, self._xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self._wm, self._bus, self._xvfb)
         if self._bus:
             self._bus.stdout.close()
         shutil.rmtree(self.home, ignore_errors=True)
@@ -112,13 +129,7 @@ class XSession:
                    "Xvfb to accept clients")
 
     def _start_session_bus(self):
-        """A private session bus, through which the accessibility bus is started on demand."""
-        self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                     env=self.env(), stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True)
-        if not select.select([self._bus.stdout], [], [], DEFAULT_TIMEOUT)[0]:
-            raise Timeout("dbus-daemon did not report its address")
-        self.bus_address = self._bus.stdout.readline().strip()
+        self._bus, self.bus_address = start_session_bus(self.env())
 
     def _start_window_manager(self):
         log_path = os.path.join(self.home, "openbox.log")

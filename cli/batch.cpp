@@ -51,11 +51,17 @@ Json answerLine(std::string_view line) {
 }
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+  // Flushing is decided below; a tie would flush before every read (standard input is tied to
+  // standard output), one write per answer.
+  in.tie(nullptr);
   std::string line;
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   while (out && std::getline(in, line)) {
     out << answerLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    out.flush();
+    // The answers go out whenever the input read so far is used up, before waiting for more: a
+    // program that waits for each answer before it sends the next request gets it, and a stream
+    // of requests is answered in large writes rather than one write per line.
+    if (in.rdbuf()->in_avail() <= 0) out.flush();
   }
   return reportLostOutput(out, err) ? 1 : 0;
 }

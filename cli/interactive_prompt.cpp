@@ -8,6 +8,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -36,7 +37,7 @@ struct LineState {
 };
 
 // Ctrl+C: the line ends as if Enter had been pressed, and is then thrown away.
-unsigned char abandonLine(EditLine* editor, int /*key*/) {
+unsigned char abandonLine(EditLine* editor, wint_t /*key*/) {
   LineState* state = nullptr;
   el_get(editor, EL_CLIENTDATA, &state);
   state->abandoned = true;
@@ -72,7 +73,9 @@ Editor makeEditor(History* history, LineState& state) {
   el_source(editor.get(), nullptr);
   // Ctrl+C reaches the editor as a key instead of a signal that would end the program.
   el_set(editor.get(), EL_SETTY, "-d", "-isig", nullptr);
-  el_set(editor.get(), EL_ADDFN, "quorvane-abandon", "Abandon the line", abandonLine);
+  // The wide form: libedit keeps the names given as they are, where it would copy narrow ones
+  // and never free the copies.
+  el_wset(editor.get(), EL_ADDFN, L"quorvane-abandon", L"Abandon the line", abandonLine);
   el_set(editor.get(), EL_BIND, "^C", "quorvane-abandon", nullptr);
   return editor;
 }

@@ -2,6 +2,10 @@
 // computation per call, a stream of JSON requests, or expressions at a prompt or from a pipe
 // (command_line.h, batch.h, calculator.h).
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstring>
 #include <iostream>
 
 #include "cli/batch.h"
@@ -11,10 +15,28 @@
 #include "cli/run_command.h"
 #include "number_text/decimal_separator.h"
 
+namespace {
+
+// The decimal symbol of the environment's locale (LC_NUMERIC) when it is one usable byte, else
+// ".". A locale object of its own, so that the process-wide C locale (and with it printf and
+// strtod everywhere) stays untouched; a locale that cannot be loaded also gives ".".
+char decimalSeparatorFromEnvironment() {
+  const locale_t userLocale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (userLocale == static_cast<locale_t>(nullptr)) return '.';
+  const char* radix = nl_langinfo_l(RADIXCHAR, userLocale);
+  const bool usable =
+      radix != nullptr && std::strlen(radix) == 1 && quorvane::isUsableDecimalSeparator(radix[0]);
+  const char separator = usable ? radix[0] : '.';
+  freelocale(userLocale);
+  return separator;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   quorvane::cli::endQuietlyOnClosedPipe();
   // The desktop program reads the separator at start-up; an option given here overrides it.
-  quorvane::refreshDecimalSeparator();
+  quorvane::setDecimalSeparator(decimalSeparatorFromEnvironment());
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
   if (invocation.finishedWith) {
     // Help and version texts are output like any other.

@@ -1,8 +1,8 @@
 #include "complex/arithmetic_from_texts.h"
 
 #include "complex/complex_arithmetic.h"
-#include "operands/read_operand.h"
 #include "number_text/number_to_text.h"
+#include "operands/read_operand.h"
 
 namespace quorvane {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "complex/complex_arithmetic.h"
-#include "operands/read_operand.h"
 #include "expression/complex_text.h"
 #include "expression/expression_parser.h"
 #include "number_text/decimal_separator.h"
+#include "operands/read_operand.h"
 #include "trig/trig_form.h"
 
 namespace quorvane {

@@ -1,6 +1,7 @@
 #pragma once
-// The decimal separator: one character for the whole process, read from the user's locale at
-// start-up and again whenever the desktop announces a change of its settings. It is the only
+// The decimal separator: one character for the whole process, which the program sets from the
+// user's locale at start-up (the window again whenever the desktop announces a change of its
+// settings). The engine only holds and applies it and asks the platform nothing. It is the only
 // locale setting the number texts consult: there is no grouping, no locale minus sign and no
 // locale exponent letter.
 
@@ -22,12 +23,5 @@ std::string decimalSeparatorProblem(std::string_view text);
 char decimalSeparator();
 // Requires a usable separator (the callers check what they are given).
 void setDecimalSeparator(char separator);
-
-// The user's decimal symbol (LC_NUMERIC of the environment's locale) when it is exactly one
-// character (byte) long and usable, else ".". A locale that cannot be loaded also gives ".".
-char decimalSeparatorFromLocale();
-
-// Reads the user's locale again and makes its separator the current one.
-void refreshDecimalSeparator();
 
 }  // namespace quorvane

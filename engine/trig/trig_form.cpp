@@ -1,8 +1,8 @@
 #include "trig/trig_form.h"
 
-#include "operands/read_operand.h"
 #include "float_model/numeric_unit.h"
 #include "number_text/number_to_text.h"
+#include "operands/read_operand.h"
 
 namespace quorvane {
 namespace {

@@ -198,7 +198,8 @@ class ShellTest : public QObject {
   }
 
   void localeNoticeReadsTheSeparatorAgain() {
-    const char fromLocale = decimalSeparatorFromLocale();
+    applyLocaleDecimalSeparator();
+    const char fromLocale = decimalSeparator();
     setDecimalSeparator(fromLocale == ',' ? ';' : ',');
     QEvent notice(QEvent::LocaleChange);
     QCoreApplication::sendEvent(Application, &notice);

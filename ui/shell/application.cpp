@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "float_model/errors.h"
@@ -14,6 +15,13 @@
 namespace quorvane::ui {
 
 TApplication* Application = nullptr;
+
+void applyLocaleDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  const bool oneAscii = point.size() == 1 && point[0].unicode() < 0x80;
+  const char separator = oneAscii ? static_cast<char>(point[0].unicode()) : '.';
+  setDecimalSeparator(isUsableDecimalSeparator(separator) ? separator : '.');
+}
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
@@ -60,7 +68,7 @@ void TApplication::HandleException(const std::exception& error) {
 
 bool TApplication::event(QEvent* event) {
   // The desktop's settings changed: the user may have picked another decimal symbol.
-  if (event->type() == QEvent::LocaleChange) refreshDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) applyLocaleDecimalSeparator();
   return QApplication::event(event);
 }
 

@@ -22,6 +22,10 @@
 
 namespace quorvane::ui {
 
+// Makes the decimal symbol of the user's locale, as Qt reads it, the number texts' separator when
+// it is one usable ASCII character, else ".". Needs no application object.
+void applyLocaleDecimalSeparator();
+
 class TApplication : public QApplication {
   Q_OBJECT
 

@@ -42,6 +42,51 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
   }
 }
 
+struct ScaleCase {
+  const char* corner;
+  Extended x;
+  int k;
+  Extended scaled;
+  bool overflow;
+};
+
+constexpr Extended kOne{0x3FFF, 0x8000000000000000};
+constexpr Extended kPi{0x4000, 0xC90FDAA22168C235};
+constexpr Extended kInfinity{0x7FFF, 0x8000000000000000};
+
+// Expected bits from the x87 unit running the same sequence of table factors (tests/reference),
+// where the tables reach; past their end from the rule that 10^4608 is applied first.
+TEST(ScaleByPowerOfTen, BitExactAtTheCornersOfTheTables) {
+  const ScaleCase cases[] = {
+      {"LastExactSmallPower", kOne, 27, {0x4058, 0xCECB8F27F4200F3A}, false},
+      {"FirstRoundedSmallPower", kOne, 28, {0x405C, 0x813F3978F8940984}, false},
+      {"LastSmallEntry", kPi, 31, {0x4067, 0xC6432AAD8DA37E64}, false},
+      {"FirstMediumEntry", kPi, 32, {0x406A, 0xF7D3F558F10C5DFE}, false},
+      {"SmallTimesMedium", kOne, 222, {0x42E0, 0xB10D8E1456105DAE}, false},
+      {"SmallTimesMediumPi", kPi, 222, {0x42E2, 0x8B0E9B8EF77051CF}, false},
+      {"AllThreeTables", kOne, 511, {0x46A0, 0xB5AE1A2551A5416B}, false},
+      {"FirstLargeEntry", kPi, 512, {0x46A5, 0xB25D2F9D314CCFA6}, false},
+      {"NegativeDivides", kOne, -37, {0x3F84, 0x881CEA14545C7575}, false},
+      {"NegativeDividesPi", kPi, -37, {0x3F85, 0xD5CE437501A4CF0C}, false},
+      {"NextToTheLargestExtended", kOne, 4932, {0x7FFE, 0xD72CB2A95C7EF6CD}, false},
+      {"PiPastTheLargestExtended", kPi, 4932, kInfinity, true},
+      {"OnePastTheLargestExtended", kOne, 4933, kInfinity, true},
+      {"LastPowerOfTheTables", kOne, 5119, kInfinity, true},
+      {"FirstPowerPastTheTables", kPi, 5120, kInfinity, true},
+      {"Subnormal", kOne, -4950, {0x0000, 3}, false},
+      {"SubnormalPi", kPi, -4950, {0x0000, 9}, false},
+      {"SmallestSubnormalPi", kPi, -4951, {0x0000, 1}, false},
+      {"BelowTheSubnormals", kOne, -4951, {}, false},
+      {"LastNegativePowerOfTheTables", kPi, -5119, {}, false},
+      {"PastTheTablesGivesZero", kPi, -5120, {}, false},
+  };
+  for (const ScaleCase& c : cases) {
+    FloatStatus status;
+    EXPECT_EQ(ScaleByPowerOfTen(c.x, c.k, status), c.scaled) << c.corner;
+    EXPECT_EQ(status.overflow, c.overflow) << c.corner;
+  }
+}
+
 // No conversion asks for 10^5120 or more, but a caller that did must stay inside the tables.
 TEST(ScaleByPowerOfTen, BeyondTheTablesGivesTheScaledValue) {
   // The smallest positive extended value, 2^-16445, times 10^5200 is about 3.6452e249; with the

@@ -1,11 +1,34 @@
 // The yardsticks of the start-up benchmark: the least a Qt Widgets program does to show a window
 // of the main window's size, built with the same compiler, flags and Qt as the calculator. With
-// WITH_TEXT the window also shows one line of text, so it pays for loading the desktop's font
-// configuration and a font, which every window with a caption on a control has to.
+// WITH_TEXT the window also shows 20 widgets with text, labels, line edits and buttons as the
+// calculator's window does, so that it pays for the desktop's font configuration, a font and the
+// widgets' styles just as every window with captions on its controls has to.
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#ifdef WITH_TEXT
+namespace {
+
+// Seven labels, seven line edits and six buttons, in rows down the window.
+void addWidgetsWithText(QWidget& window) {
+  for (int row = 0; row < 7; ++row) {
+    auto* label = new QLabel(QStringLiteral("Label %1").arg(row + 1), &window);
+    label->move(16, 16 + 40 * row);
+    auto* edit = new QLineEdit(QStringLiteral("%1").arg(row * 1.25), &window);
+    edit->setGeometry(104, 12 + 40 * row, 65, 21);
+  }
+  for (int i = 0; i < 6; ++i) {
+    auto* button = new QPushButton(QStringLiteral("Button %1").arg(i + 1), &window);
+    button->setGeometry(184, 12 + 40 * i, 75, 25);
+  }
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -13,8 +36,7 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Minimal"));
   window.resize(521, 418);
 #ifdef WITH_TEXT
-  QLabel text(QStringLiteral("First Number"), &window);
-  text.move(24, 16);
+  addWidgetsWithText(window);
 #endif
   window.show();
   return QApplication::exec();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from launch to the main window being shown, and peak memory, of the
-# calculator next to a minimal Qt Widgets window, under a real X server (Xvfb, no window
-# manager). Targets: time within 10% of the minimal window's, peak memory at most 32 MiB.
+# calculator next to two minimal Qt Widgets windows, an empty one and one with 20 widgets with
+# text, under a real X server (Xvfb, no window manager). Goal: at most 1.05 times the time of the
+# window with 20 widgets, and a peak memory of at most 28 MiB.
 #
 # Usage: ui/bench/startup_benchmark.sh [build-dir] [runs]
 # The build needs -DQUORVANE_BUILD_BENCHMARKS=ON. Uses $DISPLAY if set, else starts Xvfb.

@@ -1,8 +1,13 @@
 // The whole "Draw" click, on a bitmap, with arbitrary operand texts and area sizes. The input is
 // a 5-byte header, then lines: the header gives the width and the height (two little-endian 16-bit
-// numbers, each taken modulo 4097, the height then cut down so that the area stays within about a
-// million pixels and a run stays fast) and switches the decimal separator to "," when its fifth
-// byte is ","; the next four lines are Num1Re, Num1Im, Num2Re and Num2Im (missing lines are empty).
+// numbers, each taken modulo 4097, the height then cut down so that the area stays within 65,536
+// pixels) and switches the decimal separator to "," when its fifth byte is ","; the next four
+// lines are Num1Re, Num1Im, Num2Re and Num2Im (missing lines are empty).
+//
+// Every execution fills, copies and checks the whole picture twice: at up to a million pixels that
+// was nearly all of its time (about 100 executions per CPU second; about 800 at 65,536). Either
+// side still reaches 4096, and the coordinates that the paths reach come from the operands, not
+// from the area's size.
 //
 // The click must apply its operations and return or throw one of the system's errors, never
 // anything else, and:
@@ -44,7 +49,7 @@ using quorvane::fuzz::require;
 
 constexpr std::size_t kHeaderSize = 5;
 constexpr std::int32_t kSizeModulus = 4097;
-constexpr std::int32_t kMaxPixels = 1 << 20;
+constexpr std::int32_t kMaxPixels = 1 << 16;
 
 struct Case {
   std::int32_t width = 0;

@@ -71,19 +71,24 @@ def ico_bytes():
     return directory + entry + image
 
 
-def png_bytes():
+def rgb_png(size, colour_at):
+    """A size x size 24-bit RGB PNG whose pixel (x, y) has the colour colour_at(x, y)."""
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
     raw = bytearray()
-    for y in range(SIZE):
+    for y in range(size):
         raw.append(0)  # filter type: none
-        for x in range(SIZE):
-            raw.extend(PALETTE[palette_index(x, y)])
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+        for x in range(size):
+            raw.extend(colour_at(x, y))
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def png_bytes():
+    return rgb_png(SIZE, lambda x, y: PALETTE[palette_index(x, y)])
 
 
 def xpm_text():

@@ -3,8 +3,13 @@ the window's top left corner when it is maximized."""
 
 import unittest
 
-from calculator import SessionTestCase
+import os
+import re
+
+from calculator import SessionTestCase, prefix
 from x_session import SCREEN_WIDTH, wait_until
+
+DESKTOP_ENTRY = "share/applications/org.example.Quorvane.desktop"
 
 
 class MainWindowTest(SessionTestCase):
@@ -23,6 +28,15 @@ class MainWindowTest(SessionTestCase):
         app.press("*")
         app.wait_for_text("ResultRe", "5")
         self.assertEqual(app.read("ResultIm"), "5")
+
+    def test_the_desktop_entry_names_the_window_class(self):
+        """Docks match a running window to its desktop entry by the class of its WM_CLASS."""
+        app = self.start()
+        text = self.session.run(["xprop", "-id", str(app.window), "WM_CLASS"])
+        window_class = re.findall(r'"([^"]*)"', text)[-1]
+        with open(os.path.join(prefix(), DESKTOP_ENTRY), encoding="utf-8") as entry:
+            declared = re.findall(r"^StartupWMClass=(.*)$", entry.read(), re.MULTILINE)
+        self.assertEqual(declared, [window_class])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #pragma once
-// The system's error classes. Every failure that reaches the user is one of these, carrying its
+// The system's error classes. Every failure that reaches the user is an Exception, carrying its
 // class name and its message text; the shell shows the message, the command-line tool also the
-// class name.
+// class name. The numeric and conversion errors are these:
 //
 //   Exception
 //   ├── EExternal
@@ -11,6 +11,9 @@
 //   │       ├── EOverflow     "Floating point overflow"
 //   │       └── EUnderflow    "Floating point underflow" (never raised under our numeric setting)
 //   └── EConvertError         "'<text>' is not a valid floating point value"
+//
+// The command-line tool adds its own beside them: ESyntaxError for an expression that does not
+// parse (expression/syntax_error.h) and RequestError for a malformed batch request.
 
 #include <cstddef>
 #include <exception>

@@ -104,6 +104,45 @@ class AboutBoxTest : public QObject {
     QCOMPARE(decodeJpeg(logoBytes()).size(), QSize(293, 118));
   }
 
+  // The header is read without libjpeg: what is not a whole header is refused, wherever it breaks.
+  void headerReaderRefusesBrokenHeaders_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("width");  // 0: refused
+    const QByteArray logo(reinterpret_cast<const char*>(logoBytes().data()),
+                          static_cast<qsizetype>(logoBytes().size()));
+    const qsizetype frame = logo.indexOf(QByteArray("\xFF\xC0", 2));
+    const qsizetype scan = logo.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(frame > 0 && scan > frame);
+    QByteArray zeroWidth = logo;
+    zeroWidth[frame + 7] = 0;
+    zeroWidth[frame + 8] = 0;
+    QByteArray twoFrames = logo;
+    twoFrames.insert(scan, logo.mid(frame, 2 + 17));  // the frame header again, before the scan
+    QTest::newRow("logo") << logo << 293;
+    QTest::newRow("fill bytes before a marker") << QByteArray(logo).insert(2, "\xFF\xFF") << 293;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("start of image only") << logo.left(2) << 0;
+    QTest::newRow("end of image first") << QByteArray("\xFF\xD8\xFF\xD9", 4) << 0;
+    QTest::newRow("restart marker before the frame")
+        << QByteArray("\xFF\xD8\xFF\xD0", 4) + logo.mid(2) << 0;
+    QTest::newRow("cut inside the frame header") << logo.left(frame + 6) << 0;
+    QTest::newRow("no scan after the frame header") << logo.left(scan) << 0;
+    QTest::newRow("segment longer than the data") << logo.left(scan + 5) << 0;
+    QTest::newRow("no marker where one belongs") << QByteArray(logo).insert(2, 'x') << 0;
+    QTest::newRow("width zero") << zeroWidth << 0;
+    QTest::newRow("two frame headers") << twoFrames << 0;
+  }
+
+  void headerReaderRefusesBrokenHeaders() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, width);
+    const std::optional<JpegHeader> header =
+        readJpegHeader(std::span(reinterpret_cast<const unsigned char*>(data.constData()),
+                                 static_cast<std::size_t>(data.size())));
+    QCOMPARE(header.has_value(), width != 0);
+    if (header) QCOMPARE(header->width, width);
+  }
+
   // The main window takes no input while the box is open; afterwards "About" has the focus.
   void aboutButtonShowsTheBoxModally() {
     Form1->Num1Re->setText("1");

@@ -70,12 +70,6 @@ class Decompressor {
 
 }  // namespace
 
-std::optional<JpegHeader> readJpegHeader(std::span<const unsigned char> data) {
-  Decompressor decompressor(data);
-  if (!decompressor.readHeader()) return std::nullopt;
-  return decompressor.header();
-}
-
 QImage decodeJpeg(std::span<const unsigned char> data) {
   Decompressor decompressor(data);
   if (!decompressor.readHeader()) return {};

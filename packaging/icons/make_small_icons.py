@@ -8,7 +8,8 @@ desktops use for title bars and menus, so these two sizes get a simpler drawing 
 two or more pixels. The larger theme sizes keep the program's icon.
 
 Outputs, next to this script: org.example.Quorvane-16.png and org.example.Quorvane-32.png,
-24-bit RGB. Only the standard library is used.
+24-bit RGB. With --check it writes nothing and fails unless those files hold exactly that. Only
+the standard library is used.
 """
 
 import pathlib
@@ -91,9 +92,17 @@ def png_bytes(size):
 
 
 def main():
+    """Writes the icons; with --check, fails unless the files hold what the drawings give."""
     here = pathlib.Path(__file__).resolve().parent
+    stale = []
     for size in DRAWINGS:
-        (here / f"org.example.Quorvane-{size}.png").write_bytes(png_bytes(size))
+        path = here / f"org.example.Quorvane-{size}.png"
+        if "--check" not in sys.argv[1:]:
+            path.write_bytes(png_bytes(size))
+        elif not path.exists() or path.read_bytes() != png_bytes(size):
+            stale.append(path.name)
+    if stale:
+        raise SystemExit(f"not what the drawings give: {', '.join(stale)}; run {__file__}")
 
 
 if __name__ == "__main__":

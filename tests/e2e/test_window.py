@@ -7,7 +7,7 @@ import os
 import re
 
 from calculator import SessionTestCase, prefix
-from x_session import SCREEN_WIDTH, wait_until
+from x_session import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
 
 DESKTOP_ENTRY = "share/applications/org.example.Quorvane.desktop"
 
@@ -16,6 +16,22 @@ class MainWindowTest(SessionTestCase):
     def test_stored_place_and_outer_size(self):
         app = self.start()
         self.assertEqual(self.session.frame(app.window), (416, 225, 521, 418))
+
+    def test_scaled_screen_moves_the_window_just_enough_to_fit(self):
+        """At twice the size the stored place runs off the screen's right and bottom edges."""
+        app = self.start(QT_SCALE_FACTOR="2")
+
+        def inside(frame):
+            x, y, width, height = frame
+            return x >= 0 and y >= 0 and x + width <= SCREEN_WIDTH and y + height <= SCREEN_HEIGHT
+
+        frame = wait_until(lambda: (lambda f: f if inside(f) else None)(
+            self.session.frame(app.window)), "the main window to fit the screen")
+        # Moved just enough: against the right and bottom edges, not into a corner (within one
+        # pixel: a scaled pixel is two of the screen's, and the frame's widths are odd).
+        self.assertLessEqual(SCREEN_WIDTH - (frame[0] + frame[2]), 1, frame)
+        self.assertLessEqual(SCREEN_HEIGHT - (frame[1] + frame[3]), 1, frame)
+        self.assertGreater(frame[0], 0, frame)
 
     def test_maximizing_moves_no_control(self):
         app = self.start()

@@ -25,7 +25,8 @@ TScrollingForm::TScrollingForm() : client_(new QWidget(this)) {
 void TScrollingForm::adoptDescription() {
   setWindowTitle(client_->windowTitle());
   outerSize_ = client_->size();
-  move(client_->property("Left").toInt(), client_->property("Top").toInt());
+  storedPlace_ = QPoint(client_->property("Left").toInt(), client_->property("Top").toInt());
+  move(storedPlace_);
   resize(outerSize_);
   const QRect controls = client_->childrenRect();
   client_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
@@ -48,7 +49,9 @@ void TScrollingForm::fitOuterSize() {
   outerSizeFitted_ = true;
   if (windowState() == Qt::WindowNoState) {
     resize(outerSize_.shrunkBy(frame));
-    // With its frame the window may reach beyond the screen where it did not before.
+    // Fitted again from the stored place now that the frame's size is known, so that a window
+    // moved to fit ends right at the screen's edge, frame included.
+    move(storedPlace_);
     keepOnScreen(*this);
   }
 }

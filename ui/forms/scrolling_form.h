@@ -36,6 +36,7 @@ class TScrollingForm : public QScrollArea {
 
   QWidget* client_;
   QSize outerSize_;
+  QPoint storedPlace_;
   bool outerSizeFitted_ = false;
   bool activatedBefore_ = false;
 };

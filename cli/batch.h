@@ -1,10 +1,10 @@
 #pragma once
 // The batch mode: one JSON request per line in, exactly one JSON answer per line out, until the
 // input ends. The answers are flushed whenever no further input is waiting, so each request is
-// answered before the tool waits for the next; memory stays the same however many lines come. A line that is not a valid request gets
-// {"ok":false,"error":"request","message":...} and the batch goes on; an engine error gets
-// {"ok":false,"error":CLASS,"message":MESSAGE} with the message as the engine made it, without
-// the full stop that the plain commands append.
+// answered before the tool waits for the next; memory stays the same however many lines come. A
+// line that is not a valid request gets {"ok":false,"error":"request","message":...} and the batch
+// goes on; an engine error gets {"ok":false,"error":CLASS,"message":MESSAGE} with the message as
+// the engine made it, without the full stop that the plain commands append.
 //
 // Answers are valid JSON whatever bytes they carry: a byte sequence that is not valid UTF-8 (it
 // can only come from the input's own invalid bytes, quoted in a JSON syntax error) is written as

@@ -48,8 +48,8 @@ TEST(TerminalMessage, QuotesTheFirstThousandBytesAndTheLength) {
   // The cut never splits a UTF-8 character: "a" then 600 two-byte characters keeps 499 of them.
   std::string accented = "a";
   for (int i = 0; i < 600; ++i) accented += "\xc3\xa9";
-  EXPECT_EQ(refusal(accented),
-            "'" + accented.substr(0, 999) + "...' (1201 bytes) is not a valid floating point value.");
+  EXPECT_EQ(refusal(accented), "'" + accented.substr(0, 999) +
+                                   "...' (1201 bytes) is not a valid floating point value.");
 }
 
 TEST(TerminalMessage, MessagesWithoutAQuoteStayWhole) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs every benchmark runs on, drawn from a fixed seed so that two runs (and the engine
 // before and after a change) time the same work. Two sets:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers, for one input set, the five benchmarks whose times the README compares:
 //   NumberToText       a double printed by the engine (15 digits, its own layout)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console report followed by the ratios the README quotes, per input set:
 //   NumberToText / snprintf_15g     target at most 1.5

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deliberately plain second evaluation of the engine's steps, written straight from the rules
 // with MPFR at the extended format's 64-bit precision: every product, quotient and sum rounded to

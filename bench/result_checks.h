@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before anything is timed, the engine's answers on the bench inputs are compared with answers
 // found without it, so that a benchmark that computes garbage fast fails loudly:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size of the drawing area as the draw command takes it: "WxH", two decimal numbers of 0 to
 // 16384 pixels (a picture of at most 256 MiB).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the four arithmetic operations, shared by the plain commands and the batch
 // requests, so that `quorvane-calc add ...` and {"op":"add",...} cannot drift apart.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch mode: one JSON request per line in, exactly one JSON answer per line out, until the
 // input ends. The answers are flushed whenever no further input is waiting, so each request is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations of the batch protocol, {"op":NAME,...}. Each is an entry of one table; an
 // operation lives in a file of its own (batch_ops_<topic>.cpp) that hands its entries to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"re":TEXT,"im":TEXT}
 
 #include "cli/arithmetic_operators.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts on their own, for exact checks of the conversions:
 //   {"op":"parse","text":T}  ->  {"ok":true,"extended":X20,"double":X16}
 //   {"op":"format","double":X16}  ->  {"ok":true,"text":T}

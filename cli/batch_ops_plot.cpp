@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"trig","texts":[RE,IM]} -> {"ok":true,"text":T}.
 // {"op":"draw","width":W,"height":H,"texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"ops":[OP,...]}
 // with every operation of the click in order, each as ["Rectangle",X1,Y1,X2,Y2],

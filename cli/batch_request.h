@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One request of the batch protocol: a JSON object with a string member "op", an optional
 // "separator" of one byte, and the members its op reads. The accessors check each member's type

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bit patterns as lower-case hexadecimal text, most significant digit first, the form in which
 // the batch protocol exchanges exact values:

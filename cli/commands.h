@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain commands, `quorvane-calc NAME OPERAND...`. Each is an entry of one table; a command
 // lives in a file of its own (commands_<topic>.cpp) that hands its entries to the table, so a new

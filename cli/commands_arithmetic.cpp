@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // add, sub, mul, div RE1 IM1 RE2 IM2: the two result texts, real part first, one space between.
 
 #include "cli/arithmetic_operators.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-calc: the calculator's arithmetic and number texts from the command line, one
 // computation per call, a stream of JSON requests, or expressions at a prompt or from a pipe
 // (command_line.h, batch.h, calculator.h).

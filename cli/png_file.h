@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the plot's bitmap as an 8-bit grayscale PNG, pixel for pixel (libpng's simplified
 // writer: no metadata beyond the image itself). Throws quorvane::Exception with the file's name

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one plain command and reports its outcome: the output line on standard output and exit
 // code 0, or the error's message with the full-stop rule on standard error (as terminal_text.h

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a decimal separator in force for one request and the one in force before back afterwards,
 // also when the request fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole arithmetic call, four operand texts and an operator, on arbitrary input. The input is
 // read as lines: the first picks the operator by its first byte ("+", "-", "*", "/", any other byte
 // by its value mod 4) and switches the decimal separator to "," when its second byte is ",";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole "Draw" click, on a bitmap, with arbitrary operand texts and area sizes. The input is
 // a 5-byte header, then lines: the header gives the width and the height (two little-endian 16-bit
 // numbers, each taken modulo 4097, the height then cut down so that the area stays within 65,536

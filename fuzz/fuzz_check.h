@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a fuzz target reports a broken property: the property and the values involved go to stderr,
 // then the process aborts, which libFuzzer treats as a crash and saves the input as an artifact.

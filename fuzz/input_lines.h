@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input of the fuzz targets that drive a whole click: after a header of their own, the rest of
 // the input is read as lines, the four operand texts Num1Re, Num1Im, Num2Re and Num2Im; missing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberFromText on arbitrary bytes. Besides not crashing and not hanging on long texts
 // (libFuzzer's -timeout), every text must behave consistently:
 //   - it is either accepted or refused with EConvertError quoting the whole text, nothing else;

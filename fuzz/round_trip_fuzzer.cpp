@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every finite double printed by NumberToText is accepted by NumberFromText under the same
 // separator, and the double that the parsed value stores as prints as the same text (15 digits do
 // not tell every double apart, so the double itself may differ; -0 prints "0" and comes back as

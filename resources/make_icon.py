@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the application icon, 2 - 3i over 7 + 8i in red on white, from its pixel table.
 
 Outputs, next to this script:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the About box logo: the product name on a blue gradient with a small complex-plane motif,
 # saved as a colour baseline JPEG (8 bits per sample, three components) of 293 x 118 pixels.
 # Needs ImageMagick's convert and the URW base fonts (Debian: imagemagick, fonts-urw-base35).

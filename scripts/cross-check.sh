@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine and quorvane-calc for aarch64 and for 32-bit x86 with the toolchain files in
 # cmake/toolchains/, runs the unit tests of both under qemu-user, and feeds one deterministic
 # sample of batch requests to the native and to both cross-built tools: every answer must be

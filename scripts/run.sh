@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and opens the calculator window. On a machine without a
 # display it starts the window on a virtual X server instead, saves a screenshot of the screen
 # and says where it is, then closes the window.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the optimized build, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the cross builds for aarch64 and i686 under
 # qemu-user with their answers compared to the native ones, and a short run of each fuzzer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: two complex numbers typed as four texts, the four arithmetic buttons with
 // their two result fields, "Trigonometric" with its text field, "Draw" with its picture area,

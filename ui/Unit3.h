@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the logo, the product's name and version, the maker's copyright notice and
 // e-mail address, and "OK". It has no code of its own beyond giving the logo its picture: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up sequence: --help and --version are answered without a window, the
 // decimal separator is read, the application object made, then the main window and the About
 // box are created and the message loop runs until the main window is closed.

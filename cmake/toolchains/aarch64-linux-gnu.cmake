@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit ARM (Debian arm64). Needs g++-aarch64-linux-gnu, qemu-user and the :arm64 libraries
 # that scripts/setup.sh lists.
 set(QUORVANE_TARGET_TRIPLET aarch64-linux-gnu)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared part of the cross toolchains: Debian's cross compilers for the target triplet, the
 # target's libraries from Debian multiarch (libmpfr-dev:<arch> and friends under
 # /usr/lib/<multiarch>), and qemu-user to run the target's programs on the build machine, so that

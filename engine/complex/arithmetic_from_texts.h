@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole read-compute-write sequence of an arithmetic button, without a window: the four
 // operand texts are converted and stored into the state in the order Num1Re, Num1Im, Num2Re,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared scratch record of the button handlers: the two operands and the last arithmetic
 // result, each a double. Every handler converts and stores afresh each operand it uses before it

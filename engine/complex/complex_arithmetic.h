@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four operations of the arithmetic buttons on z1 = Re1 + i Im1 and z2 = Re2 + i Im2 of a
 // TCalcState. Each computes and stores ResRe, then ResIm: every product, sum and difference stays

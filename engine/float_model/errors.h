@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's error classes. Every failure that reaches the user is an Exception, carrying its
 // class name and its message text; the shell shows the message, the command-line tool also the

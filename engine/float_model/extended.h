@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended format, held as its bit pattern: a sign bit and a 15-bit biased exponent
 // (bias 16383) in `signExponent`, and a 64-bit significand whose top bit is the explicit integer

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic in the 80-bit extended format with every condition masked, as the x87 unit does it
 // with a 64-bit precision control: the exact result is rounded once to a 64-bit significand, to

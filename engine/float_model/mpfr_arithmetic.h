@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general path of the extended arithmetic: every operation done by GNU MPFR at 64-bit
 // precision within the extended exponent range, correctly rounded to nearest with ties to even,

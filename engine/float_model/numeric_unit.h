@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's numeric setting: extended precision, round to nearest with ties to even, and three
 // conditions that stop a computation. Invalid operation, division by zero and overflow raise

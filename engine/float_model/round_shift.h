@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one rounding step of the engine's own integer arithmetic: a significand of up to 128 bits,
 // held as two 64-bit words so that hosts without a 128-bit integer compute the same, shifted

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decimal separator: one character for the whole process, which the program sets from the
 // user's locale at start-up (the window again whenever the desktop announces a change of its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three constant tables of powers of ten that scaling by a power of ten multiplies or divides
 // by: kSmall[i] = 10^i (i < 32), kMedium[i] = 10^(32 i) and kLarge[i] = 10^(512 i).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // x * 10^k in the extended format, by the fixed sequence of table factors that both number
 // conversions share: the factor 10^(k mod 32) first, then 10^(32 ((k div 32) mod 16)), then

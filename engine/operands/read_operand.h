@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an operand field: its text converted by NumberFromText and stored into a double at once.
 // Throws EConvertError for a refused text and EOverflow when the value lies beyond the double

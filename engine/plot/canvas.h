@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws plot operations into a Bitmap the way a bitmap canvas with its default one-pixel solid
 // black pen and solid white brush does:

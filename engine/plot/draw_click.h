@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole "Draw" click without a window, for an area of width x height pixels:
 //   1. the operations of PlotAxes go to the sink;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 32-bit two's-complement pixel arithmetic that wraps around, as the axes' integer steps do.
 // Computed in unsigned arithmetic, where wrapping is defined; the conversion back to a signed

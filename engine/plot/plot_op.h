@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the complex-plane plot as drawing operations in integer pixel coordinates:
 // (0, 0) is the top-left pixel of a W x H area, x grows to the right and y downwards.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sink that keeps every operation it receives, in order, and passes each on to another sink
 // when given one (to list a click's operations while it is drawn).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the golden request/answer lines of batch_cases.txt through the built tool.
 
 #include <gtest/gtest.h>

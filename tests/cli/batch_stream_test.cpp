@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the golden file cannot hold: input bytes that are not valid UTF-8, and the answering of
 // each line before the next is sent.
 

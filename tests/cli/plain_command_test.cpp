@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain commands through the built tool: output, standard error and exit code.
 
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trig and draw commands through the built tool: output, standard error, exit code, and the
 // PNG picture, read back and compared pixel for pixel with the engine's bitmap of the same click.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the built quorvane-calc from a test. The child inherits the test's environment, so its
 // locale is whatever CTest set for the test (LC_ALL=C); the test binary never sets one itself.

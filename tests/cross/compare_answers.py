@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every build answered the request file byte for byte as the first one did.
 
 Usage: compare_answers.py REQUESTS OPS NAME=ANSWERS NAME=ANSWERS...

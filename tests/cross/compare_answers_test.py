@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The comparison of the cross check must catch what it is there for: a differing answer, a
 missing one, and a sample in which an operation never succeeded."""
 

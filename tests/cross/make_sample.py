@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a deterministic sample of quorvane-calc --batch requests, one JSON object a line.
 
 The same file goes through the native and the cross-built tools, whose answers must agree byte

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of a program: its accessible objects on the AT-SPI bus of an
 XSession, with their roles, names and descriptions."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed calculator, started on an X session and handled from outside only: keys and mouse
 through xdotool, field texts through the clipboard (or, where the focus must stay put, from the
 accessibility bus), windows through their titles."""

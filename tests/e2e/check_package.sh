@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build tree with CPack and checks that it holds the programs,
 # the desktop entry, the AppStream metadata, the icon in every size, the compressed man pages,
 # the changelog and the copyright file, that it depends on the libraries the programs link and

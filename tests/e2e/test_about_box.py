@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The About box seen from outside: modal over the main window, centred at its first showing,
 deaf to Esc, closed by Enter, its close box and Alt+F4, and shown again where it was dragged."""
 

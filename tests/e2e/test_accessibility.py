@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader reads of the windows: every field and button has a name and a
 description, the fields are named after the number and part they hold, and the picture area and
 the About box's logo are named too."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The buttons as a person uses them: operands typed into the fields, a click on the button, the
 output fields read back through the clipboard, and every error of the arithmetic, trigonometric
 and draw paths shown in the error box with its full stop while the output fields keep their texts."""

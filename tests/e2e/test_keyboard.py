@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard from outside: the tab order over all fourteen fields and buttons, arrow keys and
 Enter on a focused button, Enter in a field doing nothing, and the ways the program is ended."""
 

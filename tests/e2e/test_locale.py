@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a locale whose decimal separator is ",", the program reads and prints "0,5"; a point is
 then no separator, and the error names the text."""
 

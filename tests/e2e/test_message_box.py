@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The error box seen from outside: caption, text with its full stop, "OK" and Enter close it,
 the main window is locked while it is open and afterwards takes input again with the focus on
 the button that failed."""

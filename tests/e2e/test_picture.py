@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The picture area on the screen after "Draw": inside the bevel it is the engine's bitmap pixel
 for pixel (as quorvane-calc draws it), and on its outermost ring the bevel's two colours."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window's place and size on the desktop, and controls that keep their place relative to
 the window's top left corner when it is maximized."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X session for one group of end-to-end tests: Xvfb on a free display, openbox as the
 window manager, and the outside tools a person's hands stand in for (xdotool, xclip, import).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended arithmetic computes finite operands in integer arithmetic and hands the rest to
 // MPFR. Both paths must give the same bits and the same conditions, so every case here runs
 // through the public operation and through MPFR's general path. The operands are drawn to reach

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full-stop rule of the error messages, on texts the engine never produces: its own
 // messages all end in a letter.
 

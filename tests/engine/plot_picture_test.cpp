@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that whole clicks leave in the bitmap, checked pixel for pixel against the
 // picture drawn from the plot's description: frame, axes, tick marks and segment.
 #include <gtest/gtest.h>

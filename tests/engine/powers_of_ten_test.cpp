@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power-of-ten tables are generated; every entry is recomputed here with MPFR as the nearest
 // 64-bit-significand value to the exact power, ties to even.
 #include "number_text/powers_of_ten.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One text per answer, written the same way for the engine and for the reference, so that two
 // answers agree exactly when their texts are equal: bit patterns in hex, printed texts quoted,

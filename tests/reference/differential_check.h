@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The differential test: a fixed-seed sample of each kind of request must get the same answer,
 // to the bit and to the character, from the engine and from the x87 reference. The test itself

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long sample, run on its own (label "slow"): 5,000,000 requests of each kind, from a seed of
 // its own so that it does not repeat the default sample.
 #include "differential_check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a deterministic sample of requests of one kind through the engine and through the x87
 // reference and compares the answers exactly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Doubles for the differential sample, drawn so that the corners of reading, storing and printing
 // come up often: any bit pattern, subnormals, the neighbours of powers of ten and of two, the

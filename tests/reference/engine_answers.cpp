@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's side of the comparison: errors are caught here only to be compared.
 #include "answer_text.h"
 #include "complex/arithmetic_from_texts.h"

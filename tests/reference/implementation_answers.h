@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answers of the two implementations to each kind of request, as comparable texts
 // (answer_text.h). The engine's side calls the engine; the reference's side only the x87

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one source of randomness of the differential sample: a 64-bit Mersenne twister from a
 // fixed seed. The mapping to ranges is done here, by remainder, rather than by the standard

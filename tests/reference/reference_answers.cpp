@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference's side of the comparison: the x87 reference alone, no engine code.
 #include "answer_text.h"
 #include "implementation_answers.h"

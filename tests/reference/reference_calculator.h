@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic buttons on the x87 unit: the four operand texts are read and stored into
 // doubles one at a time (Num1Re, Num1Im, Num2Re, Num2Im), ResRe and then ResIm are evaluated in

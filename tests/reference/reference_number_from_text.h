@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text to extended value on the x87 unit, step by step as the calculator reads an operand:
 // leading spaces, an optional sign, digits and fraction digits folded into one accumulator

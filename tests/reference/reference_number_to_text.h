@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended value to text on the x87 unit, as the calculator prints a result: an 18-digit decimal
 // form computed in extended arithmetic (scaling by a power of ten, rounding to an integer with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // x * 10^k on the x87 unit, by the fixed sequence of table factors: 10^(k mod 32), then
 // 10^(32 ((k div 32) mod 16)), then 10^(512 (k div 512)), each product or quotient rounded to

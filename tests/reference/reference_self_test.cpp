@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 reference itself, checked against the calculator's documented examples before it is
 // trusted as the judge of the engine.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Trigonometric" and "Draw" buttons on the x87 unit, for the differential test. Operands are
 // read and stored into doubles one at a time, as the buttons read them; the first failing step

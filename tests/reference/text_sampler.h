@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts for the differential sample. Most are numbers of up to 40 digits in every shape the
 // syntax allows (signs, a separator anywhere, an exponent with or without sign, leading zeros),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs deterministic samples of trigonometric-form requests, draw clicks and bare arc tangents
 // through the engine and through the x87 reference and compares the answers exactly.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The differential test of the trigonometric form and the draw click, included from this folder's
 # CMakeLists.txt (so the reference's compile options apply here too).
 

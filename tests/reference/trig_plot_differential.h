@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The differential test of the trigonometric form and the draw click against the x87 reference;
 // each test program instantiates it with its seed and sample size.

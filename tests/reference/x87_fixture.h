@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests of this folder run only where `long double` is the x87 80-bit format, and only with
 // the unit in the reference's mode: 64-bit precision, round to nearest, every condition masked.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's x87 unit as the reference computes on it. On x86 Linux `long double` is the 80-bit
 // extended format and lives in the x87 registers, which round every addition, subtraction,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout and logo, its modality from the main window's "About" button, the
 // results of the ways to close it, and where it shows.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh folder and checks that the programs, the icon, the desktop
 # entry and the AppStream metadata are there.
 # Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -P check_install.cmake

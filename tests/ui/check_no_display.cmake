@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where no display can be opened; it must say so on standard error and end
 # with exit code 1 (not abort). Run as: cmake -DPROGRAM=<quorvane> -P check_no_display.cmake
 execute_process(

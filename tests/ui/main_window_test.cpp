@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven with real mouse and key events: its start-up state, the seven handlers
 // with their success and failure paths, the picture after "Draw", the keyboard rules and the
 // scrolling.

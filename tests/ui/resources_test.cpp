@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the Windows icon file and the icon the program shows both hold exactly
 // the red pixels of the fraction 2 - 3i over 7 + 8i on white.
 

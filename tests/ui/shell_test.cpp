@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: the title rule, the texts of both error boxes, the start-up sequence's
 // form creation and failure, the show request, the end of the loop and the locale notice.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the widget tests: a main() that makes the application object first, and a way to
 // act on a modal window (error box or About box) while the code that opened it waits for it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks of the start-up benchmark: the least a Qt Widgets program does to show a window
 // of the main window's size, built with the same compiler, flags and Qt as the calculator. With
 // WITH_TEXT the window also shows 20 widgets with text, labels, line edits and buttons as the

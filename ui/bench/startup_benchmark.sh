@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from launch to the main window being shown, and peak memory, of the
 # calculator next to two minimal Qt Widgets windows, an empty one and one with 20 widgets with
 # text, under a real X server (Xvfb, no window manager). Goal: at most 1.05 times the time of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: starts each program in turn on the X display, measures the time from launch to
 // the moment its first top-level window is mapped (shown), reads the process's peak resident
 // memory once the window is up, then closes the window as the desktop would

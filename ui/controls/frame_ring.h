@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-pixel three-dimensional ring along the outermost pixels of a rectangle, drawn as two open
 // polylines that each leave out their last point: (left, bottom) -> (left, top) -> (right, top) in

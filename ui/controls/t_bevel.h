@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lowered box bevel: a one-pixel frame along the control's outermost pixels, shadow on the
 // top and left, highlight on the right and bottom (frame_ring.h has the exact pixels). The inside

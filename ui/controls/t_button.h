@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button as the forms use it: it keeps the focus after a click; while it has the focus,
 // Enter (without Shift, Ctrl or Alt) clicks it, and the arrow keys move the focus to the next

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control without a window of its own. It paints its picture, if it has one, at its
 // top-left corner at the picture's own size, or stretched over the whole control when Stretch is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel in its parent's colour with two one-pixel rings: the outer one lowered (shadow on the
 // top and left, highlight on the right and bottom), the inner one raised (the other way round),

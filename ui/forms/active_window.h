@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a modal window is open the window that was active before loses its activation. When the
 // modal window closes, that window becomes active again, with the focus on the control that had

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of a sizeable form: a top-level scroll area over a client area that holds the
 // controls at their stored places. The client area never shrinks below the rectangle that holds

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binding a button's click to a form's handler. This is the one place where an error that a
 // handler lets escape is caught: Qt cannot carry an exception through its event loop, so the

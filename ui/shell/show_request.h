@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show request with which the desktop started the program. Windows passes one (the show
 // command of the start-up information); other desktops pass none, which is the default request.

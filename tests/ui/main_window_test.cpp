@@ -25,18 +25,8 @@ using namespace quorvane::ui;
 
 namespace {
 
-void setOperands(const QString& re1, const QString& im1, const QString& re2, const QString& im2) {
-  Form1->Num1Re->setText(re1);
-  Form1->Num1Im->setText(im1);
-  Form1->Num2Re->setText(re2);
-  Form1->Num2Im->setText(im2);
-}
-
-// A click as the desktop delivers it: through the window, so modality applies.
-void clickThroughWindow(QWidget* control) {
-  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    control->mapTo(Form1, control->rect().center()));
-}
+using test::clickThroughWindow;
+using test::setOperands;
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), key, modifiers);

@@ -8,7 +8,6 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "number_text/decimal_separator.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/session_end.h"

@@ -92,14 +92,14 @@ void engineDirectly(benchmark::State& state) {
   answerEach(state, [](const MixedRequest& request) {
     try {
       if (request.kind < 4) {
-        TCalcState calcState;
+        CalcState calcState;
         const auto& t = request.texts;
         benchmark::DoNotOptimize(
-            CalculateFromTexts(calcState, {t[0], t[1], t[2], t[3]}, kOperators[request.kind]));
+            calculateFromTexts(calcState, {t[0], t[1], t[2], t[3]}, kOperators[request.kind]));
       } else if (request.kind == 4) {
-        benchmark::DoNotOptimize(fpu::store(NumberFromText(request.texts[0])));
+        benchmark::DoNotOptimize(fpu::store(numberFromText(request.texts[0])));
       } else {
-        benchmark::DoNotOptimize(NumberToText(request.value));
+        benchmark::DoNotOptimize(numberToText(request.value));
       }
     } catch (const Exception& error) {
       // The batch answers these too; both sides pay for the same errors.

@@ -30,9 +30,9 @@ void cycleThrough(benchmark::State& state, const std::vector<Element>& elements,
   }
 }
 
-void numberToText(benchmark::State& state, const InputSet* inputs) {
+void printNumbers(benchmark::State& state, const InputSet* inputs) {
   cycleThrough(state, inputs->values,
-               [](double value) { benchmark::DoNotOptimize(NumberToText(value)); });
+               [](double value) { benchmark::DoNotOptimize(numberToText(value)); });
 }
 
 void snprintf15g(benchmark::State& state, const InputSet* inputs) {
@@ -44,9 +44,9 @@ void snprintf15g(benchmark::State& state, const InputSet* inputs) {
   });
 }
 
-void numberFromText(benchmark::State& state, const InputSet* inputs) {
+void readNumbers(benchmark::State& state, const InputSet* inputs) {
   cycleThrough(state, inputs->texts, [](const std::string& text) {
-    benchmark::DoNotOptimize(fpu::store(NumberFromText(text)));
+    benchmark::DoNotOptimize(fpu::store(numberFromText(text)));
   });
 }
 
@@ -58,9 +58,9 @@ void strtodBenchmark(benchmark::State& state, const InputSet* inputs) {
 
 void complexDivideText(benchmark::State& state,
                        const std::vector<std::array<std::string, 4>>& divisions) {
-  TCalcState calcState;
+  CalcState calcState;
   cycleThrough(state, divisions, [&calcState](const std::array<std::string, 4>& texts) {
-    benchmark::DoNotOptimize(CalculateFromTexts(calcState, {texts[0], texts[1], texts[2], texts[3]},
+    benchmark::DoNotOptimize(calculateFromTexts(calcState, {texts[0], texts[1], texts[2], texts[3]},
                                                 ArithmeticOperator::Divide));
   });
 }
@@ -80,9 +80,9 @@ void registerBenchmarks(const InputSet& inputs) {
   const auto named = [&inputs](const char* benchmarkName) {
     return std::string(benchmarkName) + "/" + inputs.name;
   };
-  benchmark::RegisterBenchmark(named("NumberToText").c_str(), numberToText, &inputs);
+  benchmark::RegisterBenchmark(named("numberToText").c_str(), printNumbers, &inputs);
   benchmark::RegisterBenchmark(named("snprintf_15g").c_str(), snprintf15g, &inputs);
-  benchmark::RegisterBenchmark(named("NumberFromText").c_str(), numberFromText, &inputs);
+  benchmark::RegisterBenchmark(named("numberFromText").c_str(), readNumbers, &inputs);
   benchmark::RegisterBenchmark(named("strtod").c_str(), strtodBenchmark, &inputs);
   benchmark::RegisterBenchmark(
       named("ComplexDivideText").c_str(),

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-bench: checks the engine's answers on the bench inputs, then times them (Google
-// Benchmark flags apply, e.g. --benchmark_filter=NumberToText). Exits with 1 and lists the
+// Benchmark flags apply, e.g. --benchmark_filter=numberToText). Exits with 1 and lists the
 // disagreements when a check fails, before anything is timed.
 #include <benchmark/benchmark.h>
 

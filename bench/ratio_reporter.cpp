@@ -49,7 +49,7 @@ void RatioReporter::Finalize() {
   };
   for (const std::string set : kInputSetNames) {
     const std::pair<std::string, std::string> ratios[] = {
-        {"NumberToText/" + set, "snprintf_15g/" + set}, {"NumberFromText/" + set, "strtod/" + set}};
+        {"numberToText/" + set, "snprintf_15g/" + set}, {"numberFromText/" + set, "strtod/" + set}};
     const char* targets[] = {"1.5x", "3x"};
     for (int i = 0; i < 2; ++i) {
       const auto& [numerator, denominator] = ratios[i];

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console report followed by the ratios the README quotes, per input set:
-//   NumberToText / snprintf_15g     target at most 1.5
-//   NumberFromText / strtod         target at most 3
+//   numberToText / snprintf_15g     target at most 1.5
+//   numberFromText / strtod         target at most 3
 // and the time of ComplexDivideText, target under 5 microseconds. The ratios are printed, never
 // judged: timing depends on the machine.
 

@@ -98,7 +98,7 @@ std::string textMismatch(double value, const std::string& text) {
   if (nearHalfUnit(value) && adjacent(parseFifteenDigits(text), parseFifteenDigits(expected))) {
     return "";
   }
-  return "NumberToText(" + printed("%a", value) + ") = \"" + text + "\", \"%.15g\" gives \"" +
+  return "numberToText(" + printed("%a", value) + ") = \"" + text + "\", \"%.15g\" gives \"" +
          expected + "\"";
 }
 
@@ -107,7 +107,7 @@ std::string readMismatch(const std::string& text) {
   std::string error;
   double stored = 0.0;
   try {
-    stored = fpu::store(NumberFromText(text));
+    stored = fpu::store(numberFromText(text));
   } catch (const Exception& e) {
     error = e.className();
   }
@@ -116,7 +116,7 @@ std::string readMismatch(const std::string& text) {
        std::bit_cast<std::uint64_t>(stored) == std::bit_cast<std::uint64_t>(expected.re))) {
     return "";
   }
-  return "NumberFromText(\"" + text + "\") stored " +
+  return "numberFromText(\"" + text + "\") stored " +
          (error.empty() ? printed("%a", stored) : error) + ", the reference " +
          (expected.error.empty() ? printed("%a", expected.re) : expected.error);
 }
@@ -125,18 +125,18 @@ std::string divisionMismatch(const std::array<std::string, 4>& texts) {
   const ReferenceOutcome expected = referenceDivideTexts(texts);
   std::string description =
       "(" + texts[0] + " + i " + texts[1] + ") / (" + texts[2] + " + i " + texts[3] + "): ";
-  TCalcState state;
+  CalcState state;
   try {
-    const ResultTexts result = CalculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
+    const ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
                                                   ArithmeticOperator::Divide);
     if (!expected.error.empty()) return description + "no error, the reference " + expected.error;
-    if (std::bit_cast<std::uint64_t>(state.ResRe) != std::bit_cast<std::uint64_t>(expected.re) ||
-        std::bit_cast<std::uint64_t>(state.ResIm) != std::bit_cast<std::uint64_t>(expected.im)) {
-      return description + printed("%a", state.ResRe) + " + i " + printed("%a", state.ResIm) +
+    if (std::bit_cast<std::uint64_t>(state.resRe) != std::bit_cast<std::uint64_t>(expected.re) ||
+        std::bit_cast<std::uint64_t>(state.resIm) != std::bit_cast<std::uint64_t>(expected.im)) {
+      return description + printed("%a", state.resRe) + " + i " + printed("%a", state.resIm) +
              ", the reference " + printed("%a", expected.re) + " + i " + printed("%a", expected.im);
     }
-    const std::string textError = textMismatch(state.ResRe, result.re);
-    return textError.empty() ? textMismatch(state.ResIm, result.im) : textError;
+    const std::string textError = textMismatch(state.resRe, result.re);
+    return textError.empty() ? textMismatch(state.resIm, result.im) : textError;
   } catch (const Exception& e) {
     if (e.className() == expected.error) return "";
     return description + std::string(e.className()) + ", the reference " +
@@ -154,7 +154,7 @@ void noteIfMismatch(std::vector<std::string>& mismatches, const std::string& inp
 std::vector<std::string> checkResults(const InputSet& inputs) {
   std::vector<std::string> mismatches;
   for (const double value : inputs.values) {
-    noteIfMismatch(mismatches, inputs.name, textMismatch(value, NumberToText(value)));
+    noteIfMismatch(mismatches, inputs.name, textMismatch(value, numberToText(value)));
   }
   for (const std::string& text : inputs.texts) {
     noteIfMismatch(mismatches, inputs.name, readMismatch(text));

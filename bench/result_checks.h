@@ -3,11 +3,11 @@
 #pragma once
 // Before anything is timed, the engine's answers on the bench inputs are compared with answers
 // found without it, so that a benchmark that computes garbage fast fails loudly:
-//   NumberToText    against the C library's "%.15g" (the same layout rules, an exponent written
+//   numberToText    against the C library's "%.15g" (the same layout rules, an exponent written
 //                   differently); they may differ only by one unit in the 15th digit, and only
 //                   where the exact digits 16 to 20 lie within 0.2 percent of a half unit, where
 //                   the engine's two-stage rounding in extended precision can go the other way;
-//   NumberFromText  with its store into a double, against the reference evaluation, bit for bit;
+//   numberFromText  with its store into a double, against the reference evaluation, bit for bit;
 //   the division    from texts, against the reference evaluation: the same error class, or the
 //                   same stored results bit for bit and texts that pass the check above.
 

@@ -10,8 +10,8 @@ namespace {
 
 Json calculate(const Request& request, Json& /*errorDetails*/) {
   const std::vector<std::string> texts = request.texts("texts", kArithmeticOperandCount);
-  TCalcState state;
-  const ResultTexts result = CalculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
+  CalcState state;
+  const ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
                                                 arithmeticOperatorNamed(request.op()));
   return {{"re", result.re}, {"im", result.im}};
 }

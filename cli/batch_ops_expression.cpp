@@ -15,7 +15,7 @@ Json evaluate(const Request& request, Json& /*errorDetails*/) {
   static ExpressionSession session;
   const ExpressionAnswer answer = session.evaluate(request.text("text"));
   if (answer.trig) return {{"text", answer.text}};
-  return {{"re", NumberToText(answer.value.re)}, {"im", NumberToText(answer.value.im)}};
+  return {{"re", numberToText(answer.value.re)}, {"im", numberToText(answer.value.im)}};
 }
 
 }  // namespace

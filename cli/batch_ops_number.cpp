@@ -18,7 +18,7 @@ namespace {
 // The value the conversion gives and the double an operand field stores it as. A value beyond
 // the double range fails at the store; the answer then still shows the converted value.
 Json parseNumber(const Request& request, Json& errorDetails) {
-  const Extended value = NumberFromText(request.text("text"));
+  const Extended value = numberFromText(request.text("text"));
   errorDetails["extended"] = extendedToHex(value);
   const double stored = fpu::store(value);
   return {{"extended", extendedToHex(value)}, {"double", doubleToHex(stored)}};
@@ -27,7 +27,7 @@ Json parseNumber(const Request& request, Json& errorDetails) {
 // Any 64 bits: an infinity or a NaN prints as the printer's INF, -INF or NAN.
 Json formatNumber(const Request& request, Json& /*errorDetails*/) {
   const double value = std::bit_cast<double>(request.bits64("double"));
-  return {{"text", NumberToText(value)}};
+  return {{"text", numberToText(value)}};
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 Json trig(const Request& request, Json& /*errorDetails*/) {
   const std::vector<std::string> texts = request.texts("texts", 2);
-  TCalcState state;
-  return {{"text", TrigFormFromTexts(state, texts[0], texts[1])}};
+  CalcState state;
+  return {{"text", trigFormFromTexts(state, texts[0], texts[1])}};
 }
 
 // Writes each operation into the array "ops" of an answer's members as it is applied, so the
@@ -26,9 +26,9 @@ Json trig(const Request& request, Json& /*errorDetails*/) {
 class JsonSink : public PlotSink {
  public:
   explicit JsonSink(Json& members) : members_(members) { members_["ops"] = Json::array(); }
-  void apply(const TPlotOp& op) override {
+  void apply(const PlotOp& op) override {
     Json entry = {std::string(plotOpName(op.kind)), op.x1, op.y1};
-    if (op.kind == TPlotOp::Kind::Rectangle) {
+    if (op.kind == PlotOp::Kind::Rectangle) {
       entry.push_back(op.x2);
       entry.push_back(op.y2);
     }
@@ -44,8 +44,8 @@ Json draw(const Request& request, Json& errorDetails) {
   const std::int32_t height = request.int32("height");
   const std::vector<std::string> texts = request.texts("texts", 4);
   JsonSink sink(errorDetails);
-  TCalcState state;
-  DrawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
+  CalcState state;
+  drawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
   return {{"ops", std::move(errorDetails["ops"])}};
 }
 

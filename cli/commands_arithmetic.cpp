@@ -9,8 +9,8 @@ namespace quorvane::cli {
 namespace {
 
 std::string calculate(std::string_view name, std::span<const std::string> operands) {
-  TCalcState state;
-  const ResultTexts result = CalculateFromTexts(
+  CalcState state;
+  const ResultTexts result = calculateFromTexts(
       state, {operands[0], operands[1], operands[2], operands[3]}, arithmeticOperatorNamed(name));
   return result.re + " " + result.im;
 }

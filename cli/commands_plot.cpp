@@ -27,15 +27,15 @@ constexpr std::string_view kOutputOption = "--output";
 
 void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
           std::ostream& out) {
-  TCalcState state;
-  out << TrigFormFromTexts(state, operands[0], operands[1]) << '\n';
+  CalcState state;
+  out << trigFormFromTexts(state, operands[0], operands[1]) << '\n';
 }
 
 // Prints each operation as it is applied, then hands it on to the canvas.
 class PrintingSink : public PlotSink {
  public:
   PrintingSink(std::ostream& out, PlotSink& next) : out_(out), next_(next) {}
-  void apply(const TPlotOp& op) override {
+  void apply(const PlotOp& op) override {
     out_ << plotOpLine(op) << '\n';
     next_.apply(op);
   }
@@ -70,9 +70,9 @@ void draw(std::span<const std::string> operands, const CommandOptions& options, 
   Canvas canvas(bitmap);
   PrintingSink printer(out, canvas);
   PlotSink& sink = pictureOnStandardOutput ? static_cast<PlotSink&>(canvas) : printer;
-  TCalcState state;
+  CalcState state;
   // A failed click throws from here, before any picture is written.
-  DrawClick(state, sink, area.width, area.height,
+  drawClick(state, sink, area.width, area.height,
             {operands[0], operands[1], operands[2], operands[3]});
   if (!output) return;
   if (pictureOnStandardOutput) {

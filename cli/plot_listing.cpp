@@ -4,22 +4,22 @@
 
 namespace quorvane::cli {
 
-std::string_view plotOpName(TPlotOp::Kind kind) {
+std::string_view plotOpName(PlotOp::Kind kind) {
   switch (kind) {
-    case TPlotOp::Kind::Rectangle:
+    case PlotOp::Kind::Rectangle:
       return "Rectangle";
-    case TPlotOp::Kind::MoveToEx:
+    case PlotOp::Kind::MoveToEx:
       return "MoveToEx";
-    case TPlotOp::Kind::LineTo:
+    case PlotOp::Kind::LineTo:
       return "LineTo";
   }
   return "?";
 }
 
-std::string plotOpLine(const TPlotOp& op) {
+std::string plotOpLine(const PlotOp& op) {
   std::string line =
       std::string(plotOpName(op.kind)) + " " + std::to_string(op.x1) + " " + std::to_string(op.y1);
-  if (op.kind == TPlotOp::Kind::Rectangle) {
+  if (op.kind == PlotOp::Kind::Rectangle) {
     line += " " + std::to_string(op.x2) + " " + std::to_string(op.y2);
   }
   return line;

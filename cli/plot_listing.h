@@ -10,9 +10,9 @@
 
 namespace quorvane::cli {
 
-std::string_view plotOpName(TPlotOp::Kind kind);
+std::string_view plotOpName(PlotOp::Kind kind);
 
 // "Rectangle 0 0 321 273", "MoveToEx 0 136", "LineTo 321 136".
-std::string plotOpLine(const TPlotOp& op);
+std::string plotOpLine(const PlotOp& op);
 
 }  // namespace quorvane::cli

@@ -79,10 +79,10 @@ struct Outcome {
 };
 
 Outcome calculate(const std::array<std::string_view, 4>& t, ArithmeticOperator op) {
-  quorvane::TCalcState state;
+  quorvane::CalcState state;
   try {
     quorvane::ResultTexts results =
-        quorvane::CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+        quorvane::calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
     return {true, std::move(results.re), std::move(results.im), {}, {}};
   } catch (const quorvane::Exception& error) {
     return {false, {}, {}, std::string(error.className()), std::string(error.message())};
@@ -119,7 +119,7 @@ void checkError(const Case& c, const Outcome& outcome) {
 void checkResultsReadBack(const Case& c, const Outcome& outcome) {
   for (const std::string& text : {outcome.re, outcome.im}) {
     try {
-      quorvane::NumberFromText(text, c.separator);
+      quorvane::numberFromText(text, c.separator);
     } catch (const quorvane::EConvertError&) {
       fail("a result text reads back", outcome.describe());
     }

@@ -13,7 +13,7 @@
 //
 // The click must apply its operations and return or throw one of the system's errors, never
 // anything else, and:
-//   - the first 49 operations are those of PlotAxes; a success applies 51, an error 49 or 50, and
+//   - the first 49 operations are those of plotAxes; a success applies 51, an error 49 or 50, and
 //     only the end point's EInvalidOp comes after the 50th;
 //   - a refusal quotes one of the four texts; the numeric errors carry their fixed messages;
 //   - a successful segment never wraps around: each of its points lies on the side of the centre
@@ -44,7 +44,7 @@ namespace {
 using quorvane::Bitmap;
 using quorvane::kBlack;
 using quorvane::kWhite;
-using quorvane::TPlotOp;
+using quorvane::PlotOp;
 using quorvane::fuzz::fail;
 using quorvane::fuzz::printable;
 using quorvane::fuzz::require;
@@ -83,8 +83,8 @@ Case caseFromInput(std::string_view input) {
 }
 
 struct Outcome {
-  quorvane::TCalcState state;
-  std::vector<TPlotOp> ops;
+  quorvane::CalcState state;
+  std::vector<PlotOp> ops;
   std::string errorClass;  // empty on success
   std::string message;
 };
@@ -94,7 +94,7 @@ Outcome click(const Case& c, Bitmap& bitmap) {
   quorvane::PlotRecorder recorder(canvas);
   Outcome outcome;
   try {
-    quorvane::DrawClick(outcome.state, recorder, c.width, c.height,
+    quorvane::drawClick(outcome.state, recorder, c.width, c.height,
                         {c.texts[0], c.texts[1], c.texts[2], c.texts[3]});
   } catch (const quorvane::Exception& error) {
     outcome.errorClass = error.className();
@@ -129,22 +129,22 @@ void checkSegmentSides(const Case& c, const Outcome& outcome) {
   const std::int64_t mx = c.width / 2;
   const std::int64_t my = c.height / 2;
   const std::int32_t scale = c.width / 10 - 1;
-  const quorvane::TCalcState& s = outcome.state;
-  const TPlotOp& start = outcome.ops[49];
-  const TPlotOp& end = outcome.ops[50];
-  requireSide(start.x1 - mx, s.Re1, scale, "start x");
-  requireSide(my - start.y1, s.Im1, scale, "start y");
-  requireSide(end.x1 - mx, s.Re2, scale, "end x");
-  requireSide(my - end.y1, s.Im2, scale, "end y");
+  const quorvane::CalcState& s = outcome.state;
+  const PlotOp& start = outcome.ops[49];
+  const PlotOp& end = outcome.ops[50];
+  requireSide(start.x1 - mx, s.re1, scale, "start x");
+  requireSide(my - start.y1, s.im1, scale, "start y");
+  requireSide(end.x1 - mx, s.re2, scale, "end x");
+  requireSide(my - end.y1, s.im2, scale, "end y");
 }
 
 void checkOperations(const Case& c, const Outcome& outcome) {
   const std::string detail = outcome.errorClass + " " + printable(outcome.message) + " after " +
                              std::to_string(outcome.ops.size()) + " operations";
-  const std::vector<TPlotOp> axes = quorvane::PlotAxes(c.width, c.height);
+  const std::vector<PlotOp> axes = quorvane::plotAxes(c.width, c.height);
   require(outcome.ops.size() >= axes.size() &&
               std::equal(axes.begin(), axes.end(), outcome.ops.begin()),
-          "the click starts with the operations of PlotAxes", detail);
+          "the click starts with the operations of plotAxes", detail);
   const std::size_t count = outcome.ops.size();
   if (outcome.errorClass.empty()) {
     require(count == 51, "a successful click applies 51 operations", detail);
@@ -161,7 +161,7 @@ void checkOperations(const Case& c, const Outcome& outcome) {
     fail("no other error class is raised", detail);
   }
   if (count > 49) {
-    require(outcome.ops[49].kind == TPlotOp::Kind::MoveToEx, "the segment starts with MoveToEx",
+    require(outcome.ops[49].kind == PlotOp::Kind::MoveToEx, "the segment starts with MoveToEx",
             detail);
   }
   if (count == 51) checkSegmentSides(c, outcome);
@@ -184,8 +184,8 @@ void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {
     if (bitmap.pixel(w / 2, y) != kBlack) fail("the imaginary axis is black", std::to_string(y));
   }
   if (outcome.ops.size() == 51) {
-    const TPlotOp& start = outcome.ops[49];
-    const TPlotOp& end = outcome.ops[50];
+    const PlotOp& start = outcome.ops[49];
+    const PlotOp& end = outcome.ops[50];
     const bool empty = start.x1 == end.x1 && start.y1 == end.y1;
     if (!empty && bitmap.contains(start.x1, start.y1)) {
       require(bitmap.pixel(start.x1, start.y1) == kBlack, "the segment's first pixel is black",

@@ -47,7 +47,7 @@ struct Outcome {
 
 Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
   try {
-    return {true, quorvane::EvaluateExpression(text, ans), {}, {}};
+    return {true, quorvane::evaluateExpression(text, ans), {}, {}};
   } catch (const quorvane::ESyntaxError& error) {
     require(error.column() >= 1 && error.column() <= text.size() + 1, "the column is in the text",
             printable(text) + " " + std::string(error.message()));
@@ -61,8 +61,8 @@ Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
 
 std::string describe(const Outcome& outcome) {
   if (outcome.succeeded) {
-    return quorvane::NumberToText(outcome.answer.value.re) + " " +
-           quorvane::NumberToText(outcome.answer.value.im);
+    return quorvane::numberToText(outcome.answer.value.re) + " " +
+           quorvane::numberToText(outcome.answer.value.im);
   }
   return outcome.errorClass + " " + printable(outcome.message);
 }
@@ -101,7 +101,7 @@ ArithmeticOperator operatorFromByte(char c) {
 bool isNumberToken(std::string_view text) {
   if (text.find(' ') != std::string_view::npos) return false;
   try {
-    quorvane::NumberFromText(text);
+    quorvane::numberFromText(text);
     return true;
   } catch (const quorvane::EConvertError&) {
     return false;
@@ -109,11 +109,11 @@ bool isNumberToken(std::string_view text) {
 }
 
 Outcome byButton(const std::array<std::string_view, 4>& t, ArithmeticOperator op) {
-  quorvane::TCalcState state;
+  quorvane::CalcState state;
   try {
-    quorvane::CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+    quorvane::calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
     Outcome outcome{true, {}, {}, {}};
-    outcome.answer.value = {state.ResRe, state.ResIm};
+    outcome.answer.value = {state.resRe, state.resIm};
     return outcome;
   } catch (const quorvane::Exception& error) {
     return {false, {}, std::string(error.className()), std::string(error.message())};

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// NumberFromText on arbitrary bytes. Besides not crashing and not hanging on long texts
+// numberFromText on arbitrary bytes. Besides not crashing and not hanging on long texts
 // (libFuzzer's -timeout), every text must behave consistently:
 //   - it is either accepted or refused with EConvertError quoting the whole text, nothing else;
 //   - an accepted value is a finite, canonical extended pattern, the same on a second conversion;
@@ -33,7 +33,7 @@ struct Outcome {
 
 Outcome convert(std::string_view text, char separator) {
   try {
-    return {true, quorvane::NumberFromText(text, separator), {}};
+    return {true, quorvane::numberFromText(text, separator), {}};
   } catch (const quorvane::EConvertError& error) {
     return {false, {}, std::string(error.message())};
   }

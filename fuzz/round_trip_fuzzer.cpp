@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every finite double printed by NumberToText is accepted by NumberFromText under the same
+// Every finite double printed by numberToText is accepted by numberFromText under the same
 // separator, and the double that the parsed value stores as prints as the same text (15 digits do
 // not tell every double apart, so the double itself may differ; -0 prints "0" and comes back as
 // +0). The one exception is the text of the few largest doubles, 1.79769313486232E308, whose value
@@ -60,14 +60,14 @@ std::string describe(double value, const std::string& text, Extended parsed) {
 
 Extended parsePrinted(double value, const std::string& text, char separator) {
   try {
-    return quorvane::NumberFromText(text, separator);
+    return quorvane::numberFromText(text, separator);
   } catch (const quorvane::EConvertError&) {
     fail("a printed text is accepted", describe(value, text, {}));
   }
 }
 
 void checkRoundTrip(double value, char separator) {
-  const std::string text = quorvane::NumberToText(value, separator);
+  const std::string text = quorvane::numberToText(value, separator);
   // A sign, 15 digits, the separator, "E", "-" and three exponent digits.
   require(text.size() <= 22, "a double prints in at most 22 characters", printable(text));
   const Extended parsed = parsePrinted(value, text, separator);
@@ -82,7 +82,7 @@ void checkRoundTrip(double value, char separator) {
     return;
   }
   require(!beyondRange, "a value beyond the double range overflows at the store", detail);
-  const std::string reprinted = quorvane::NumberToText(stored, separator);
+  const std::string reprinted = quorvane::numberToText(stored, separator);
   require(reprinted == text, "the stored double prints as the same text",
           detail + ", reprinted " + printable(reprinted));
 }

@@ -15,7 +15,7 @@
 namespace quorvane::ui {
 
 TForm1* Form1 = nullptr;
-TCalcState CalcState;
+CalcState calcState;
 
 namespace {
 
@@ -36,7 +36,7 @@ OperandStrings operandStrings(const TForm1& form) {
 
 // Both result fields are written only once both parts have been computed and printed.
 void showArithmetic(TForm1& form, ArithmeticOperator op) {
-  const ResultTexts result = CalculateFromTexts(CalcState, operandStrings(form).views(), op);
+  const ResultTexts result = calculateFromTexts(calcState, operandStrings(form).views(), op);
   writeFieldText(*form.ResultRe, QString::fromStdString(result.re));
   writeFieldText(*form.ResultIm, QString::fromStdString(result.im));
 }
@@ -75,7 +75,7 @@ void TForm1::ButtonDivClick(QObject* /*Sender*/) {
 void TForm1::Button1Click(QObject* /*Sender*/) {
   const std::string re = Num1Re->text().toStdString();
   const std::string im = Num1Im->text().toStdString();
-  writeFieldText(*TrigResult1, QString::fromStdString(TrigFormFromTexts(CalcState, re, im)));
+  writeFieldText(*TrigResult1, QString::fromStdString(trigFormFromTexts(calcState, re, im)));
 }
 
 // The frame, axes and tick marks are drawn before any field is converted, so they stay on the
@@ -84,7 +84,7 @@ void TForm1::DrawButtonClick(QObject* /*Sender*/) {
   const int width = Image1->width();
   const int height = Image1->height();
   quorvane::Canvas& canvas = Image1->Canvas();
-  DrawClick(CalcState, canvas, width, height, operandStrings(*this).views());
+  drawClick(calcState, canvas, width, height, operandStrings(*this).views());
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {

@@ -31,6 +31,6 @@ class TForm1 : public TScrollingForm, public ::Ui::TForm1 {
 extern TForm1* Form1;
 
 // The handlers' shared scratch record; every handler fills afresh what it uses.
-extern TCalcState CalcState;
+extern CalcState calcState;
 
 }  // namespace quorvane::ui

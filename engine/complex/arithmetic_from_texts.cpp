@@ -8,27 +8,26 @@
 
 namespace quorvane {
 
-ResultTexts CalculateFromTexts(TCalcState& state, const OperandTexts& texts,
-                               ArithmeticOperator op) {
-  state.Re1 = ReadOperand(texts.num1Re);
-  state.Im1 = ReadOperand(texts.num1Im);
-  state.Re2 = ReadOperand(texts.num2Re);
-  state.Im2 = ReadOperand(texts.num2Im);
+ResultTexts calculateFromTexts(CalcState& state, const OperandTexts& texts, ArithmeticOperator op) {
+  state.re1 = readOperand(texts.num1Re);
+  state.im1 = readOperand(texts.num1Im);
+  state.re2 = readOperand(texts.num2Re);
+  state.im2 = readOperand(texts.num2Im);
   switch (op) {
     case ArithmeticOperator::Add:
-      ComplexAdd(state);
+      complexAdd(state);
       break;
     case ArithmeticOperator::Subtract:
-      ComplexSubtract(state);
+      complexSubtract(state);
       break;
     case ArithmeticOperator::Multiply:
-      ComplexMultiply(state);
+      complexMultiply(state);
       break;
     case ArithmeticOperator::Divide:
-      ComplexDivide(state);
+      complexDivide(state);
       break;
   }
-  return {NumberToText(state.ResRe), NumberToText(state.ResIm)};
+  return {numberToText(state.resRe), numberToText(state.resIm)};
 }
 
 }  // namespace quorvane

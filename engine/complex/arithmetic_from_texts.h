@@ -3,7 +3,7 @@
 #pragma once
 // The whole read-compute-write sequence of an arithmetic button, without a window: the four
 // operand texts are converted and stored into the state in the order Num1Re, Num1Im, Num2Re,
-// Num2Im, the operation computes ResRe and ResIm, and both are printed with NumberToText.
+// Num2Im, the operation computes resRe and resIm, and both are printed with numberToText.
 // Throws what the conversions and the operation throw; the result texts exist only on success.
 
 #include <string>
@@ -20,6 +20,6 @@ struct ResultTexts {
   std::string im;
 };
 
-ResultTexts CalculateFromTexts(TCalcState& state, const OperandTexts& texts, ArithmeticOperator op);
+ResultTexts calculateFromTexts(CalcState& state, const OperandTexts& texts, ArithmeticOperator op);
 
 }  // namespace quorvane

@@ -7,13 +7,13 @@
 
 namespace quorvane {
 
-struct TCalcState {
-  double Re1 = 0.0;
-  double Im1 = 0.0;
-  double Re2 = 0.0;
-  double Im2 = 0.0;
-  double ResRe = 0.0;
-  double ResIm = 0.0;
+struct CalcState {
+  double re1 = 0.0;
+  double im1 = 0.0;
+  double re2 = 0.0;
+  double im2 = 0.0;
+  double resRe = 0.0;
+  double resIm = 0.0;
 };
 
 }  // namespace quorvane

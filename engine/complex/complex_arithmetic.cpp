@@ -20,32 +20,32 @@ Extended productSum(double a, double b, double c, double d) {
 
 }  // namespace
 
-void ComplexAdd(TCalcState& s) {
-  s.ResRe = store(fpu::add(load(s.Re1), load(s.Re2)));
-  s.ResIm = store(fpu::add(load(s.Im1), load(s.Im2)));
+void complexAdd(CalcState& s) {
+  s.resRe = store(fpu::add(load(s.re1), load(s.re2)));
+  s.resIm = store(fpu::add(load(s.im1), load(s.im2)));
 }
 
-void ComplexSubtract(TCalcState& s) {
-  s.ResRe = store(fpu::subtract(load(s.Re1), load(s.Re2)));
-  s.ResIm = store(fpu::subtract(load(s.Im1), load(s.Im2)));
+void complexSubtract(CalcState& s) {
+  s.resRe = store(fpu::subtract(load(s.re1), load(s.re2)));
+  s.resIm = store(fpu::subtract(load(s.im1), load(s.im2)));
 }
 
-void ComplexMultiply(TCalcState& s) {
-  s.ResRe = store(productDifference(s.Re1, s.Re2, s.Im1, s.Im2));
-  s.ResIm = store(productSum(s.Im1, s.Re2, s.Re1, s.Im2));
+void complexMultiply(CalcState& s) {
+  s.resRe = store(productDifference(s.re1, s.re2, s.im1, s.im2));
+  s.resIm = store(productSum(s.im1, s.re2, s.re1, s.im2));
 }
 
-void ComplexDivide(TCalcState& s) {
+void complexDivide(CalcState& s) {
   // The conjugate of z2; the negation is exact.
-  const double a = s.Re2;
-  const double b = -s.Im2;
+  const double a = s.re2;
+  const double b = -s.im2;
   // Numerators and denominator are rounded to double before the division, so each of them can
   // overflow or underflow on its own even when the quotient is an ordinary number.
-  const double numeratorRe = store(productDifference(s.Re1, a, s.Im1, b));
-  const double numeratorIm = store(productSum(s.Im1, a, s.Re1, b));
-  const double denominator = store(productSum(s.Re2, s.Re2, s.Im2, s.Im2));
-  s.ResRe = store(fpu::divide(load(numeratorRe), load(denominator)));
-  s.ResIm = store(fpu::divide(load(numeratorIm), load(denominator)));
+  const double numeratorRe = store(productDifference(s.re1, a, s.im1, b));
+  const double numeratorIm = store(productSum(s.im1, a, s.re1, b));
+  const double denominator = store(productSum(s.re2, s.re2, s.im2, s.im2));
+  s.resRe = store(fpu::divide(load(numeratorRe), load(denominator)));
+  s.resIm = store(fpu::divide(load(numeratorIm), load(denominator)));
 }
 
 }  // namespace quorvane

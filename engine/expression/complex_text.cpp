@@ -6,11 +6,11 @@
 
 namespace quorvane {
 
-std::string ComplexToText(ComplexValue value) {
-  if (value.im == 0.0) return NumberToText(value.re);
-  std::string imaginary = NumberToText(value.im) + "i";
+std::string complexToText(ComplexValue value) {
+  if (value.im == 0.0) return numberToText(value.re);
+  std::string imaginary = numberToText(value.im) + "i";
   if (value.re == 0.0) return imaginary;
-  std::string text = NumberToText(value.re);
+  std::string text = numberToText(value.re);
   if (imaginary.front() != '-') text += '+';
   return text + imaginary;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A complex value as an answer text: RE+IMi or RE-IMi, each part printed by NumberToText with the
+// A complex value as an answer text: RE+IMi or RE-IMi, each part printed by numberToText with the
 // decimal separator in force. A zero part (of either sign) is left out, unless both are zero,
 // which prints "0": 3, 2i, -5+10i, 0.44-0.08i, 1E-5i. Read back as an expression under the same
 // separator, the text gives the two printed numbers as stored doubles. Never throws.
@@ -12,6 +12,6 @@
 
 namespace quorvane {
 
-std::string ComplexToText(ComplexValue value);
+std::string complexToText(ComplexValue value);
 
 }  // namespace quorvane

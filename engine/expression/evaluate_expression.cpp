@@ -25,29 +25,29 @@ bool isNumber(Step kind) {
 std::vector<double> readNumbers(const ExpressionProgram& program) {
   std::vector<double> numbers;
   for (const ExpressionStep& step : program.steps) {
-    if (isNumber(step.kind)) numbers.push_back(ReadOperand(step.text));
+    if (isNumber(step.kind)) numbers.push_back(readOperand(step.text));
   }
   return numbers;
 }
 
 // One operator, through the record as a button click fills it.
 ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
-  TCalcState state{a.re, a.im, b.re, b.im};
+  CalcState state{a.re, a.im, b.re, b.im};
   switch (kind) {
     case Step::Add:
-      ComplexAdd(state);
+      complexAdd(state);
       break;
     case Step::Subtract:
-      ComplexSubtract(state);
+      complexSubtract(state);
       break;
     case Step::Multiply:
-      ComplexMultiply(state);
+      complexMultiply(state);
       break;
     default:
-      ComplexDivide(state);
+      complexDivide(state);
       break;
   }
-  return {state.ResRe, state.ResIm};
+  return {state.resRe, state.resIm};
 }
 
 ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
@@ -83,10 +83,10 @@ ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
 
 }  // namespace
 
-ExpressionAnswer EvaluateExpression(std::string_view text, ComplexValue ans) {
-  const ExpressionProgram program = ParseExpression(text, decimalSeparator());
+ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans) {
+  const ExpressionProgram program = parseExpression(text, decimalSeparator());
   const ComplexValue value = run(program, ans);
-  return {value, program.trig ? TrigForm(value.re, value.im) : ComplexToText(value), program.trig};
+  return {value, program.trig ? trigForm(value.re, value.im) : complexToText(value), program.trig};
 }
 
 }  // namespace quorvane

@@ -186,7 +186,7 @@ class Parser {
 
 }  // namespace
 
-ExpressionProgram ParseExpression(std::string_view text, char separator) {
+ExpressionProgram parseExpression(std::string_view text, char separator) {
   return Parser(text, separator).run();
 }
 

@@ -45,6 +45,6 @@ struct ExpressionProgram {
   bool trig = false;  // the whole expression was trig( )
 };
 
-ExpressionProgram ParseExpression(std::string_view text, char separator);
+ExpressionProgram parseExpression(std::string_view text, char separator);
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@
 //
 // A number is a run in the shape of a number text: digits and decimal separators, then
 // optionally "E" or "e", an optional sign and digits. The run is only delimited here; whether it
-// is a number at all (a second separator, an exponent too long) is for NumberFromText to judge,
+// is a number at all (a second separator, an exponent too long) is for numberFromText to judge,
 // so the language reads exactly the texts that an operand field reads. A number immediately
 // followed by the name "i" is an imaginary number. Names are a letter or "_" followed by letters,
 // digits and "_"; "i", "ans" and "trig" have a meaning, any other is an Unknown token. A byte that

@@ -55,7 +55,7 @@ double store(Extended x) {
 
 }  // namespace fpu
 
-std::int64_t TruncToInt64(Extended x) {
+std::int64_t truncToInt64(Extended x) {
   bool inRange = true;
   const std::int64_t result = truncateToInt64(x, inRange);
   FloatStatus status;

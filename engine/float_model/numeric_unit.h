@@ -40,6 +40,6 @@ inline Extended load(double x) {
 
 // The value truncated toward zero to a signed 64-bit integer; EInvalidOp when that integer lies
 // outside -2^63 .. 2^63 - 1.
-std::int64_t TruncToInt64(Extended x);
+std::int64_t truncToInt64(Extended x);
 
 }  // namespace quorvane

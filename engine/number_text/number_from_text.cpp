@@ -93,7 +93,7 @@ void refuseNumberText(std::string_view text) {
   throw EConvertError(message, {1, text.size()});
 }
 
-Extended NumberFromText(std::string_view text, char separator) {
+Extended numberFromText(std::string_view text, char separator) {
   TextScanner scanner(text);
   scanner.skipSpaces();
   const bool negative = scanner.takeSign();
@@ -130,14 +130,14 @@ Extended NumberFromText(std::string_view text, char separator) {
   const std::int64_t scale = exponent - fractionDigits;
   if (!accumulator.isZero() && scale > -5120) {
     FloatStatus status;
-    value = ScaleByPowerOfTen(accumulator.value(), static_cast<int>(scale), status);
+    value = scaleByPowerOfTen(accumulator.value(), static_cast<int>(scale), status);
     if (status.overflow) refuseNumberText(text);
   }
   return negative ? negate(value) : value;
 }
 
-Extended NumberFromText(std::string_view text) {
-  return NumberFromText(text, decimalSeparator());
+Extended numberFromText(std::string_view text) {
+  return numberFromText(text, decimalSeparator());
 }
 
 }  // namespace quorvane

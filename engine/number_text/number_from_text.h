@@ -8,7 +8,7 @@
 // with at least one digit or the separator before the exponent; spaces are character 32 only.
 // Every digit is folded into an accumulator (A := A * 10, then A := A + digit, each rounded to
 // extended), the exponent stops after the digit that brings it to 500 or more, and the value is
-// ScaleByPowerOfTen(A, exponent - fraction digits) with the sign applied last (so "-0" is -0).
+// scaleByPowerOfTen(A, exponent - fraction digits) with the sign applied last (so "-0" is -0).
 // The arithmetic runs with every condition quiet; an overflow anywhere refuses the text, while an
 // underflow just gives a subnormal or zero.
 //
@@ -21,9 +21,9 @@
 
 namespace quorvane {
 
-Extended NumberFromText(std::string_view text, char separator);
+Extended numberFromText(std::string_view text, char separator);
 // With the process-wide decimal separator.
-Extended NumberFromText(std::string_view text);
+Extended numberFromText(std::string_view text);
 
 // The message of a refused text.
 [[noreturn]] void refuseNumberText(std::string_view text);

@@ -28,7 +28,7 @@ std::uint64_t eighteenDigits(Extended magnitude, int& decimalExponent) {
   decimalExponent = ((normalize(magnitude).exponent * 19728) >> 16) + 1;
   FloatStatus ignored;  // the scaled value of a finite extended cannot overflow
   for (;;) {
-    const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - decimalExponent, ignored);
+    const Extended scaled = scaleByPowerOfTen(magnitude, 18 - decimalExponent, ignored);
     std::uint64_t n = roundToUint64(scaled);
     if (n >= kTenPow18) {  // the estimate was one too small
       const Extended tenth = divide(extendedFromUint64(n), extendedFromUint64(10), ignored);
@@ -121,7 +121,7 @@ void appendLayout(ShortText& text, const DecimalForm& form, char separator) {
 
 }  // namespace
 
-std::string NumberToText(Extended value, char separator) {
+std::string numberToText(Extended value, char separator) {
   if (value.isNaN()) return "NAN";
   if (value.isInfinity()) return value.isNegative() ? "-INF" : "INF";
   if (value.isZero()) return "0";
@@ -134,8 +134,8 @@ std::string NumberToText(Extended value, char separator) {
   return text.str();
 }
 
-std::string NumberToText(Extended value) {
-  return NumberToText(value, decimalSeparator());
+std::string numberToText(Extended value) {
+  return numberToText(value, decimalSeparator());
 }
 
 }  // namespace quorvane

@@ -19,16 +19,16 @@
 
 namespace quorvane {
 
-std::string NumberToText(Extended value, char separator);
+std::string numberToText(Extended value, char separator);
 // With the process-wide decimal separator.
-std::string NumberToText(Extended value);
+std::string numberToText(Extended value);
 
 // A stored double, widened exactly.
-inline std::string NumberToText(double value, char separator) {
-  return NumberToText(extendedFromDouble(value), separator);
+inline std::string numberToText(double value, char separator) {
+  return numberToText(extendedFromDouble(value), separator);
 }
-inline std::string NumberToText(double value) {
-  return NumberToText(extendedFromDouble(value));
+inline std::string numberToText(double value) {
+  return numberToText(extendedFromDouble(value));
 }
 
 }  // namespace quorvane

@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-Extended ScaleByPowerOfTen(Extended x, int k, FloatStatus& status) {
+Extended scaleByPowerOfTen(Extended x, int k, FloatStatus& status) {
   // Beyond the tables' reach the largest factor is applied until the rest is within it. Neither
   // conversion comes near (their exponents stay below 5000); the loop keeps every index below in
   // its table whatever k a caller passes. From 10^10000 on, every nonzero extended value

@@ -14,6 +14,6 @@
 
 namespace quorvane {
 
-Extended ScaleByPowerOfTen(Extended x, int k, FloatStatus& status);
+Extended scaleByPowerOfTen(Extended x, int k, FloatStatus& status);
 
 }  // namespace quorvane

@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-double ReadOperand(std::string_view text) {
-  return fpu::store(NumberFromText(text));
+double readOperand(std::string_view text) {
+  return fpu::store(numberFromText(text));
 }
 
 }  // namespace quorvane

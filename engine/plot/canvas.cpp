@@ -8,15 +8,15 @@
 
 namespace quorvane {
 
-void Canvas::apply(const TPlotOp& op) {
+void Canvas::apply(const PlotOp& op) {
   switch (op.kind) {
-    case TPlotOp::Kind::Rectangle:
+    case PlotOp::Kind::Rectangle:
       rectangle(op.x1, op.y1, op.x2, op.y2);
       break;
-    case TPlotOp::Kind::MoveToEx:
+    case PlotOp::Kind::MoveToEx:
       moveTo(op.x1, op.y1);
       break;
-    case TPlotOp::Kind::LineTo:
+    case PlotOp::Kind::LineTo:
       lineTo(op.x1, op.y1);
       break;
   }

@@ -41,7 +41,7 @@ class Canvas : public PlotSink {
  public:
   explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
 
-  void apply(const TPlotOp& op) override;
+  void apply(const PlotOp& op) override;
 
   void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void moveTo(std::int32_t x, std::int32_t y) { position_ = {x, y}; }

@@ -6,14 +6,14 @@
 
 namespace quorvane {
 
-void DrawClick(TCalcState& state, PlotSink& sink, std::int32_t width, std::int32_t height,
+void drawClick(CalcState& state, PlotSink& sink, std::int32_t width, std::int32_t height,
                const OperandTexts& texts) {
-  for (const TPlotOp& op : PlotAxes(width, height)) sink.apply(op);
-  state.Re1 = ReadOperand(texts.num1Re);
-  state.Im1 = ReadOperand(texts.num1Im);
-  state.Re2 = ReadOperand(texts.num2Re);
-  state.Im2 = ReadOperand(texts.num2Im);
-  PlotSegment(width, height, state.Re1, state.Im1, state.Re2, state.Im2, sink);
+  for (const PlotOp& op : plotAxes(width, height)) sink.apply(op);
+  state.re1 = readOperand(texts.num1Re);
+  state.im1 = readOperand(texts.num1Im);
+  state.re2 = readOperand(texts.num2Re);
+  state.im2 = readOperand(texts.num2Im);
+  plotSegment(width, height, state.re1, state.im1, state.re2, state.im2, sink);
 }
 
 }  // namespace quorvane

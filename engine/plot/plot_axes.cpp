@@ -6,13 +6,13 @@
 namespace quorvane {
 namespace {
 
-using Kind = TPlotOp::Kind;
+using Kind = PlotOp::Kind;
 
 // The tick marks run four pixels: from two before the axis up to, but not including, two after.
 constexpr std::int32_t kTickReach = 2;
 constexpr std::int32_t kTicksEachSide = 5;
 
-void addLine(std::vector<TPlotOp>& ops, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+void addLine(std::vector<PlotOp>& ops, std::int32_t x1, std::int32_t y1, std::int32_t x2,
              std::int32_t y2) {
   ops.push_back({Kind::MoveToEx, x1, y1});
   ops.push_back({Kind::LineTo, x2, y2});
@@ -20,9 +20,9 @@ void addLine(std::vector<TPlotOp>& ops, std::int32_t x1, std::int32_t y1, std::i
 
 }  // namespace
 
-std::vector<TPlotOp> PlotAxes(std::int32_t width, std::int32_t height) {
+std::vector<PlotOp> plotAxes(std::int32_t width, std::int32_t height) {
   const PlotGeometry g = PlotGeometry::of(width, height);
-  std::vector<TPlotOp> ops;
+  std::vector<PlotOp> ops;
   ops.reserve(49);
   ops.push_back({Kind::Rectangle, 0, 0, width, height});
   addLine(ops, 0, g.centreY, width, g.centreY);

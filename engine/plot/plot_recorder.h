@@ -15,15 +15,15 @@ class PlotRecorder : public PlotSink {
   PlotRecorder() = default;
   explicit PlotRecorder(PlotSink& forwardTo) : forwardTo_(&forwardTo) {}
 
-  void apply(const TPlotOp& op) override {
+  void apply(const PlotOp& op) override {
     ops_.push_back(op);
     if (forwardTo_ != nullptr) forwardTo_->apply(op);
   }
-  const std::vector<TPlotOp>& ops() const { return ops_; }
+  const std::vector<PlotOp>& ops() const { return ops_; }
 
  private:
   PlotSink* forwardTo_ = nullptr;
-  std::vector<TPlotOp> ops_;
+  std::vector<PlotOp> ops_;
 };
 
 }  // namespace quorvane

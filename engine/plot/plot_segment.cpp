@@ -25,12 +25,12 @@ std::int32_t checkedPixel(std::int64_t value) {
 // to 0.
 std::int32_t scaledOffset(std::int32_t scale, double value) {
   const Extended product = fpu::multiply(extendedFromInt64(scale), fpu::load(value));
-  return checkedPixel(TruncToInt64(product));
+  return checkedPixel(truncToInt64(product));
 }
 
 // The point of re + i*im: the offsets in the order im, re, then both coordinates checked. Each
 // sum or difference of two 32-bit values is exact in 64 bits.
-TPlotOp pointOf(TPlotOp::Kind kind, const PlotGeometry& g, double re, double im) {
+PlotOp pointOf(PlotOp::Kind kind, const PlotGeometry& g, double re, double im) {
   const std::int32_t up = scaledOffset(g.scale, im);
   const std::int32_t right = scaledOffset(g.scale, re);
   return {kind, checkedPixel(std::int64_t{g.centreX} + right),
@@ -39,11 +39,11 @@ TPlotOp pointOf(TPlotOp::Kind kind, const PlotGeometry& g, double re, double im)
 
 }  // namespace
 
-void PlotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
+void plotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
                  double im2, PlotSink& sink) {
   const PlotGeometry g = PlotGeometry::of(width, height);
-  sink.apply(pointOf(TPlotOp::Kind::MoveToEx, g, re1, im1));
-  sink.apply(pointOf(TPlotOp::Kind::LineTo, g, re2, im2));
+  sink.apply(pointOf(PlotOp::Kind::MoveToEx, g, re1, im1));
+  sink.apply(pointOf(PlotOp::Kind::LineTo, g, re2, im2));
 }
 
 }  // namespace quorvane

@@ -36,17 +36,17 @@ Extended angle(double re, double im) {
 
 }  // namespace
 
-std::string TrigForm(double re1, double im1) {
+std::string trigForm(double re1, double im1) {
   const double r = modulus(re1, im1);
   const double phi = fpu::store(angle(re1, im1));
-  const std::string angleText = NumberToText(phi);
-  return NumberToText(r) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
+  const std::string angleText = numberToText(phi);
+  return numberToText(r) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
 }
 
-std::string TrigFormFromTexts(TCalcState& state, std::string_view num1Re, std::string_view num1Im) {
-  state.Re1 = ReadOperand(num1Re);
-  state.Im1 = ReadOperand(num1Im);
-  return TrigForm(state.Re1, state.Im1);
+std::string trigFormFromTexts(CalcState& state, std::string_view num1Re, std::string_view num1Im) {
+  state.re1 = readOperand(num1Re);
+  state.im1 = readOperand(num1Im);
+  return trigForm(state.re1, state.im1);
 }
 
 }  // namespace quorvane

@@ -5,15 +5,15 @@
 //
 //   <r>(cos(<phi>) + i*sin(<phi>))
 //
-// with each number printed by NumberToText from its stored double:
-//   r   = sqrt(Re1*Re1 + Im1*Im1): the squares, their sum and the root in extended precision,
+// with each number printed by numberToText from its stored double:
+//   r   = sqrt(re1*re1 + im1*im1): the squares, their sum and the root in extended precision,
 //         rounded to double once, when stored (EOverflow beyond the double range);
 //   phi = the angle of the number, in (-pi, pi], stored into a double:
-//         Re1 > 0: arctan(Im1 / Re1), the quotient in extended precision, then the principal arc
+//         re1 > 0: arctan(im1 / re1), the quotient in extended precision, then the principal arc
 //                  tangent correctly rounded to a 64-bit significand;
-//         Re1 < 0: that same arc tangent, then plus pi when Im1 is zero or positive (either zero)
+//         re1 < 0: that same arc tangent, then plus pi when im1 is zero or positive (either zero)
 //                  and minus pi when it is negative, the sum rounded once to extended;
-//         Re1 = 0: 0 when Im1 is zero too, else pi/2 with the sign of Im1.
+//         re1 = 0: 0 when im1 is zero too, else pi/2 with the sign of im1.
 // pi is the extended value nearest to pi (the x87 unit's FLDPI) and pi/2 its half, so the digits
 // are the same on every platform.
 //
@@ -26,11 +26,11 @@
 
 namespace quorvane {
 
-std::string TrigForm(double re1, double im1);
+std::string trigForm(double re1, double im1);
 
-// The whole click: converts num1Re and stores it into state.Re1, then num1Im into state.Im1, then
-// TrigForm of the two. Throws EConvertError or EOverflow at the first operand that fails (the
+// The whole click: converts num1Re and stores it into state.re1, then num1Im into state.im1, then
+// trigForm of the two. Throws EConvertError or EOverflow at the first operand that fails (the
 // fields stored before it stay stored), or EOverflow from the modulus.
-std::string TrigFormFromTexts(TCalcState& state, std::string_view num1Re, std::string_view num1Im);
+std::string trigFormFromTexts(CalcState& state, std::string_view num1Re, std::string_view num1Im);
 
 }  // namespace quorvane

@@ -162,9 +162,9 @@ Bitmap readPng(const std::string& path) {
 Bitmap engineBitmap(std::int32_t width, std::int32_t height, const OperandTexts& texts) {
   Bitmap bitmap(width, height);
   Canvas canvas(bitmap);
-  TCalcState state;
+  CalcState state;
   try {
-    DrawClick(state, canvas, width, height, texts);
+    drawClick(state, canvas, width, height, texts);
   } catch (const Exception&) {
     // The picture as the failed click left it is what the tool must write.
   }

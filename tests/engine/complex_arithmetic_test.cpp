@@ -41,8 +41,8 @@ TEST(ComplexArithmetic, ResultTexts) {
       {{"1E-400", "5", "-1E-400", "-5"}, ArithmeticOperator::Add, "0", "0"},
   };
   for (const auto& c : cases) {
-    TCalcState state;
-    const ResultTexts result = CalculateFromTexts(state, c.operands, c.op);
+    CalcState state;
+    const ResultTexts result = calculateFromTexts(state, c.operands, c.op);
     EXPECT_EQ(result.re, c.re) << c.operands.num1Re << " op " << c.operands.num2Re;
     EXPECT_EQ(result.im, c.im) << c.operands.num1Re << " op " << c.operands.num2Re;
   }
@@ -55,11 +55,11 @@ TEST(ComplexArithmetic, CommaSeparatorReadsAndPrints) {
     ~SeparatorScope() { setDecimalSeparator(saved); }
     char saved;
   } scope(',');
-  TCalcState state;
-  const auto result = CalculateFromTexts(state, {"0,5", "1", "0", "0,25"}, ArithmeticOperator::Add);
+  CalcState state;
+  const auto result = calculateFromTexts(state, {"0,5", "1", "0", "0,25"}, ArithmeticOperator::Add);
   EXPECT_EQ(result.re, "0,5");
   EXPECT_EQ(result.im, "1,25");
-  EXPECT_THROW(CalculateFromTexts(state, {"0.5", "1", "0", "0"}, ArithmeticOperator::Add),
+  EXPECT_THROW(calculateFromTexts(state, {"0.5", "1", "0", "0"}, ArithmeticOperator::Add),
                EConvertError);
 }
 
@@ -131,9 +131,9 @@ TEST(ComplexArithmetic, FailuresStopAtTheirStep) {
        "' 4 4' is not a valid floating point value"},
   };
   for (const auto& c : cases) {
-    TCalcState state;
+    CalcState state;
     try {
-      CalculateFromTexts(state, c.operands, c.op);
+      calculateFromTexts(state, c.operands, c.op);
       ADD_FAILURE() << c.corner << ": no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.className(), c.className) << c.corner;
@@ -143,33 +143,33 @@ TEST(ComplexArithmetic, FailuresStopAtTheirStep) {
 }
 
 TEST(ComplexArithmetic, StoresBeforeTheFailureStay) {
-  TCalcState state;
-  state.ResRe = 7.0;
-  state.ResIm = 8.0;
-  EXPECT_THROW(CalculateFromTexts(state, {"1", "2", "3", "bad"}, ArithmeticOperator::Add),
+  CalcState state;
+  state.resRe = 7.0;
+  state.resIm = 8.0;
+  EXPECT_THROW(calculateFromTexts(state, {"1", "2", "3", "bad"}, ArithmeticOperator::Add),
                EConvertError);
-  EXPECT_EQ(state.Re1, 1.0);
-  EXPECT_EQ(state.Im1, 2.0);
-  EXPECT_EQ(state.Re2, 3.0);
-  EXPECT_EQ(state.ResRe, 7.0);
-  EXPECT_EQ(state.ResIm, 8.0);
+  EXPECT_EQ(state.re1, 1.0);
+  EXPECT_EQ(state.im1, 2.0);
+  EXPECT_EQ(state.re2, 3.0);
+  EXPECT_EQ(state.resRe, 7.0);
+  EXPECT_EQ(state.resIm, 8.0);
 }
 
 TEST(ComplexDivide, RoundsNumeratorsAndDenominatorToDouble) {
   // Every intermediate is a double on the way: the quotient of exactly representable values.
-  TCalcState state{1.0, 2.0, 3.0, 4.0};
-  ComplexDivide(state);
-  EXPECT_EQ(state.ResRe, 11.0 / 25.0);
-  EXPECT_EQ(state.ResIm, 2.0 / 25.0);
+  CalcState state{1.0, 2.0, 3.0, 4.0};
+  complexDivide(state);
+  EXPECT_EQ(state.resRe, 11.0 / 25.0);
+  EXPECT_EQ(state.resIm, 2.0 / 25.0);
   // Below the normal range the numerator keeps only subnormal precision before it is divided:
   // 5 units of 2^-1074 times 0.5 is 2.5 units, stored as 2 (ties to even), and over 0.25 gives 8
   // units where the exact quotient has 10.
   const double unit = std::ldexp(1.0, -1074);
-  TCalcState tiny{5 * unit, 0.0, 0.5, 0.0};
-  ComplexDivide(tiny);
-  EXPECT_EQ(tiny.ResRe, 8 * unit);
-  EXPECT_EQ(tiny.ResIm, 0.0);
-  EXPECT_FALSE(std::signbit(tiny.ResIm));  // +0 * 0.5 + (5 units) * -0 is +0
+  CalcState tiny{5 * unit, 0.0, 0.5, 0.0};
+  complexDivide(tiny);
+  EXPECT_EQ(tiny.resRe, 8 * unit);
+  EXPECT_EQ(tiny.resIm, 0.0);
+  EXPECT_FALSE(std::signbit(tiny.resIm));  // +0 * 0.5 + (5 units) * -0 is +0
 }
 
 }  // namespace

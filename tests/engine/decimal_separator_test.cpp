@@ -31,10 +31,10 @@ TEST(DecimalSeparator, EveryAcceptedByteKeepsPrintedTextsReadable) {
     if (!isUsableDecimalSeparator(separator)) continue;
     ++accepted;
     for (const double value : kValues) {
-      const std::string text = NumberToText(value, separator);
+      const std::string text = numberToText(value, separator);
       // Read back, it is the same number: it prints as the same text again.
       std::string again;
-      EXPECT_NO_THROW(again = NumberToText(fpu::store(NumberFromText(text, separator)), separator))
+      EXPECT_NO_THROW(again = numberToText(fpu::store(numberFromText(text, separator)), separator))
           << "separator 0x" << std::hex << code << ", text " << text;
       EXPECT_EQ(again, text) << "separator 0x" << std::hex << code;
     }

@@ -44,7 +44,7 @@ double finiteDouble(std::mt19937_64& random) {
 std::string randomOperand(std::mt19937_64& random) {
   switch (random() % 5) {
     case 0:
-      return NumberToText(finiteDouble(random));
+      return numberToText(finiteDouble(random));
     case 1:
       return std::to_string(static_cast<int>(random() % 2001) - 1000);
     case 2:
@@ -52,15 +52,15 @@ std::string randomOperand(std::mt19937_64& random) {
     case 3:
       return std::to_string(random() % 10) + "e-" + std::to_string(random() % 330);
     default:
-      return NumberToText(std::ldexp(static_cast<double>(random() % 1000) - 500.0,
+      return numberToText(std::ldexp(static_cast<double>(random() % 1000) - 500.0,
                                      static_cast<int>(random() % 200) - 100));
   }
 }
 
 Outcome byButton(const std::array<std::string, 4>& t, ArithmeticOperator op) {
-  TCalcState state;
+  CalcState state;
   try {
-    const ResultTexts result = CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+    const ResultTexts result = calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
     return {result.re, result.im, {}};
   } catch (const Exception& error) {
     return {{}, {}, std::string(error.className()) + ": " + std::string(error.message())};
@@ -69,8 +69,8 @@ Outcome byButton(const std::array<std::string, 4>& t, ArithmeticOperator op) {
 
 Outcome byExpression(const std::string& text) {
   try {
-    const ComplexValue value = EvaluateExpression(text, {}).value;
-    return {NumberToText(value.re), NumberToText(value.im), {}};
+    const ComplexValue value = evaluateExpression(text, {}).value;
+    return {numberToText(value.re), numberToText(value.im), {}};
   } catch (const Exception& error) {
     return {{}, {}, std::string(error.className()) + ": " + std::string(error.message())};
   }
@@ -107,11 +107,11 @@ TEST(ExpressionProperty, AnswersReadBack) {
     // Finite doubles only: an answer never holds an infinity or a NaN.
     const double re = random() % 4 == 0 ? 0.0 : finiteDouble(random);
     const double im = random() % 4 == 0 ? 0.0 : finiteDouble(random);
-    const std::string answer = ComplexToText({re, im});
+    const std::string answer = complexToText({re, im});
     ComplexValue back;
-    ASSERT_NO_THROW(back = EvaluateExpression(answer, {}).value) << answer;
-    EXPECT_EQ(NumberToText(back.re), NumberToText(re)) << answer;
-    EXPECT_EQ(NumberToText(back.im), NumberToText(im)) << answer;
+    ASSERT_NO_THROW(back = evaluateExpression(answer, {}).value) << answer;
+    EXPECT_EQ(numberToText(back.re), numberToText(re)) << answer;
+    EXPECT_EQ(numberToText(back.im), numberToText(im)) << answer;
   }
 }
 

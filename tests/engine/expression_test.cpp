@@ -54,22 +54,22 @@ TEST(Expression, Answers) {
        "2(cos(1.5707963267949) + i*sin(1.5707963267949))"},
   };
   for (const AnswerCase& c : cases) {
-    EXPECT_EQ(EvaluateExpression(c.text, {}).text, c.answer) << c.rule << ": " << c.text;
+    EXPECT_EQ(evaluateExpression(c.text, {}).text, c.answer) << c.rule << ": " << c.text;
   }
 }
 
 // Each intermediate result is stored into a double before the next operator uses it: the first
 // sum overflows as a stored value, although the whole would fit in extended precision.
 TEST(Expression, IntermediateResultsAreStoredDoubles) {
-  EXPECT_THROW(EvaluateExpression("1E308+1E308-1E308", {}), EOverflow);
-  EXPECT_EQ(EvaluateExpression("1E308+(1E308-1E308)", {}).text, "1E308");
+  EXPECT_THROW(evaluateExpression("1E308+1E308-1E308", {}), EOverflow);
+  EXPECT_EQ(evaluateExpression("1E308+(1E308-1E308)", {}).text, "1E308");
 }
 
 TEST(Expression, CommaSeparator) {
   const char saved = decimalSeparator();
   setDecimalSeparator(',');
-  EXPECT_EQ(EvaluateExpression("1,5+,5i", {}).text, "1,5+0,5i");
-  EXPECT_THROW(EvaluateExpression("1.5", {}), ESyntaxError);
+  EXPECT_EQ(evaluateExpression("1,5+,5i", {}).text, "1,5+0,5i");
+  EXPECT_THROW(evaluateExpression("1.5", {}), ESyntaxError);
   setDecimalSeparator(saved);
 }
 
@@ -140,7 +140,7 @@ TEST(Expression, Errors) {
   };
   for (const ErrorCase& c : cases) {
     try {
-      EvaluateExpression(c.text, {});
+      evaluateExpression(c.text, {});
       ADD_FAILURE() << c.rule << ": no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.className(), c.className) << c.rule;
@@ -151,7 +151,7 @@ TEST(Expression, Errors) {
 
 TEST(Expression, SyntaxErrorCarriesItsColumn) {
   try {
-    EvaluateExpression("12 + )", {});
+    evaluateExpression("12 + )", {});
     FAIL() << "no error";
   } catch (const ESyntaxError& error) {
     EXPECT_EQ(error.column(), 6u);
@@ -163,9 +163,9 @@ std::string nested(std::size_t depth) {
 }
 
 TEST(Expression, NestingLimit) {
-  EXPECT_EQ(EvaluateExpression(nested(10000), {}).text, "1");
+  EXPECT_EQ(evaluateExpression(nested(10000), {}).text, "1");
   try {
-    EvaluateExpression(nested(10001), {});
+    evaluateExpression(nested(10001), {});
     FAIL() << "no error";
   } catch (const ESyntaxError& error) {
     EXPECT_EQ(error.column(), 10001u);
@@ -178,9 +178,9 @@ TEST(Expression, NestingLimit) {
 TEST(Expression, MegabyteExpressions) {
   std::string sum = "1";
   while (sum.size() < (1u << 20)) sum += "+1";
-  EXPECT_EQ(EvaluateExpression(sum, {}).text, std::to_string(sum.size() / 2 + 1));
-  EXPECT_EQ(EvaluateExpression(std::string(1u << 20, '-') + "2i", {}).text, "2i");
-  EXPECT_THROW(EvaluateExpression(std::string(1u << 20, '('), {}), ESyntaxError);
+  EXPECT_EQ(evaluateExpression(sum, {}).text, std::to_string(sum.size() / 2 + 1));
+  EXPECT_EQ(evaluateExpression(std::string(1u << 20, '-') + "2i", {}).text, "2i");
+  EXPECT_THROW(evaluateExpression(std::string(1u << 20, '('), {}), ESyntaxError);
 }
 
 TEST(ExpressionSession, AnsIsTheLastSuccessfulAnswer) {

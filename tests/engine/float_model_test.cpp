@@ -126,7 +126,7 @@ TEST(NumericUnit, NoStateSurvivesAnError) {
   const double fresh = fpu::store(fpu::divide(ext(1.0), ext(3.0)));
   for (int i = 0; i < 3; ++i) {
     EXPECT_THROW(fpu::divide(ext(0.0), ext(0.0)), EInvalidOp);
-    EXPECT_THROW(TruncToInt64(ext(1e30)), EInvalidOp);
+    EXPECT_THROW(truncToInt64(ext(1e30)), EInvalidOp);
     EXPECT_THROW(fpu::store(power2(2000)), EOverflow);
   }
   EXPECT_EQ(bitsOf(fpu::store(fpu::divide(ext(1.0), ext(3.0)))), bitsOf(fresh));
@@ -143,14 +143,14 @@ TEST(TruncToInt64, TruncatesTowardZero) {
       {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
   };
   for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(TruncToInt64(ext(value)), expected) << value;
+    EXPECT_EQ(truncToInt64(ext(value)), expected) << value;
   }
   // Extended values between the doubles: 2^63 - 1 fits, -(2^63 + 1) does not.
-  EXPECT_EQ(TruncToInt64(extendedFromUint64(0x7FFFFFFFFFFFFFFF)),
+  EXPECT_EQ(truncToInt64(extendedFromUint64(0x7FFFFFFFFFFFFFFF)),
             std::numeric_limits<std::int64_t>::max());
-  EXPECT_THROW(TruncToInt64(negate(extendedFromUint64(0x8000000000000001))), EInvalidOp);
-  EXPECT_THROW(TruncToInt64(ext(9223372036854775808.0)), EInvalidOp);
-  EXPECT_THROW(TruncToInt64(ext(-1e19)), EInvalidOp);
+  EXPECT_THROW(truncToInt64(negate(extendedFromUint64(0x8000000000000001))), EInvalidOp);
+  EXPECT_THROW(truncToInt64(ext(9223372036854775808.0)), EInvalidOp);
+  EXPECT_THROW(truncToInt64(ext(-1e19)), EInvalidOp);
 }
 
 TEST(ExtendedArithmetic, SubnormalResultsRoundOnce) {
@@ -186,7 +186,7 @@ TEST(ExtendedArithmetic, UnnormalEncodingsAreInvalidOperands) {
   }
   EXPECT_THROW(fpu::squareRoot(unnormal), EInvalidOp);
   EXPECT_THROW(fpu::store(unnormal), EInvalidOp);
-  EXPECT_THROW(TruncToInt64(unnormal), EInvalidOp);
+  EXPECT_THROW(truncToInt64(unnormal), EInvalidOp);
 }
 
 #if defined(__x86_64__) || defined(__i386__)

@@ -98,16 +98,16 @@ TEST(Canvas, DegenerateAndClippedRectangles) {
 TEST(Canvas, StraightLinesIncludeTheStartAndExcludeTheEnd) {
   Bitmap bitmap(7, 6);
   Canvas canvas(bitmap);
-  canvas.apply({TPlotOp::Kind::MoveToEx, 1, 0});
-  canvas.apply({TPlotOp::Kind::LineTo, 5, 0});  // right
-  canvas.apply({TPlotOp::Kind::MoveToEx, 5, 1});
-  canvas.apply({TPlotOp::Kind::LineTo, 1, 1});  // left
-  canvas.apply({TPlotOp::Kind::MoveToEx, 0, 1});
-  canvas.apply({TPlotOp::Kind::LineTo, 0, 5});  // down
-  canvas.apply({TPlotOp::Kind::LineTo, 0, 5});  // to itself: nothing
-  canvas.apply({TPlotOp::Kind::MoveToEx, 6, 5});
-  canvas.apply({TPlotOp::Kind::LineTo, 6, 2});  // up
-  canvas.apply({TPlotOp::Kind::LineTo, 3, 2});  // on from the current position
+  canvas.apply({PlotOp::Kind::MoveToEx, 1, 0});
+  canvas.apply({PlotOp::Kind::LineTo, 5, 0});  // right
+  canvas.apply({PlotOp::Kind::MoveToEx, 5, 1});
+  canvas.apply({PlotOp::Kind::LineTo, 1, 1});  // left
+  canvas.apply({PlotOp::Kind::MoveToEx, 0, 1});
+  canvas.apply({PlotOp::Kind::LineTo, 0, 5});  // down
+  canvas.apply({PlotOp::Kind::LineTo, 0, 5});  // to itself: nothing
+  canvas.apply({PlotOp::Kind::MoveToEx, 6, 5});
+  canvas.apply({PlotOp::Kind::LineTo, 6, 2});  // up
+  canvas.apply({PlotOp::Kind::LineTo, 3, 2});  // on from the current position
   EXPECT_EQ(canvas.currentPosition(), (PixelPoint{3, 2}));
   EXPECT_EQ(picture(bitmap), (std::vector<std::string>{
                                  ".####..",

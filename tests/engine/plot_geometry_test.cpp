@@ -14,31 +14,31 @@
 namespace quorvane {
 namespace {
 
-using Kind = TPlotOp::Kind;
+using Kind = PlotOp::Kind;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-TPlotOp rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+PlotOp rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   return {Kind::Rectangle, x1, y1, x2, y2};
 }
-TPlotOp moveTo(std::int32_t x, std::int32_t y) {
+PlotOp moveTo(std::int32_t x, std::int32_t y) {
   return {Kind::MoveToEx, x, y};
 }
-TPlotOp lineTo(std::int32_t x, std::int32_t y) {
+PlotOp lineTo(std::int32_t x, std::int32_t y) {
   return {Kind::LineTo, x, y};
 }
 
-std::vector<TPlotOp> segment(std::int32_t width, std::int32_t height, double re1, double im1,
-                             double re2, double im2) {
+std::vector<PlotOp> segment(std::int32_t width, std::int32_t height, double re1, double im1,
+                            double re2, double im2) {
   PlotRecorder recorder;
-  PlotSegment(width, height, re1, im1, re2, im2, recorder);
+  plotSegment(width, height, re1, im1, re2, im2, recorder);
   return recorder.ops();
 }
 
 // The 321 x 273 area with z1 = 1 + 2i and z2 = 3 - i: MX = 160, MY = 136, S = 31.
 TEST(PlotGeometry, WorkedExampleYieldsAll51Operations) {
-  std::vector<TPlotOp> expected = {rectangle(0, 0, 321, 273), moveTo(0, 136), lineTo(321, 136),
-                                   moveTo(160, 0), lineTo(160, 273)};
+  std::vector<PlotOp> expected = {rectangle(0, 0, 321, 273), moveTo(0, 136), lineTo(321, 136),
+                                  moveTo(160, 0), lineTo(160, 273)};
   // For i = -5 .. 5: the column of the real-axis tick and the row of the imaginary-axis tick.
   const std::int32_t ticks[11][2] = {{5, 291},   {36, 260},  {67, 229},  {98, 198},
                                      {129, 167}, {160, 136}, {191, 105}, {222, 74},
@@ -50,10 +50,10 @@ TEST(PlotGeometry, WorkedExampleYieldsAll51Operations) {
   expected.insert(expected.end(), {moveTo(191, 74), lineTo(253, 167)});
 
   PlotRecorder recorder;
-  TCalcState state;
-  DrawClick(state, recorder, 321, 273, {"1", "2", "3", "-1"});
+  CalcState state;
+  drawClick(state, recorder, 321, 273, {"1", "2", "3", "-1"});
   EXPECT_EQ(recorder.ops(), expected);
-  EXPECT_EQ(PlotAxes(321, 273), std::vector<TPlotOp>(expected.begin(), expected.begin() + 49));
+  EXPECT_EQ(plotAxes(321, 273), std::vector<PlotOp>(expected.begin(), expected.begin() + 49));
 }
 
 struct SegmentCase {
@@ -61,8 +61,8 @@ struct SegmentCase {
   std::int32_t width;
   std::int32_t height;
   double re1, im1, re2, im2;
-  TPlotOp start;
-  TPlotOp end;
+  PlotOp start;
+  PlotOp end;
 };
 
 TEST(PlotGeometry, SegmentEndpoints) {
@@ -91,19 +91,19 @@ TEST(PlotGeometry, SegmentEndpoints) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(segment(c.width, c.height, c.re1, c.im1, c.re2, c.im2),
-              (std::vector<TPlotOp>{c.start, c.end}))
+              (std::vector<PlotOp>{c.start, c.end}))
         << c.corner;
   }
 }
 
 TEST(PlotGeometry, NarrowAreasReverseOrCollapseTheTicks) {
   // W = 9: S = -1, so the tick for i = 1 stands left of the centre and below it.
-  const std::vector<TPlotOp> reversed = PlotAxes(9, 7);
+  const std::vector<PlotOp> reversed = plotAxes(9, 7);
   const std::size_t iIsOne = 5 + 6 * 4;  // five leading operations, four per tick pair
   EXPECT_EQ(reversed[iIsOne], moveTo(3, 1));
   EXPECT_EQ(reversed[iIsOne + 2], moveTo(2, 4));
   // W = 10 .. 19: S = 0, every tick on the centre.
-  const std::vector<TPlotOp> collapsed = PlotAxes(15, 7);
+  const std::vector<PlotOp> collapsed = plotAxes(15, 7);
   for (std::size_t i = 5; i < collapsed.size(); i += 4) {
     EXPECT_EQ(collapsed[i], moveTo(7, 1));
     EXPECT_EQ(collapsed[i + 1], lineTo(7, 5));
@@ -114,12 +114,12 @@ TEST(PlotGeometry, NarrowAreasReverseOrCollapseTheTicks) {
 
 TEST(PlotGeometry, ExtremeAreaSizesWrapWithoutOverflow) {
   // W = -2^31: S = -214748365, and MX + 5 S = -1073741824 - 1073741825 wraps to 2^31 - 1.
-  const std::vector<TPlotOp> ops = PlotAxes(kMin, kMin);
+  const std::vector<PlotOp> ops = plotAxes(kMin, kMin);
   ASSERT_EQ(ops.size(), 49u);
   EXPECT_EQ(ops[0], rectangle(0, 0, kMin, kMin));
   EXPECT_EQ(ops[45], moveTo(kMax, -1073741826));
   EXPECT_EQ(ops[47], moveTo(-1073741826, 1));
-  const std::vector<TPlotOp> wide = PlotAxes(kMax, kMax);
+  const std::vector<PlotOp> wide = plotAxes(kMax, kMax);
   EXPECT_EQ(wide[45], moveTo(2147483638, 1073741821));
   EXPECT_EQ(segment(kMax, kMax, 0, 0, 0, 0).back(), lineTo(1073741823, 1073741823));
 }
@@ -151,9 +151,9 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
   };
   for (const auto& c : cases) {
     PlotRecorder recorder;
-    TCalcState state;
+    CalcState state;
     try {
-      DrawClick(state, recorder, 321, 273, c.texts);
+      drawClick(state, recorder, 321, 273, c.texts);
       ADD_FAILURE() << c.corner << ": no error";
     } catch (const Exception& e) {
       EXPECT_EQ(e.className(), c.className) << c.corner;
@@ -164,17 +164,17 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
 }
 
 TEST(PlotGeometry, ClickStoresTheFourOperandsInOrder) {
-  TCalcState state{9, 9, 9, 9, 7, 8};
+  CalcState state{9, 9, 9, 9, 7, 8};
   PlotRecorder recorder;
-  EXPECT_THROW(DrawClick(state, recorder, 321, 273, {"1.5", "-2", "3E-310", "y"}), EConvertError);
-  EXPECT_EQ(state.Re1, 1.5);
-  EXPECT_EQ(state.Im1, -2);
-  EXPECT_EQ(state.Re2, 3e-310);
-  EXPECT_EQ(state.Im2, 9);  // the refused field stores nothing
-  DrawClick(state, recorder, 321, 273, {"1", "2", "3", "4"});
-  EXPECT_EQ(state.Im2, 4);
-  EXPECT_EQ(state.ResRe, 7);
-  EXPECT_EQ(state.ResIm, 8);
+  EXPECT_THROW(drawClick(state, recorder, 321, 273, {"1.5", "-2", "3E-310", "y"}), EConvertError);
+  EXPECT_EQ(state.re1, 1.5);
+  EXPECT_EQ(state.im1, -2);
+  EXPECT_EQ(state.re2, 3e-310);
+  EXPECT_EQ(state.im2, 9);  // the refused field stores nothing
+  drawClick(state, recorder, 321, 273, {"1", "2", "3", "4"});
+  EXPECT_EQ(state.im2, 4);
+  EXPECT_EQ(state.resRe, 7);
+  EXPECT_EQ(state.resIm, 8);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ Bitmap expectedAxes() {
 
 Bitmap click(Bitmap bitmap, const OperandTexts& texts) {
   Canvas canvas(bitmap);
-  TCalcState state;
-  DrawClick(state, canvas, kWidth, kHeight, texts);
+  CalcState state;
+  drawClick(state, canvas, kWidth, kHeight, texts);
   return bitmap;
 }
 
@@ -84,8 +84,8 @@ TEST(PlotPicture, FailedClickLeavesTheFreshAxes) {
         OperandTexts{"1", "2", "1E18", "1"}, OperandTexts{"1", "2", "1E8", "1"}}) {
     Bitmap bitmap = withSegment;
     Canvas canvas(bitmap);
-    TCalcState state;
-    EXPECT_THROW(DrawClick(state, canvas, kWidth, kHeight, texts), Exception);
+    CalcState state;
+    EXPECT_THROW(drawClick(state, canvas, kWidth, kHeight, texts), Exception);
     EXPECT_EQ(bitmap, expectedAxes()) << texts.num1Re << " " << texts.num2Re;
   }
 }

@@ -84,7 +84,7 @@ TEST(ScaleByPowerOfTen, BitExactAtTheCornersOfTheTables) {
   };
   for (const ScaleCase& c : cases) {
     FloatStatus status;
-    EXPECT_EQ(ScaleByPowerOfTen(c.x, c.k, status), c.scaled) << c.corner;
+    EXPECT_EQ(scaleByPowerOfTen(c.x, c.k, status), c.scaled) << c.corner;
     EXPECT_EQ(status.overflow, c.overflow) << c.corner;
   }
 }
@@ -95,7 +95,7 @@ TEST(ScaleByPowerOfTen, BeyondTheTablesGivesTheScaledValue) {
   // tables read past their end it would be anything.
   const Extended smallest{0x0000, 1};
   FloatStatus status;
-  const double scaled = fpu::store(ScaleByPowerOfTen(smallest, 5200, status));
+  const double scaled = fpu::store(scaleByPowerOfTen(smallest, 5200, status));
   EXPECT_FALSE(status.any());
   mpfr_t exact;
   mpfr_init2(exact, 128);
@@ -112,10 +112,10 @@ TEST(ScaleByPowerOfTen, BeyondTheTablesGivesTheScaledValue) {
 TEST(ScaleByPowerOfTen, HugePowersOverflowEveryNonzeroValue) {
   for (const int k : {10000, 20000, INT_MAX}) {
     FloatStatus status;
-    EXPECT_EQ(ScaleByPowerOfTen(Extended{0x0000, 1}, k, status), extendedInfinity(false)) << k;
+    EXPECT_EQ(scaleByPowerOfTen(Extended{0x0000, 1}, k, status), extendedInfinity(false)) << k;
     EXPECT_TRUE(status.overflow) << k;
     FloatStatus zeroStatus;
-    EXPECT_EQ(ScaleByPowerOfTen(Extended{}, k, zeroStatus), Extended{}) << k;
+    EXPECT_EQ(scaleByPowerOfTen(Extended{}, k, zeroStatus), Extended{}) << k;
     EXPECT_FALSE(zeroStatus.any()) << k;
   }
 }

@@ -20,8 +20,8 @@ struct TrigCase {
 
 void expectForms(const std::vector<TrigCase>& cases) {
   for (const auto& c : cases) {
-    TCalcState state;
-    EXPECT_EQ(TrigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
+    CalcState state;
+    EXPECT_EQ(trigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
   }
 }
 
@@ -87,14 +87,14 @@ TEST(TrigForm, ZeroRealPartsAreWrittenToo) {
 }
 
 TEST(TrigForm, StoresTheOperandsAndNothingElse) {
-  TCalcState state{9, 9, 9, 9, 9, 9};
-  TrigFormFromTexts(state, "0.1", "-2.5");
-  EXPECT_EQ(state.Re1, 0.1);
-  EXPECT_EQ(state.Im1, -2.5);
-  EXPECT_EQ(state.Re2, 9);
-  EXPECT_EQ(state.Im2, 9);
-  EXPECT_EQ(state.ResRe, 9);
-  EXPECT_EQ(state.ResIm, 9);
+  CalcState state{9, 9, 9, 9, 9, 9};
+  trigFormFromTexts(state, "0.1", "-2.5");
+  EXPECT_EQ(state.re1, 0.1);
+  EXPECT_EQ(state.im1, -2.5);
+  EXPECT_EQ(state.re2, 9);
+  EXPECT_EQ(state.im2, 9);
+  EXPECT_EQ(state.resRe, 9);
+  EXPECT_EQ(state.resIm, 9);
 }
 
 struct TrigErrorCase {
@@ -117,9 +117,9 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
       {"-1.5E308", "-1.5E308", "EOverflow", "Floating point overflow"},
   };
   for (const auto& c : cases) {
-    TCalcState state;
+    CalcState state;
     try {
-      TrigFormFromTexts(state, c.re, c.im);
+      trigFormFromTexts(state, c.re, c.im);
       ADD_FAILURE() << "no error for " << c.re << " " << c.im;
     } catch (const Exception& e) {
       EXPECT_EQ(e.className(), c.className) << c.re << " " << c.im;
@@ -129,13 +129,13 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
 }
 
 TEST(TrigForm, ModulusAtTheEdgeOfTheDoubleRange) {
-  EXPECT_EQ(TrigForm(0.0, 1.7e308), "1.7E308(cos(1.5707963267949) + i*sin(1.5707963267949))");
-  EXPECT_EQ(TrigForm(-0.0, -1.7e308), "1.7E308(cos(-1.5707963267949) + i*sin(-1.5707963267949))");
+  EXPECT_EQ(trigForm(0.0, 1.7e308), "1.7E308(cos(1.5707963267949) + i*sin(1.5707963267949))");
+  EXPECT_EQ(trigForm(-0.0, -1.7e308), "1.7E308(cos(-1.5707963267949) + i*sin(-1.5707963267949))");
   // Next to the largest double a small imaginary part either rounds away in the modulus or
   // pushes it past the overflow threshold (the midpoint between the largest double and 2^1024).
-  EXPECT_EQ(TrigForm(1.7976931348623157e308, 1e300),
+  EXPECT_EQ(trigForm(1.7976931348623157e308, 1e300),
             "1.79769313486232E308(cos(5.562684646268E-9) + i*sin(5.562684646268E-9))");
-  EXPECT_THROW(TrigForm(1.7976931348623157e308, 1e301), EOverflow);
+  EXPECT_THROW(trigForm(1.7976931348623157e308, 1e301), EOverflow);
 }
 
 }  // namespace

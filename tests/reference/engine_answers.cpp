@@ -21,7 +21,7 @@ std::string errorOf(const Exception& error) {
 std::string storedAnswer(Extended value, char separator) {
   try {
     const double stored = fpu::store(value);
-    return doubleAnswer(stored, NumberToText(stored, separator));
+    return doubleAnswer(stored, numberToText(stored, separator));
   } catch (const Exception& error) {
     return errorOf(error);
   }
@@ -45,17 +45,17 @@ ArithmeticOperator operatorOf(char op) {
 std::string engineReadingAnswer(std::string_view text, char separator) {
   Extended value;
   try {
-    value = NumberFromText(text, separator);
+    value = numberFromText(text, separator);
   } catch (const Exception& error) {
     return errorOf(error);
   }
   return readingAnswer(
-      extendedAnswer(value.signExponent, value.significand, NumberToText(value, separator)),
+      extendedAnswer(value.signExponent, value.significand, numberToText(value, separator)),
       storedAnswer(value, separator));
 }
 
 std::string enginePrintingAnswer(double value, char separator) {
-  const std::string printed = NumberToText(value, separator);
+  const std::string printed = numberToText(value, separator);
   return printingAnswer(printed, engineReadingAnswer(printed, separator));
 }
 
@@ -63,10 +63,10 @@ std::string engineArithmeticAnswer(const ArithmeticRequest& request) {
   // The arithmetic reads its operands with the process-wide separator; every request sets it.
   setDecimalSeparator(request.separator);
   const auto& t = request.texts;
-  TCalcState state;
+  CalcState state;
   try {
     const ResultTexts results =
-        CalculateFromTexts(state, {t[0], t[1], t[2], t[3]}, operatorOf(request.op));
+        calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, operatorOf(request.op));
     return resultsAnswer(results.re, results.im);
   } catch (const Exception& error) {
     return errorOf(error);

@@ -24,12 +24,12 @@ long double x87ArcTangent(long double q);
 struct TrigReference {
   std::string answer;
   bool usedArcTangent = false;  // a quotient was formed and its arc tangent taken
-  long double quotient = 0;     // Im1 / Re1 in extended precision, when used
+  long double quotient = 0;     // im1 / re1 in extended precision, when used
 };
 
-// r = sqrt(Re1^2 + Im1^2) and phi, each stored into a double, printed as r(cos(phi) + i*sin(phi)).
-// phi is arctan(Im1 / Re1) for Re1 > 0; for Re1 < 0 that plus FLDPI's pi (Im1 >= 0, either zero)
-// or minus it (Im1 < 0), the sum rounded to extended; for Re1 = 0, 0 or +-pi/2 by the sign of Im1.
+// r = sqrt(re1^2 + im1^2) and phi, each stored into a double, printed as r(cos(phi) + i*sin(phi)).
+// phi is arctan(im1 / re1) for re1 > 0; for re1 < 0 that plus FLDPI's pi (im1 >= 0, either zero)
+// or minus it (im1 < 0), the sum rounded to extended; for re1 = 0, 0 or +-pi/2 by the sign of im1.
 TrigReference referenceTrigForm(const std::array<std::string_view, 2>& texts, char separator,
                                 ArcTangent arcTangent);
 

@@ -43,10 +43,10 @@ Operands cancelling(RandomSource& random, char op) {
       z[2] = stepUlps(random, z[0], 2);
       z[3] = stepUlps(random, z[1], 2);
       break;
-    case '*':  // Re1 Re2 - Im1 Im2
+    case '*':  // re1 re2 - im1 im2
       z[3] = stepUlps(random, z[0] * z[2] / z[1], 2);
       break;
-    default:  // Re1 Re2 + Im1 Im2 in the numerator of the quotient
+    default:  // re1 re2 + im1 im2 in the numerator of the quotient
       z[3] = stepUlps(random, -z[0] * z[2] / z[1], 2);
       break;
   }

@@ -55,19 +55,19 @@ bool fpatanIsOff(long double quotient) {
 // The engine's side: errors are caught here only to be compared.
 std::string engineTrigAnswer(const TrigRequest& request) {
   setDecimalSeparator(request.separator);
-  TCalcState state;
+  CalcState state;
   try {
-    return trigTextAnswer(TrigFormFromTexts(state, request.texts[0], request.texts[1]));
+    return trigTextAnswer(trigFormFromTexts(state, request.texts[0], request.texts[1]));
   } catch (const Exception& error) {
     return errorAnswer(error.className(), error.message());
   }
 }
 
-std::string operationText(const TPlotOp& op) {
+std::string operationText(const PlotOp& op) {
   switch (op.kind) {
-    case TPlotOp::Kind::Rectangle:
+    case PlotOp::Kind::Rectangle:
       return rectangleAnswer(op.x1, op.y1, op.x2, op.y2);
-    case TPlotOp::Kind::MoveToEx:
+    case PlotOp::Kind::MoveToEx:
       return operationAnswer("MoveToEx", op.x1, op.y1);
     default:
       return operationAnswer("LineTo", op.x1, op.y1);
@@ -76,17 +76,17 @@ std::string operationText(const TPlotOp& op) {
 
 std::string engineDrawAnswer(const DrawRequest& request) {
   setDecimalSeparator(request.separator);
-  TCalcState state;
+  CalcState state;
   PlotRecorder recorder;
   std::string outcome = "ok";
   const auto& t = request.texts;
   try {
-    DrawClick(state, recorder, request.width, request.height, {t[0], t[1], t[2], t[3]});
+    drawClick(state, recorder, request.width, request.height, {t[0], t[1], t[2], t[3]});
   } catch (const Exception& error) {
     outcome = errorAnswer(error.className(), error.message());
   }
   std::string list;
-  for (const TPlotOp& op : recorder.ops()) {
+  for (const PlotOp& op : recorder.ops()) {
     if (!list.empty()) list += "; ";
     list += operationText(op);
   }
@@ -131,9 +131,9 @@ Comparison compareArcTangent(RandomSource& random) {
 
 Comparison compareNext(TrigPlotKind kind, RandomSource& random) {
   switch (kind) {
-    case TrigPlotKind::TrigForm:
+    case TrigPlotKind::trigForm:
       return compareTrig(sampleTrigRequest(random));
-    case TrigPlotKind::DrawClick:
+    case TrigPlotKind::drawClick:
       return compareDraw(random);
     default:
       return compareArcTangent(random);

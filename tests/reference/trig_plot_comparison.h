@@ -21,8 +21,8 @@
 namespace quorvane::reference {
 
 enum class TrigPlotKind {
-  TrigForm,    // two operand texts to the text of the form or the error
-  DrawClick,   // an area and four operand texts to the operations applied and the outcome
+  trigForm,    // two operand texts to the text of the form or the error
+  drawClick,   // an area and four operand texts to the operations applied and the outcome
   ArcTangent,  // an extended quotient to its arc tangent, bit for bit
 };
 

@@ -19,10 +19,10 @@ std::string hexSeed(std::uint64_t seed) {
 
 std::string kindName(TrigPlotKind kind) {
   switch (kind) {
-    case TrigPlotKind::TrigForm:
-      return "TrigForm";
-    case TrigPlotKind::DrawClick:
-      return "DrawClick";
+    case TrigPlotKind::trigForm:
+      return "trigForm";
+    case TrigPlotKind::drawClick:
+      return "drawClick";
     default:
       return "ArcTangent";
   }
@@ -33,8 +33,8 @@ std::string kindName(TrigPlotKind kind) {
 std::vector<TrigPlotSample> trigPlotSamples(std::uint64_t seed, std::size_t count) {
   // A draw click writes out its 51 operations on both sides, several times the work of the other
   // kinds, and its requests vary less: a quarter of the count covers them.
-  return {{TrigPlotKind::TrigForm, seed, count},
-          {TrigPlotKind::DrawClick, seed, count / 4},
+  return {{TrigPlotKind::trigForm, seed, count},
+          {TrigPlotKind::drawClick, seed, count / 4},
           {TrigPlotKind::ArcTangent, seed, count}};
 }
 

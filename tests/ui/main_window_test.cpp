@@ -36,8 +36,8 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 Bitmap expectedPicture(int width, int height, std::array<double, 4> values, bool withSegment) {
   Bitmap bitmap(width, height);
   Canvas canvas(bitmap);
-  for (const TPlotOp& op : PlotAxes(width, height)) canvas.apply(op);
-  if (withSegment) PlotSegment(width, height, values[0], values[1], values[2], values[3], canvas);
+  for (const PlotOp& op : plotAxes(width, height)) canvas.apply(op);
+  if (withSegment) plotSegment(width, height, values[0], values[1], values[2], values[3], canvas);
   return bitmap;
 }
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up sequence: --help and --version are answered without a window, the
-// decimal separator is read, the application object made, then the main window and the About
-// box are created and the message loop runs until the main window is closed.
+// decimal separator is read, the application object made, then the main window (with its About
+// box) is made and the event loop runs until the main window is closed.
 
 #include <optional>
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "main_window.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/main_loop.h"
 #include "shell/session_end.h"
 #include "shell/startup_failure.h"
 
@@ -21,13 +21,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvane"));
   applyLocaleDecimalSeparator();
   std::optional<NoDisplayGuard> noDisplay(std::in_place);
-  TApplication application(argc, argv);
+  Application application(argc, argv);
   noDisplay.reset();
   const SessionEndWatcher sessionEnd;
   return runStartupSequence([] {
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    return Application->Run();
+    MainWindow mainWindow;
+    return runMainWindow(mainWindow);
   });
 }

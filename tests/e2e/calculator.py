@@ -18,27 +18,27 @@ ABOUT_TITLE = "About"
 
 # Client rectangles of the main window's controls at 96 pixels per inch: left, top, width, height.
 CONTROLS = {
-    "Num1Re": (16, 40, 49, 21),
-    "Num1Im": (104, 40, 65, 21),
-    "Num2Re": (16, 104, 49, 21),
-    "Num2Im": (104, 104, 65, 21),
-    "ResultRe": (16, 232, 49, 21),
-    "ResultIm": (104, 232, 65, 21),
-    "ButtonPlus": (16, 160, 33, 25),
-    "ButtonMinus": (56, 160, 33, 25),
-    "ButtonMul": (96, 160, 33, 25),
-    "ButtonDiv": (136, 160, 33, 25),
-    "Button1": (184, 40, 75, 25),
-    "TrigResult1": (272, 40, 121, 21),
-    "DrawButton": (184, 72, 75, 25),
-    "Button2": (48, 312, 75, 25),
-    "Image1": (184, 104, 321, 273),
+    "num1Re": (16, 40, 49, 21),
+    "num1Im": (104, 40, 65, 21),
+    "num2Re": (16, 104, 49, 21),
+    "num2Im": (104, 104, 65, 21),
+    "resultRe": (16, 232, 49, 21),
+    "resultIm": (104, 232, 65, 21),
+    "plusButton": (16, 160, 33, 25),
+    "minusButton": (56, 160, 33, 25),
+    "multiplyButton": (96, 160, 33, 25),
+    "divideButton": (136, 160, 33, 25),
+    "trigonometricButton": (184, 40, 75, 25),
+    "trigonometricResult": (272, 40, 121, 21),
+    "drawButton": (184, 72, 75, 25),
+    "aboutButton": (48, 312, 75, 25),
+    "plotArea": (184, 104, 321, 273),
 }
-OPERANDS = ("Num1Re", "Num1Im", "Num2Re", "Num2Im")
+OPERANDS = ("num1Re", "num1Im", "num2Re", "num2Im")
 # The edit fields in the order the form creates them.
-EDIT_FIELDS = (*OPERANDS, "ResultRe", "ResultIm", "TrigResult1")
-BUTTONS = {"+": "ButtonPlus", "-": "ButtonMinus", "*": "ButtonMul", "/": "ButtonDiv",
-           "Trigonometric": "Button1", "Draw": "DrawButton", "About": "Button2"}
+EDIT_FIELDS = (*OPERANDS, "resultRe", "resultIm", "trigonometricResult")
+BUTTONS = {"+": "plusButton", "-": "minusButton", "*": "multiplyButton", "/": "divideButton",
+           "Trigonometric": "trigonometricButton", "Draw": "drawButton", "About": "aboutButton"}
 
 
 def prefix():

@@ -54,7 +54,7 @@ class AboutBoxTest(SessionTestCase):
         self.close_and_expect_about_button_focused(app)
         self.session.key("Return")
         self.session.wait_window_gone(app.pid, ABOUT_TITLE)
-        self.assertEqual([app.peek(f) for f in ("Num1Re", "ResultRe", "ResultIm")],
+        self.assertEqual([app.peek(f) for f in ("num1Re", "resultRe", "resultIm")],
                          ["1", "0", "0"])
 
     def test_a_dragged_box_reopens_where_it_was_left(self):

@@ -13,7 +13,7 @@ INVALID = "Invalid floating point operation."
 ZERO_DIVIDE = "Floating point division by zero."
 OVERFLOW = "Floating point overflow."
 
-# button, the four operand texts, then the texts of ResultRe and ResultIm.
+# button, the four operand texts, then the texts of resultRe and resultIm.
 ARITHMETIC = [
     ("+", ("1", "2", "3", "-1"), ("4", "1")),
     ("-", ("1", "2", "3", "-1"), ("-2", "3")),
@@ -41,7 +41,7 @@ ERRORS = [
     ("Draw", ("1E999", "0", "0", "0"), OVERFLOW),
 ]
 
-# Num1Re, Num1Im, then the text of TrigResult1.
+# num1Re, num1Im, then the text of trigonometricResult.
 TRIGONOMETRIC = [
     ("3", "4", "5(cos(0.927295218001612) + i*sin(0.927295218001612))"),
     ("-1", "1", "1.4142135623731(cos(2.35619449019234) + i*sin(2.35619449019234))"),
@@ -50,7 +50,7 @@ TRIGONOMETRIC = [
     ("1", "0", "1(cos(0) + i*sin(0))"),
 ]
 
-OUTPUTS = ("ResultRe", "ResultIm", "TrigResult1")
+OUTPUTS = ("resultRe", "resultIm", "trigonometricResult")
 MARK = "kept"
 
 
@@ -61,25 +61,25 @@ class CalculationTest(SessionTestCase):
             with self.subTest(button=button, operands=operands):
                 app.fill(operands)
                 app.press(button)
-                self.assertEqual((app.read("ResultRe"), app.read("ResultIm")), expected)
+                self.assertEqual((app.read("resultRe"), app.read("resultIm")), expected)
 
     def test_trigonometric_writes_its_field_after_every_click(self):
         app = self.start()
-        self.assertEqual(app.read("TrigResult1"), "0(cos0+isin0)")
+        self.assertEqual(app.read("trigonometricResult"), "0(cos0+isin0)")
         app.fill(["0", "0"])
         app.press("Trigonometric")
-        self.assertEqual(app.read("TrigResult1"), "0(cos(0) + i*sin(0))")
+        self.assertEqual(app.read("trigonometricResult"), "0(cos(0) + i*sin(0))")
         for real, imaginary, expected in TRIGONOMETRIC:
             with self.subTest(operands=(real, imaginary)):
                 app.fill([real, imaginary])
                 app.press("Trigonometric")
-                self.assertEqual(app.read("TrigResult1"), expected)
+                self.assertEqual(app.read("trigonometricResult"), expected)
         # A zero real part after a negative one: the new form, not the earlier text.
         app.fill(["-1", "0"])
         app.press("Trigonometric")
         app.fill(["0", "5"])
         app.press("Trigonometric")
-        self.assertEqual(app.read("TrigResult1"),
+        self.assertEqual(app.read("trigonometricResult"),
                          "5(cos(1.5707963267949) + i*sin(1.5707963267949))")
 
     def test_each_error_is_shown_and_leaves_the_output_fields(self):
@@ -98,12 +98,12 @@ class CalculationTest(SessionTestCase):
     def test_a_typed_result_stays_until_the_next_arithmetic_click(self):
         app = self.start()
         app.fill(["1", "2", "3", "-1"])
-        app.write("ResultRe", "typed")
+        app.write("resultRe", "typed")
         app.press("Trigonometric")
         app.press("Draw")
-        self.assertEqual(app.read("ResultRe"), "typed")
+        self.assertEqual(app.read("resultRe"), "typed")
         app.press("+")
-        self.assertEqual(app.read("ResultRe"), "4")
+        self.assertEqual(app.read("resultRe"), "4")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ from calculator import APPLICATION_TITLE, SessionTestCase, _changed, wait_until
 class ErrorBoxCopyTest(SessionTestCase):
     def test_ctrl_c_copies_caption_and_message(self):
         app = self.start()
-        app.write("Num1Re", "abc")
+        app.write("num1Re", "abc")
         app.press("+")
         app.wait_for_error_box()
         sentinel = "\x01unread"
@@ -26,13 +26,13 @@ class ErrorBoxCopyTest(SessionTestCase):
 
     def test_pasted_line_break_is_left_out(self):
         app = self.start()
-        app.write("Num1Re", "")
+        app.write("num1Re", "")
         self.session.clear_clipboard("1.5\n")
         self.session.key("ctrl+v")
-        app.wait_for_text("Num1Re", "1.5")
-        app.fill(["0", "1", "0"], ["Num1Im", "Num2Re", "Num2Im"])
+        app.wait_for_text("num1Re", "1.5")
+        app.fill(["0", "1", "0"], ["num1Im", "num2Re", "num2Im"])
         app.press("+")
-        app.wait_for_text("ResultRe", "2.5")
+        app.wait_for_text("resultRe", "2.5")
 
 
 if __name__ == "__main__":

@@ -10,18 +10,18 @@ from calculator import ABOUT_TITLE, SessionTestCase
 
 class KeyboardTest(SessionTestCase):
     def expect_results(self, app, real, imaginary):
-        app.wait_for_text("ResultRe", real)
-        self.assertEqual(app.peek("ResultIm"), imaginary)
+        app.wait_for_text("resultRe", real)
+        self.assertEqual(app.peek("resultIm"), imaginary)
 
     def test_tab_order_arrows_and_enter_on_buttons(self):
         app = self.start()
         keys = self.session.key
-        # The focus starts in Num1Re with its text selected; typing replaces it.
+        # The focus starts in num1Re with its text selected; typing replaces it.
         self.session.type("1")
         for text in ("2", "3", "-1"):
             keys("Tab")
             self.session.type(text)
-        keys("Tab", "Tab", "Tab", "Return")  # ResultRe, ResultIm, "+"
+        keys("Tab", "Tab", "Tab", "Return")  # resultRe, resultIm, "+"
         self.expect_results(app, "4", "1")
         keys("Right", "Return")  # "-"
         self.expect_results(app, "-2", "3")
@@ -32,18 +32,18 @@ class KeyboardTest(SessionTestCase):
         keys("Up", "Left", "Return")  # back over "*" to "-"
         self.expect_results(app, "-2", "3")
         keys("Tab", "Tab", "Tab", "Return")  # "*", "/", "Trigonometric"
-        app.wait_for_text("TrigResult1",
+        app.wait_for_text("trigonometricResult",
                           "2.23606797749979(cos(1.10714871779409) + i*sin(1.10714871779409))")
-        keys("Tab", "Tab", "Tab", "Return")  # TrigResult1, "Draw", "About"
+        keys("Tab", "Tab", "Tab", "Return")  # trigonometricResult, "Draw", "About"
         about = self.session.wait_for_window(app.pid, ABOUT_TITLE)
         self.session.wait_active(about, "the About box")
         keys("Return")
         self.session.wait_window_gone(app.pid, ABOUT_TITLE)
         self.session.wait_active(app.window, "the main window")
-        # From "About" Tab wraps round to Num1Re, whose text it selects, and Shift+Tab back.
+        # From "About" Tab wraps round to num1Re, whose text it selects, and Shift+Tab back.
         keys("Tab")
         self.session.type("7")
-        app.wait_for_text("Num1Re", "7")
+        app.wait_for_text("num1Re", "7")
         keys("shift+Tab", "Return")
         self.session.wait_for_window(app.pid, ABOUT_TITLE)
 
@@ -51,20 +51,20 @@ class KeyboardTest(SessionTestCase):
         app = self.start()
         app.fill(["1", "2", "3", "-1"])
         app.press("+")
-        app.wait_for_text("ResultRe", "4")
-        app.write("Num1Re", "5")
+        app.wait_for_text("resultRe", "4")
+        app.write("num1Re", "5")
         self.session.key("Return")
         # Typing after Enter shows that the key has been handled before the results are read.
         self.session.type("0")
-        app.wait_for_text("Num1Re", "50")
-        self.assertEqual((app.peek("ResultRe"), app.peek("ResultIm")), ("4", "1"))
+        app.wait_for_text("num1Re", "50")
+        self.assertEqual((app.peek("resultRe"), app.peek("resultIm")), ("4", "1"))
         self.assertEqual(self.session.window_named(app.pid, ABOUT_TITLE), [])
 
     def test_alt_f4_and_the_close_box_end_the_program_with_code_0(self):
         for close in (lambda app: self.session.key("alt+F4"),
                       lambda app: self.session.click_close_box(app.window)):
             app = self.start()
-            app.write("Num1Re", "abc")
+            app.write("num1Re", "abc")
             self.session.wait_active(app.window, "the main window")
             close(app)
             self.assertEqual(app.wait_for_exit(), 0)

@@ -14,11 +14,11 @@ class CommaLocaleTest(SessionTestCase):
         app = self.start(LC_ALL="de_DE.UTF-8", LOCPATH=os.environ["QUORVANE_LOCPATH"])
         app.fill(["0,25", "1", "0,25", "-0,5"])
         app.press("+")
-        self.assertEqual((app.read("ResultRe"), app.read("ResultIm")), ("0,5", "0,5"))
+        self.assertEqual((app.read("resultRe"), app.read("resultIm")), ("0,5", "0,5"))
         app.press("Trigonometric")
-        self.assertEqual(app.read("TrigResult1"),
+        self.assertEqual(app.read("trigonometricResult"),
                          "1,03077640640442(cos(1,32581766366803) + i*sin(1,32581766366803))")
-        app.write("Num1Re", "0.5")
+        app.write("num1Re", "0.5")
         app.press("+")
         app.wait_for_error_box()
         self.assertIn("'0.5' is not a valid floating point value.", app.error_message())

@@ -14,7 +14,7 @@ ABC_MESSAGE = "'abc' is not a valid floating point value."
 class MessageBoxTest(SessionTestCase):
     def test_error_box_caption_text_and_closing(self):
         app = self.start()
-        app.write("Num1Re", "abc")
+        app.write("num1Re", "abc")
         app.press("+")
         box = app.wait_for_error_box()
         self.assertEqual(self.session.run(["xdotool", "getwindowname", str(box)]).strip(),
@@ -31,7 +31,7 @@ class MessageBoxTest(SessionTestCase):
         self.session.click(left + width // 2, top + height // 2)
         self.session.wait_window_gone(app.pid, APPLICATION_TITLE)
         self.session.wait_active(app.window, "the main window")
-        self.assertEqual([app.peek(f) for f in ("Num1Re", "ResultRe", "ResultIm")],
+        self.assertEqual([app.peek(f) for f in ("num1Re", "resultRe", "resultIm")],
                          ["abc", "0", "0"])
 
         # The focus is back on "+": Enter clicks it again, and Enter closes the new box.
@@ -45,8 +45,8 @@ class MessageBoxTest(SessionTestCase):
         # The window takes input again and the next click computes normally.
         app.fill(["1", "2", "3", "-1"])
         app.press("+")
-        app.wait_for_text("ResultRe", "4")
-        self.assertEqual(app.peek("ResultIm"), "1")
+        app.wait_for_text("resultRe", "4")
+        self.assertEqual(app.peek("resultIm"), "1")
         self.assertEqual(self.session.window_named(app.pid, MAIN_TITLE), [app.window])
 
 

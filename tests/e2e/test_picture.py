@@ -25,7 +25,7 @@ def engine_bitmap(operands):
 class PictureTest(SessionTestCase):
     def picture_area(self, app):
         x, y = app.client_origin()
-        left, top, width, height = CONTROLS["Image1"]
+        left, top, width, height = CONTROLS["plotArea"]
         screen = self.session.screen_pixels(x + left, y + top, width, height)
         return [[screen.at(column, row) for column in range(width)] for row in range(height)]
 
@@ -40,7 +40,7 @@ class PictureTest(SessionTestCase):
 
     def test_draw_shows_the_engine_bitmap_inside_the_bevel(self):
         bitmap = engine_bitmap(WORKED_EXAMPLE)
-        self.assertEqual((bitmap.width, bitmap.height), CONTROLS["Image1"][2:])
+        self.assertEqual((bitmap.width, bitmap.height), CONTROLS["plotArea"][2:])
         app = self.start()
         app.fill(WORKED_EXAMPLE)
         app.press("Draw")
@@ -64,7 +64,7 @@ class PictureTest(SessionTestCase):
         app.fill(WORKED_EXAMPLE)
         app.press("Draw")
         self.wait_for_picture(app, engine_bitmap(WORKED_EXAMPLE))
-        app.write("Num2Re", "x")
+        app.write("num2Re", "x")
         app.press("Draw")
         app.wait_for_error_box()
         self.session.key("Return")

@@ -44,8 +44,8 @@ class MainWindowTest(SessionTestCase):
                    "the window to fill the screen's width")
         app.fill(["1", "2", "3", "-1"])
         app.press("*")
-        app.wait_for_text("ResultRe", "5")
-        self.assertEqual(app.read("ResultIm"), "5")
+        app.wait_for_text("resultRe", "5")
+        self.assertEqual(app.read("resultIm"), "5")
 
     def test_the_desktop_entry_names_the_window_class(self):
         """Docks match a running window to its desktop entry by the class of its WM_CLASS."""

@@ -3,17 +3,20 @@
 // The About box: its layout and logo, its modality from the main window's "About" button, the
 // results of the ways to close it, and where it shows.
 
+#include "about_box.h"
+
 #include <QResource>
 #include <QScreen>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "Unit3.h"
 #include "jpeg/jpeg_decoder.h"
+#include "main_window.h"
 #include "test_support.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
+using quorvane::ui::test::aboutBox;
+using quorvane::ui::test::mainWindow;
 
 namespace {
 
@@ -30,7 +33,7 @@ int colourDistance(QRgb a, QRgb b) {
 // Shows the box modally; `whileOpen` acts on it. Returns the modal result.
 int showAbout(const std::function<void()>& whileOpen) {
   int result = -1;
-  const bool seen = test::runWithModal([&result] { result = AboutBox->ShowModal(); },
+  const bool seen = test::runWithModal([&result] { result = aboutBox()->exec(); },
                                        [&whileOpen](QWidget&) { whileOpen(); });
   return seen ? result : -1;
 }
@@ -41,26 +44,25 @@ class AboutBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(test::startForms()); }
-  void cleanup() { Application->DestroyForms(); }
+  void init() { QVERIFY(test::startMainWindow()); }
+  void cleanup() { test::endMainWindow(); }
 
   void layoutAndTexts() {
-    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(AboutBox->size(), QSize(501, 138));
-    QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
-    QVERIFY(
-        !(AboutBox->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(AboutBox->Panel1->geometry(), QRect(8, 8, 489, 121));
-    QCOMPARE(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 289, 105));
-    QVERIFY(AboutBox->ProgramIcon->Stretch());
-    QCOMPARE(AboutBox->OKButton->geometry(), QRect(367, 92, 75, 25));
-    QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(AboutBox->OKButton->isDefault());
-    QCOMPARE(AboutBox->OKButton->ModalResult(), mrOk);
-    const std::array<std::pair<QLabel*, int>, 4> labels{{{AboutBox->ProductName, 8},
-                                                         {AboutBox->Version, 24},
-                                                         {AboutBox->Copyright, 40},
-                                                         {AboutBox->Label1, 56}}};
+    QCOMPARE(aboutBox()->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(aboutBox()->size(), QSize(501, 138));
+    QCOMPARE(aboutBox()->minimumSize(), aboutBox()->maximumSize());
+    QVERIFY(!(aboutBox()->windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(aboutBox()->panel->geometry(), QRect(8, 8, 489, 121));
+    QCOMPARE(aboutBox()->programIcon->geometry(), QRect(8, 8, 289, 105));
+    QVERIFY(aboutBox()->programIcon->stretch());
+    QCOMPARE(aboutBox()->okButton->geometry(), QRect(367, 92, 75, 25));
+    QCOMPARE(aboutBox()->okButton->text(), QStringLiteral("OK"));
+    QVERIFY(aboutBox()->okButton->isDefault());
+    const std::array<std::pair<QLabel*, int>, 4> labels{{{aboutBox()->productName, 8},
+                                                         {aboutBox()->version, 24},
+                                                         {aboutBox()->copyright, 40},
+                                                         {aboutBox()->mailAddress, 56}}};
     for (const auto& [label, top] : labels) {
       QCOMPARE(label->pos(), QPoint(312, top));
       QCOMPARE(label->height(), 13);
@@ -68,10 +70,10 @@ class AboutBoxTest : public QObject {
       const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
       QVERIFY(label->width() >= textWidth && label->width() <= textWidth + 2);
     }
-    QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Quorvane"));
-    QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 1.0"));
-    QVERIFY(AboutBox->Copyright->text().startsWith("Copyright"));
-    QVERIFY(AboutBox->Label1->text().endsWith("@example.org"));
+    QCOMPARE(aboutBox()->productName->text(), QStringLiteral("Quorvane"));
+    QCOMPARE(aboutBox()->version->text(), QStringLiteral("Version 1.0"));
+    QVERIFY(aboutBox()->copyright->text().startsWith("Copyright"));
+    QVERIFY(aboutBox()->mailAddress->text().endsWith("@example.org"));
   }
 
   void logoIsDecodedOnFirstPaintAndFillsItsControl() {
@@ -80,12 +82,12 @@ class AboutBoxTest : public QObject {
     QCOMPARE(header->width, 293);
     QCOMPARE(header->height, 118);
     QCOMPARE(header->components, 3);
-    auto* logo = dynamic_cast<TJPEGImage*>(AboutBox->ProgramIcon->Picture());
+    auto* logo = dynamic_cast<JpegPicture*>(aboutBox()->programIcon->picture());
     QVERIFY(logo != nullptr);
     QCOMPARE(logo->size(), QSize(293, 118));
     QVERIFY(!logo->decoded());
 
-    const QImage shown = AboutBox->ProgramIcon->grab().toImage();
+    const QImage shown = aboutBox()->programIcon->grab().toImage();
     QVERIFY(logo->decoded());
     QCOMPARE(shown.size(), QSize(289, 105));
     // Stretched, not cropped: the corners of the control show the corners of the picture.
@@ -147,64 +149,65 @@ class AboutBoxTest : public QObject {
 
   // The main window takes no input while the box is open; afterwards "About" has the focus.
   void aboutButtonShowsTheBoxModally() {
-    Form1->Num1Re->setText("1");
+    mainWindow()->num1Re->setText("1");
     bool checked = false;
     test::runWithModal(
         [] {
-          QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
-                            Form1->Button2->mapTo(Form1, QPoint(5, 5)));
+          QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {},
+                            mainWindow()->aboutButton->mapTo(mainWindow(), QPoint(5, 5)));
         },
         [&checked](QWidget& modal) {
-          QCOMPARE(&modal, static_cast<QWidget*>(AboutBox));
-          QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
-          QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
-                            Form1->ButtonPlus->mapTo(Form1, QPoint(5, 5)));
-          QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
-          QVERIFY(AboutBox->isVisible());
-          QCOMPARE(Form1->ResultRe->text(), QStringLiteral("0"));
+          QCOMPARE(&modal, static_cast<QWidget*>(aboutBox()));
+          QCOMPARE(QApplication::focusWidget(), aboutBox()->okButton);
+          QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {},
+                            mainWindow()->plusButton->mapTo(mainWindow(), QPoint(5, 5)));
+          QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_Return);
+          QVERIFY(aboutBox()->isVisible());
+          QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("0"));
           checked = true;
-          QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return);
+          QTest::keyClick(aboutBox()->windowHandle(), Qt::Key_Return);
         });
     QVERIFY(checked);
-    QVERIFY(!AboutBox->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), Form1->Button2);
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
-                      Form1->ButtonPlus->mapTo(Form1, QPoint(5, 5)));
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("1"));
+    QVERIFY(!aboutBox()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->aboutButton);
+    QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {},
+                      mainWindow()->plusButton->mapTo(mainWindow(), QPoint(5, 5)));
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("1"));
   }
 
   void waysToCloseGiveTheirResults() {
-    QCOMPARE(showAbout([] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); }), mrOk);
+    QCOMPARE(showAbout([] { QTest::mouseClick(aboutBox()->okButton, Qt::LeftButton); }),
+             QDialog::Accepted);
     QCOMPARE(showAbout([] {
-               QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+               QTest::keyClick(aboutBox()->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
              }),
-             mrOk);
-    QCOMPARE(showAbout([] { AboutBox->close(); }), mrCancel);
+             QDialog::Accepted);
+    QCOMPARE(showAbout([] { aboutBox()->close(); }), QDialog::Rejected);
     // Esc has no use in the box: it stays open until something else closes it.
     QCOMPARE(showAbout([] {
-               QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Escape);
-               QVERIFY(AboutBox->isVisible());
-               QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+               QTest::keyClick(aboutBox()->windowHandle(), Qt::Key_Escape);
+               QVERIFY(aboutBox()->isVisible());
+               QTest::mouseClick(aboutBox()->okButton, Qt::LeftButton);
              }),
-             mrOk);
+             QDialog::Accepted);
   }
 
   void centredFirstThenWhereItWasLeft() {
-    const QRect screen = Form1->screen()->geometry();
+    const QRect screen = mainWindow()->screen()->geometry();
     QPoint first;
     showAbout([&first] {
-      first = AboutBox->frameGeometry().topLeft();
-      AboutBox->move(30, 40);
-      AboutBox->close();
+      first = aboutBox()->frameGeometry().topLeft();
+      aboutBox()->move(30, 40);
+      aboutBox()->close();
     });
-    const QSize outer = AboutBox->frameGeometry().size();
+    const QSize outer = aboutBox()->frameGeometry().size();
     QCOMPARE(first,
              QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
     QPoint second;
     showAbout([&second] {
-      second = AboutBox->frameGeometry().topLeft();
-      AboutBox->close();
+      second = aboutBox()->frameGeometry().topLeft();
+      aboutBox()->close();
     });
     QCOMPARE(second, QPoint(30, 40));
   }
@@ -213,11 +216,11 @@ class AboutBoxTest : public QObject {
     bool threw = false;
     showAbout([&threw] {
       try {
-        AboutBox->ShowModal();
+        aboutBox()->exec();
       } catch (const EInvalidOperation& error) {
         threw = error.message() == "Cannot make a visible window modal";
       }
-      AboutBox->close();
+      aboutBox()->close();
     });
     QVERIFY(threw);
   }

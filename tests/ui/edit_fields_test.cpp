@@ -10,13 +10,14 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "forms/screen_fit.h"
-#include "forms/scrolling_form.h"
+#include "main_window.h"
 #include "test_support.h"
+#include "windows/screen_fit.h"
+#include "windows/scrolling_window.h"
 
 using namespace quorvane::ui;
 using quorvane::ui::test::clickThroughWindow;
+using quorvane::ui::test::mainWindow;
 using quorvane::ui::test::setOperands;
 
 namespace {
@@ -34,8 +35,8 @@ class EditFieldsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(test::startForms()); }
-  void cleanup() { Application->DestroyForms(); }
+  void init() { QVERIFY(test::startMainWindow()); }
+  void cleanup() { test::endMainWindow(); }
 
   void pastedTextKeepsItsFirstLine_data() {
     QTest::addColumn<QString>("before");
@@ -57,7 +58,7 @@ class EditFieldsTest : public QObject {
     QFETCH(int, cursor);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
-    QLineEdit& field = *Form1->Num1Re;
+    QLineEdit& field = *mainWindow()->num1Re;
     field.setText(before);
     field.setCursorPosition(cursor);
     pasteInto(field, pasted);
@@ -68,14 +69,14 @@ class EditFieldsTest : public QObject {
   void megabytePasteReachesTheReaderWhole() {
     const QString spaced = QString(999'997, u' ') + "1.5";
     setOperands("", "0", "0", "0");
-    for (QLineEdit* field : {Form1->Num1Re, Form1->Num2Im}) {
+    for (QLineEdit* field : {mainWindow()->num1Re, mainWindow()->num2Im}) {
       field->clear();
-      pasteInto(*field, field == Form1->Num1Re ? spaced : QString(999'999, u' ') + "2");
+      pasteInto(*field, field == mainWindow()->num1Re ? spaced : QString(999'999, u' ') + "2");
       QCOMPARE(field->text().size(), 1'000'000);
     }
-    clickThroughWindow(Form1->ButtonPlus);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("1.5"));
-    QCOMPARE(Form1->ResultIm->text(), QStringLiteral("2"));
+    clickThroughWindow(mainWindow()->plusButton);
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("1.5"));
+    QCOMPARE(mainWindow()->resultIm->text(), QStringLiteral("2"));
   }
 
   // The box shows the quoted text shortened, wrapped to fit, and copies it without the wrapping.
@@ -84,7 +85,7 @@ class EditFieldsTest : public QObject {
     QString text;
     QSize boxSize;
     QRect screen;
-    const bool seen = test::runWithModal([] { clickThroughWindow(Form1->ButtonPlus); },
+    const bool seen = test::runWithModal([] { clickThroughWindow(mainWindow()->plusButton); },
                                          [&](QWidget& box) {
                                            if (auto* message = qobject_cast<QMessageBox*>(&box)) {
                                              text = message->text();
@@ -98,7 +99,8 @@ class EditFieldsTest : public QObject {
     const QString message =
         "'" + QString(1000, u'9') + "...' (1000001 bytes) is not a valid floating point value.";
     QCOMPARE(QString(text).remove(QChar(0x200B)), message);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Application->Title() + "\n" + message + "\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Application::instance()->title() + "\n" + message + "\n");
     QVERIFY(boxSize.width() <= screen.width());
     QVERIFY(boxSize.height() <= screen.height());
   }
@@ -107,11 +109,11 @@ class EditFieldsTest : public QObject {
     setOperands("1", "2", "3", "1,5");
     QGuiApplication::clipboard()->clear();
     bool copied = false;
-    test::runWithModal([] { clickThroughWindow(Form1->ButtonDiv); },
+    test::runWithModal([] { clickThroughWindow(mainWindow()->divideButton); },
                        [&copied](QWidget& box) {
                          QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
                          copied = QGuiApplication::clipboard()->text() ==
-                                  Application->Title() +
+                                  Application::instance()->title() +
                                       "\n'1,5' is not a valid floating point value.\n";
                          QTest::keyClick(&box, Qt::Key_Return);
                        });
@@ -121,14 +123,14 @@ class EditFieldsTest : public QObject {
   // People read from the left, and the modulus comes first.
   void handlerWrittenFieldShowsItsBeginning() {
     setOperands("2", "1", "1", "3");
-    clickThroughWindow(Form1->Button1);
-    QVERIFY(Form1->TrigResult1->text().size() > 40);
-    QCOMPARE(Form1->TrigResult1->cursorPosition(), 0);
+    clickThroughWindow(mainWindow()->trigonometricButton);
+    QVERIFY(mainWindow()->trigonometricResult->text().size() > 40);
+    QCOMPARE(mainWindow()->trigonometricResult->cursorPosition(), 0);
     setOperands("-1.23456789012345E-300", "1", "3", "0");
-    clickThroughWindow(Form1->ButtonMul);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("-3.70370367037035E-300"));
-    QCOMPARE(Form1->ResultRe->cursorPosition(), 0);
-    QCOMPARE(Form1->ResultIm->cursorPosition(), 0);
+    clickThroughWindow(mainWindow()->multiplyButton);
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("-3.70370367037035E-300"));
+    QCOMPARE(mainWindow()->resultRe->cursorPosition(), 0);
+    QCOMPARE(mainWindow()->resultIm->cursorPosition(), 0);
   }
 
   void outerRectFitsTheAvailableArea_data() {
@@ -153,17 +155,17 @@ class EditFieldsTest : public QObject {
 
   // Also run on a screen scaled by 2, where the stored place runs off the screen.
   void windowsFitTheScreen() {
-    const QRect area = Form1->screen()->availableGeometry();
-    QVERIFY2(area.contains(Form1->frameGeometry()),
+    const QRect area = mainWindow()->screen()->availableGeometry();
+    QVERIFY2(area.contains(mainWindow()->frameGeometry()),
              qPrintable(QStringLiteral("main window %1,%2 %3x%4 on %5x%6")
-                            .arg(Form1->frameGeometry().x())
-                            .arg(Form1->frameGeometry().y())
-                            .arg(Form1->frameGeometry().width())
-                            .arg(Form1->frameGeometry().height())
+                            .arg(mainWindow()->frameGeometry().x())
+                            .arg(mainWindow()->frameGeometry().y())
+                            .arg(mainWindow()->frameGeometry().width())
+                            .arg(mainWindow()->frameGeometry().height())
                             .arg(area.width())
                             .arg(area.height())));
     QRect about;
-    QVERIFY(test::runWithModal([] { clickThroughWindow(Form1->Button2); },
+    QVERIFY(test::runWithModal([] { clickThroughWindow(mainWindow()->aboutButton); },
                                [&about](QWidget& box) {
                                  about = box.frameGeometry();
                                  box.close();
@@ -173,11 +175,11 @@ class EditFieldsTest : public QObject {
     QCOMPARE(about.topLeft(), fittedOuterRect(about, area).topLeft());
   }
 
-  // Should a form's construction fail before its description is adopted, the client area must
-  // go with the form rather than leak.
-  void clientAreaBelongsToTheFormFromTheStart() {
-    TScrollingForm form;
-    QCOMPARE(form.ClientArea()->parent(), &form);
+  // Should a window's construction fail before its description is adopted, the client area must
+  // go with the window rather than leak.
+  void clientAreaBelongsToTheWindowFromTheStart() {
+    ScrollingWindow window;
+    QCOMPARE(window.clientArea()->parent(), &window);
   }
 };
 

@@ -4,6 +4,8 @@
 // with their success and failure paths, the picture after "Draw", the keyboard rules and the
 // scrolling.
 
+#include "main_window.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,17 +13,18 @@
 #include <QtTest>
 #include <array>
 
-#include "Unit1.h"
-#include "Unit3.h"
-#include "forms/form_look.h"
-#include "forms/screen_fit.h"
+#include "about_box.h"
 #include "plot/bitmap.h"
 #include "plot/canvas.h"
 #include "plot/plot_op.h"
 #include "test_support.h"
+#include "windows/screen_fit.h"
+#include "windows/window_look.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
+using quorvane::ui::test::aboutBox;
+using quorvane::ui::test::mainWindow;
 
 namespace {
 
@@ -42,14 +45,15 @@ Bitmap expectedPicture(int width, int height, std::array<double, 4> values, bool
 }
 
 const Bitmap* drawnPicture() {
-  const auto* bitmap = dynamic_cast<const TBitmap*>(Form1->Image1->Picture());
+  const auto* bitmap = dynamic_cast<const BitmapPicture*>(mainWindow()->plotArea->picture());
   return bitmap == nullptr ? nullptr : &bitmap->bitmap();
 }
 
 // What the screen shows of the picture area: the image with the bevel's frame over it.
 QImage screenOfPictureArea() {
-  const QImage window = Form1->screen()->grabWindow(Form1->winId()).toImage();
-  return window.copy(QRect(Form1->Image1->mapTo(Form1, QPoint(0, 0)), Form1->Image1->size()));
+  const QImage window = mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
+  return window.copy(QRect(mainWindow()->plotArea->mapTo(mainWindow(), QPoint(0, 0)),
+                           mainWindow()->plotArea->size()));
 }
 
 }  // namespace
@@ -58,45 +62,49 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(test::startForms()); }
-  void cleanup() { Application->DestroyForms(); }
+  void init() { QVERIFY(test::startMainWindow()); }
+  void cleanup() { test::endMainWindow(); }
 
   void startsWithTheStoredLayout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label1") << "Label1" << QRect(24, 16, 59, 13) << "First Number";
-    QTest::newRow("Label2") << "Label2" << QRect(72, 40, 18, 13) << "+ i *";
-    QTest::newRow("Label3") << "Label3" << QRect(72, 104, 18, 13) << "+ i *";
-    QTest::newRow("Label4") << "Label4" << QRect(24, 80, 77, 13) << "Second Number";
-    QTest::newRow("Label5") << "Label5" << QRect(24, 208, 33, 13) << "Result:";
-    QTest::newRow("Label6") << "Label6" << QRect(72, 232, 18, 13) << "+ i *";
-    QTest::newRow("Image1") << "Image1" << QRect(184, 104, 321, 273) << "";
-    QTest::newRow("Bevel1") << "Bevel1" << QRect(184, 104, 321, 273) << "";
-    QTest::newRow("Num1Re") << "Num1Re" << QRect(16, 40, 49, 21) << "0";
-    QTest::newRow("Num1Im") << "Num1Im" << QRect(104, 40, 65, 21) << "0";
-    QTest::newRow("Num2Re") << "Num2Re" << QRect(16, 104, 49, 21) << "0";
-    QTest::newRow("Num2Im") << "Num2Im" << QRect(104, 104, 65, 21) << "0";
-    QTest::newRow("ResultRe") << "ResultRe" << QRect(16, 232, 49, 21) << "0";
-    QTest::newRow("ResultIm") << "ResultIm" << QRect(104, 232, 65, 21) << "0";
-    QTest::newRow("ButtonPlus") << "ButtonPlus" << QRect(16, 160, 33, 25) << "+";
-    QTest::newRow("ButtonMinus") << "ButtonMinus" << QRect(56, 160, 33, 25) << "-";
-    QTest::newRow("ButtonMul") << "ButtonMul" << QRect(96, 160, 33, 25) << "*";
-    QTest::newRow("ButtonDiv") << "ButtonDiv" << QRect(136, 160, 33, 25) << "/";
-    QTest::newRow("Button1") << "Button1" << QRect(184, 40, 75, 25) << "Trigonometric";
-    QTest::newRow("TrigResult1") << "TrigResult1" << QRect(272, 40, 121, 21) << "0(cos0+isin0)";
-    QTest::newRow("DrawButton") << "DrawButton" << QRect(184, 72, 75, 25) << "Draw";
-    QTest::newRow("Button2") << "Button2" << QRect(48, 312, 75, 25) << "About";
+    QTest::newRow("firstNumberLabel")
+        << "firstNumberLabel" << QRect(24, 16, 59, 13) << "First Number";
+    QTest::newRow("firstPlusILabel") << "firstPlusILabel" << QRect(72, 40, 18, 13) << "+ i *";
+    QTest::newRow("secondPlusILabel") << "secondPlusILabel" << QRect(72, 104, 18, 13) << "+ i *";
+    QTest::newRow("secondNumberLabel")
+        << "secondNumberLabel" << QRect(24, 80, 77, 13) << "Second Number";
+    QTest::newRow("resultLabel") << "resultLabel" << QRect(24, 208, 33, 13) << "Result:";
+    QTest::newRow("resultPlusILabel") << "resultPlusILabel" << QRect(72, 232, 18, 13) << "+ i *";
+    QTest::newRow("plotArea") << "plotArea" << QRect(184, 104, 321, 273) << "";
+    QTest::newRow("plotFrame") << "plotFrame" << QRect(184, 104, 321, 273) << "";
+    QTest::newRow("num1Re") << "num1Re" << QRect(16, 40, 49, 21) << "0";
+    QTest::newRow("num1Im") << "num1Im" << QRect(104, 40, 65, 21) << "0";
+    QTest::newRow("num2Re") << "num2Re" << QRect(16, 104, 49, 21) << "0";
+    QTest::newRow("num2Im") << "num2Im" << QRect(104, 104, 65, 21) << "0";
+    QTest::newRow("resultRe") << "resultRe" << QRect(16, 232, 49, 21) << "0";
+    QTest::newRow("resultIm") << "resultIm" << QRect(104, 232, 65, 21) << "0";
+    QTest::newRow("plusButton") << "plusButton" << QRect(16, 160, 33, 25) << "+";
+    QTest::newRow("minusButton") << "minusButton" << QRect(56, 160, 33, 25) << "-";
+    QTest::newRow("multiplyButton") << "multiplyButton" << QRect(96, 160, 33, 25) << "*";
+    QTest::newRow("divideButton") << "divideButton" << QRect(136, 160, 33, 25) << "/";
+    QTest::newRow("trigonometricButton")
+        << "trigonometricButton" << QRect(184, 40, 75, 25) << "Trigonometric";
+    QTest::newRow("trigonometricResult")
+        << "trigonometricResult" << QRect(272, 40, 121, 21) << "0(cos0+isin0)";
+    QTest::newRow("drawButton") << "drawButton" << QRect(184, 72, 75, 25) << "Draw";
+    QTest::newRow("aboutButton") << "aboutButton" << QRect(48, 312, 75, 25) << "About";
   }
   void startsWithTheStoredLayout() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    auto* control = Form1->findChild<QWidget*>(name);
+    auto* control = mainWindow()->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(QRect(control->mapTo(Form1, QPoint(0, 0)), control->size()), geometry);
+    QCOMPARE(QRect(control->mapTo(mainWindow(), QPoint(0, 0)), control->size()), geometry);
     QCOMPARE(control->property("text").toString(), text);
-    // Every caption fits its control in the form font.
+    // Every caption fits its control in the window font.
     const int room =
         qobject_cast<QPushButton*>(control) != nullptr ? geometry.width() - 8 : geometry.width();
     if (!qobject_cast<QLineEdit*>(control)) {
@@ -106,20 +114,19 @@ class MainWindowTest : public QObject {
   }
 
   void startsWithCaptionSizePositionFocusAndNoPicture() {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Quorvane"));
+    QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Quorvane"));
     // The stored place, where the screen has room for it; else moved just enough to fit.
-    QCOMPARE(Form1->frameGeometry(),
-             fittedOuterRect(QRect(416, 225, 521, 418), Form1->screen()->availableGeometry()));
-    QCOMPARE(Form1->ClientArea()->palette().color(QPalette::Window),
-             SystemColour::InactiveCaptionText());
-    QCOMPARE(QApplication::focusWidget(), Form1->Num1Re);
-    QCOMPARE(Form1->Num1Re->selectedText(), QStringLiteral("0"));
-    QCOMPARE(Form1->Image1->Picture(), nullptr);
-    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(
+        mainWindow()->frameGeometry(),
+        fittedOuterRect(QRect(416, 225, 521, 418), mainWindow()->screen()->availableGeometry()));
+    QCOMPARE(mainWindow()->clientArea()->palette().color(QPalette::Window), mainWindowBackground());
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->num1Re);
+    QCOMPARE(mainWindow()->num1Re->selectedText(), QStringLiteral("0"));
+    QCOMPARE(mainWindow()->plotArea->picture(), nullptr);
+    QVERIFY(!aboutBox()->isVisible());
     // Before the first "Draw" the area shows the window's background inside the bevel.
     const QImage area = screenOfPictureArea();
-    QCOMPARE(area.pixelColor(area.width() / 2, area.height() / 2),
-             SystemColour::InactiveCaptionText());
+    QCOMPARE(area.pixelColor(area.width() / 2, area.height() / 2), mainWindowBackground());
   }
 
   void arithmeticButtons_data() {
@@ -128,20 +135,20 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("re");
     QTest::addColumn<QString>("im");
     const QStringList ones{"1", "2", "3", "4"};
-    QTest::newRow("+") << ones << "ButtonPlus"
+    QTest::newRow("+") << ones << "plusButton"
                        << "4"
                        << "6";
-    QTest::newRow("-") << ones << "ButtonMinus"
+    QTest::newRow("-") << ones << "minusButton"
                        << "-2"
                        << "-2";
-    QTest::newRow("*") << ones << "ButtonMul"
+    QTest::newRow("*") << ones << "multiplyButton"
                        << "-5"
                        << "10";
-    QTest::newRow("/") << ones << "ButtonDiv"
+    QTest::newRow("/") << ones << "divideButton"
                        << "0.44"
                        << "0.08";
     QTest::newRow("* keeps the products extended")
-        << QStringList{"1.00000000093132257", "1", "0.999999999068677425", "1"} << "ButtonMul"
+        << QStringList{"1.00000000093132257", "1", "0.999999999068677425", "1"} << "multiplyButton"
         << "-8.67361737988404E-19"
         << "2";
   }
@@ -151,28 +158,29 @@ class MainWindowTest : public QObject {
     QFETCH(QString, re);
     QFETCH(QString, im);
     setOperands(operands[0], operands[1], operands[2], operands[3]);
-    Form1->TrigResult1->setText("left alone");
-    clickThroughWindow(Form1->findChild<QWidget*>(button));
-    QCOMPARE(Form1->ResultRe->text(), re);
-    QCOMPARE(Form1->ResultIm->text(), im);
-    QCOMPARE(Form1->TrigResult1->text(), QStringLiteral("left alone"));
-    QCOMPARE(Form1->Num1Re->text(), operands[0]);
+    mainWindow()->trigonometricResult->setText("left alone");
+    clickThroughWindow(mainWindow()->findChild<QWidget*>(button));
+    QCOMPARE(mainWindow()->resultRe->text(), re);
+    QCOMPARE(mainWindow()->resultIm->text(), im);
+    QCOMPARE(mainWindow()->trigonometricResult->text(), QStringLiteral("left alone"));
+    QCOMPARE(mainWindow()->num1Re->text(), operands[0]);
   }
 
   void arithmeticErrorsKeepTheResultFields_data() {
     QTest::addColumn<QStringList>("operands");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first bad field named") << QStringList{"1", "abc", "x", "4"} << "ButtonPlus"
+    QTest::newRow("first bad field named") << QStringList{"1", "abc", "x", "4"} << "plusButton"
                                            << "'abc' is not a valid floating point value.";
-    QTest::newRow("last field") << QStringList{"1", "2", "3", " 4 4"} << "ButtonMinus"
+    QTest::newRow("last field") << QStringList{"1", "2", "3", " 4 4"} << "minusButton"
                                 << "' 4 4' is not a valid floating point value.";
-    QTest::newRow("0 / 0") << QStringList{"0", "0", "0", "0"} << "ButtonDiv"
+    QTest::newRow("0 / 0") << QStringList{"0", "0", "0", "0"} << "divideButton"
                            << "Invalid floating point operation.";
-    QTest::newRow("denominator underflows") << QStringList{"1", "0", "1E-200", "0"} << "ButtonDiv"
-                                            << "Floating point division by zero.";
+    QTest::newRow("denominator underflows")
+        << QStringList{"1", "0", "1E-200", "0"} << "divideButton"
+        << "Floating point division by zero.";
     QTest::newRow("sum overflows when stored")
-        << QStringList{"1E308", "0", "1E308", "0"} << "ButtonPlus"
+        << QStringList{"1E308", "0", "1E308", "0"} << "plusButton"
         << "Floating point overflow.";
   }
   void arithmeticErrorsKeepTheResultFields() {
@@ -180,23 +188,23 @@ class MainWindowTest : public QObject {
     QFETCH(QString, button);
     QFETCH(QString, message);
     setOperands(operands[0], operands[1], operands[2], operands[3]);
-    Form1->ResultRe->setText("keep re");
-    Form1->ResultIm->setText("keep im");
-    auto* clicked = Form1->findChild<QWidget*>(button);
+    mainWindow()->resultRe->setText("keep re");
+    mainWindow()->resultIm->setText("keep im");
+    auto* clicked = mainWindow()->findChild<QWidget*>(button);
     const auto box = test::answerMessageBox([clicked] { clickThroughWindow(clicked); });
     QVERIFY(box.seen);
     QCOMPARE(box.text, message);
-    QCOMPARE(box.title, Application->Title());
+    QCOMPARE(box.title, Application::instance()->title());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{"OK"});
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("keep re"));
-    QCOMPARE(Form1->ResultIm->text(), QStringLiteral("keep im"));
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("keep re"));
+    QCOMPARE(mainWindow()->resultIm->text(), QStringLiteral("keep im"));
     // The program carries on: the window is active again with the focus on the button.
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QCOMPARE(QApplication::focusWidget(), clicked);
     setOperands("1", "2", "3", "4");
-    clickThroughWindow(Form1->ButtonPlus);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("4"));
+    clickThroughWindow(mainWindow()->plusButton);
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("4"));
   }
 
   void trigonometricButton_data() {
@@ -222,38 +230,39 @@ class MainWindowTest : public QObject {
     QFETCH(QString, im);
     QFETCH(QString, shown);
     setOperands(re, im, "bad", "bad");
-    Form1->ResultRe->setText("typed");
-    clickThroughWindow(Form1->Button1);
-    QCOMPARE(Form1->TrigResult1->text(), shown);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("typed"));
+    mainWindow()->resultRe->setText("typed");
+    clickThroughWindow(mainWindow()->trigonometricButton);
+    QCOMPARE(mainWindow()->trigonometricResult->text(), shown);
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("typed"));
   }
 
   void trigonometricErrorsKeepTheField() {
     setOperands("3", "4", "0", "0");
-    clickThroughWindow(Form1->Button1);
-    const QString before = Form1->TrigResult1->text();
+    clickThroughWindow(mainWindow()->trigonometricButton);
+    const QString before = mainWindow()->trigonometricResult->text();
     setOperands("abc", "1", "0", "0");
-    auto box = test::answerMessageBox([] { clickThroughWindow(Form1->Button1); });
+    auto box =
+        test::answerMessageBox([] { clickThroughWindow(mainWindow()->trigonometricButton); });
     QCOMPARE(box.text, QStringLiteral("'abc' is not a valid floating point value."));
     setOperands("1.5E308", "1.5E308", "0", "0");
-    box = test::answerMessageBox([] { clickThroughWindow(Form1->Button1); });
+    box = test::answerMessageBox([] { clickThroughWindow(mainWindow()->trigonometricButton); });
     QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(Form1->TrigResult1->text(), before);
+    QCOMPARE(mainWindow()->trigonometricResult->text(), before);
   }
 
   // The screen shows the engine's bitmap pixel for pixel, under the bevel's one-pixel frame.
   void drawShowsTheEnginePictureInsideTheBevel() {
     setOperands("1", "2", "3", "-1");
-    Form1->ResultRe->setText("typed");
-    clickThroughWindow(Form1->DrawButton);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("typed"));
+    mainWindow()->resultRe->setText("typed");
+    clickThroughWindow(mainWindow()->drawButton);
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("typed"));
     const Bitmap expected = expectedPicture(321, 273, {1, 2, 3, -1}, true);
     QVERIFY(drawnPicture() != nullptr);
     QVERIFY(*drawnPicture() == expected);
     QTRY_COMPARE(screenOfPictureArea().pixelColor(160, 136), QColor(Qt::black));
     const QImage area = screenOfPictureArea();
-    const QColor shadow = SystemColour::BtnShadow();
-    const QColor highlight = SystemColour::BtnHighlight();
+    const QColor shadow = shadowColour();
+    const QColor highlight = highlightColour();
     int mismatches = 0;
     for (int y = 0; y < 273; ++y) {
       for (int x = 0; x < 321; ++x) {
@@ -288,80 +297,90 @@ class MainWindowTest : public QObject {
     QFETCH(QStringList, operands);
     QFETCH(QString, message);
     setOperands("-2", "-2", "2", "2");
-    clickThroughWindow(Form1->DrawButton);
+    clickThroughWindow(mainWindow()->drawButton);
     QVERIFY(*drawnPicture() == expectedPicture(321, 273, {-2, -2, 2, 2}, true));
     setOperands(operands[0], operands[1], operands[2], operands[3]);
-    const auto box = test::answerMessageBox([] { clickThroughWindow(Form1->DrawButton); });
+    const auto box = test::answerMessageBox([] { clickThroughWindow(mainWindow()->drawButton); });
     QCOMPARE(box.text, message);
     QVERIFY(*drawnPicture() == expectedPicture(321, 273, {}, false));
   }
 
   void tabOrderWrapsBothWays() {
-    const std::array<QWidget*, 14> order{
-        Form1->Num1Re,   Form1->Num1Im,      Form1->Num2Re,      Form1->Num2Im,    Form1->ResultRe,
-        Form1->ResultIm, Form1->ButtonPlus,  Form1->ButtonMinus, Form1->ButtonMul, Form1->ButtonDiv,
-        Form1->Button1,  Form1->TrigResult1, Form1->DrawButton,  Form1->Button2};
+    const std::array<QWidget*, 14> order{mainWindow()->num1Re,
+                                         mainWindow()->num1Im,
+                                         mainWindow()->num2Re,
+                                         mainWindow()->num2Im,
+                                         mainWindow()->resultRe,
+                                         mainWindow()->resultIm,
+                                         mainWindow()->plusButton,
+                                         mainWindow()->minusButton,
+                                         mainWindow()->multiplyButton,
+                                         mainWindow()->divideButton,
+                                         mainWindow()->trigonometricButton,
+                                         mainWindow()->trigonometricResult,
+                                         mainWindow()->drawButton,
+                                         mainWindow()->aboutButton};
     for (std::size_t i = 1; i <= order.size(); ++i) {
       pressKey(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), order[i % order.size()]);
     }
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->aboutButton);
     // Entering an edit field from the keyboard selects its text.
-    Form1->Num2Re->setText("12.5");
-    Form1->Num1Im->setFocus(Qt::MouseFocusReason);
+    mainWindow()->num2Re->setText("12.5");
+    mainWindow()->num1Im->setFocus(Qt::MouseFocusReason);
     pressKey(Qt::Key_Tab);
-    QCOMPARE(Form1->Num2Re->selectedText(), QStringLiteral("12.5"));
+    QCOMPARE(mainWindow()->num2Re->selectedText(), QStringLiteral("12.5"));
   }
 
   void arrowKeysMoveBetweenButtonsButNotOutOfEditFields() {
-    Form1->ButtonMul->setFocus(Qt::MouseFocusReason);
+    mainWindow()->multiplyButton->setFocus(Qt::MouseFocusReason);
     pressKey(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), Form1->ButtonDiv);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->divideButton);
     pressKey(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->trigonometricButton);
     pressKey(Qt::Key_Left);
     pressKey(Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), Form1->ButtonMul);
-    Form1->ButtonPlus->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->multiplyButton);
+    mainWindow()->plusButton->setFocus(Qt::MouseFocusReason);
     pressKey(Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), Form1->ResultIm);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->resultIm);
     pressKey(Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), Form1->ResultIm);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->resultIm);
   }
 
   void enterClicksTheFocusedButtonOnly() {
     setOperands("1", "2", "3", "4");
-    clickThroughWindow(Form1->ButtonPlus);
-    QCOMPARE(QApplication::focusWidget(), Form1->ButtonPlus);
-    Form1->Num1Re->setText("10");
+    clickThroughWindow(mainWindow()->plusButton);
+    QCOMPARE(QApplication::focusWidget(), mainWindow()->plusButton);
+    mainWindow()->num1Re->setText("10");
     pressKey(Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("4"));
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("4"));
     pressKey(Qt::Key_Return);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("13"));
-    Form1->Num1Re->setText("20");
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("13"));
+    mainWindow()->num1Re->setText("20");
     pressKey(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("23"));
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("23"));
     // In an edit field Enter runs nothing: the window has no default button.
-    Form1->Num1Re->setFocus(Qt::TabFocusReason);
-    Form1->Num1Re->setText("30");
+    mainWindow()->num1Re->setFocus(Qt::TabFocusReason);
+    mainWindow()->num1Re->setText("30");
     pressKey(Qt::Key_Return);
-    QCOMPARE(Form1->ResultRe->text(), QStringLiteral("23"));
+    QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("23"));
   }
 
   void smallWindowScrollsAndNoControlMoves() {
-    const QPoint num1Re = Form1->Num1Re->pos();
-    const QPoint button2 = Form1->Button2->pos();
-    Form1->resize(200, 150);
-    QTRY_VERIFY(Form1->horizontalScrollBar()->isVisible());
-    QVERIFY(Form1->verticalScrollBar()->isVisible());
-    QCOMPARE(Form1->Num1Re->pos(), num1Re);
-    QCOMPARE(Form1->ClientArea()->pos(), QPoint(0, 0));
-    Form1->showMaximized();
-    QTRY_VERIFY(Form1->isMaximized());
-    QTRY_VERIFY(!Form1->horizontalScrollBar()->isVisible());
-    QCOMPARE(Form1->Button2->pos(), button2);
-    QCOMPARE(Form1->Image1->geometry(), QRect(184, 104, 321, 273));
+    const QPoint num1Re = mainWindow()->num1Re->pos();
+    const QPoint button2 = mainWindow()->aboutButton->pos();
+    mainWindow()->resize(200, 150);
+    QTRY_VERIFY(mainWindow()->horizontalScrollBar()->isVisible());
+    QVERIFY(mainWindow()->verticalScrollBar()->isVisible());
+    QCOMPARE(mainWindow()->num1Re->pos(), num1Re);
+    QCOMPARE(mainWindow()->clientArea()->pos(), QPoint(0, 0));
+    mainWindow()->showMaximized();
+    QTRY_VERIFY(mainWindow()->isMaximized());
+    QTRY_VERIFY(!mainWindow()->horizontalScrollBar()->isVisible());
+    QCOMPARE(mainWindow()->aboutButton->pos(), button2);
+    QCOMPARE(mainWindow()->plotArea->geometry(), QRect(184, 104, 321, 273));
   }
 };
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "about_box.h"
+#include "main_window.h"
 #include "test_support.h"
 
 using namespace quorvane::ui;
@@ -103,9 +103,7 @@ class ResourcesTest : public QObject {
 
   void programAndMainWindowShowTheTable() {
     QCOMPARE(firstWrongPixel(QApplication::windowIcon().pixmap(kSize).toImage()), QString());
-    Application->CreateForm(Form1);
-    const QImage windowIcon = Form1->windowIcon().pixmap(kSize).toImage();
-    Application->DestroyForms();
+    const QImage windowIcon = MainWindow().windowIcon().pixmap(kSize).toImage();
     QCOMPARE(windowIcon.size(), QSize(kSize, kSize));
     QCOMPARE(firstWrongPixel(windowIcon), QString());
   }

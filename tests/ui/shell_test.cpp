@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: the title rule, the texts of both error boxes, the start-up sequence's
-// form creation and failure, the show request, the end of the loop and the locale notice.
+// failure, the show request, the end of the loop, the windows' order of destruction and the
+// locale notice.
 
 #include <QEvent>
 #include <QMessageBox>
@@ -15,39 +16,19 @@
 #include "shell/application.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
+#include "shell/main_loop.h"
 #include "shell/startup_failure.h"
 #include "test_support.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
+using quorvane::ui::test::aboutBox;
+using quorvane::ui::test::mainWindow;
 
 namespace {
 
-// A form that records what the global held while it was being built.
-struct RecordingForm : QWidget {
-  static inline RecordingForm** global = nullptr;
-  static inline RecordingForm* seenDuringConstruction = nullptr;
-  RecordingForm() { seenDuringConstruction = *global; }
-};
-
-struct FailingForm : QWidget {
-  FailingForm() { throw EConvertError("description broken"); }
-};
-
-std::vector<QString>* destructionLog = nullptr;
-
-struct LoggedForm : QWidget {
-  explicit LoggedForm(QString name) : name_(std::move(name)) {}
-  ~LoggedForm() override {
-    if (destructionLog != nullptr) destructionLog->push_back(name_);
-  }
-  QString name_;
-};
-struct FirstLoggedForm : LoggedForm {
-  FirstLoggedForm() : LoggedForm("first") {}
-};
-struct SecondLoggedForm : LoggedForm {
-  SecondLoggedForm() : LoggedForm("second") {}
+struct FailingWindow : QWidget {
+  FailingWindow() { throw EConvertError("description broken"); }
 };
 
 }  // namespace
@@ -56,8 +37,6 @@ class ShellTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { Application->DestroyForms(); }
-
   void titleFromExecutablePath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
@@ -83,12 +62,13 @@ class ShellTest : public QObject {
   void titleFromExecutablePath() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(ApplicationTitle(path), title);
+    QCOMPARE(applicationTitle(path), title);
   }
 
   void titleOfThisProgramCaptionsErrorBoxes() {
-    QCOMPARE(Application->Title(), QStringLiteral("quorvane_shell_tests"));
-    const auto box = test::answerMessageBox([] { Application->HandleException(EZeroDivide()); });
+    QCOMPARE(Application::instance()->title(), QStringLiteral("quorvane_shell_tests"));
+    const auto box =
+        test::answerMessageBox([] { Application::instance()->showError(EZeroDivide()); });
     QVERIFY(box.seen);
     QCOMPARE(box.title, QStringLiteral("quorvane_shell_tests"));
     QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
@@ -122,29 +102,11 @@ class ShellTest : public QObject {
              "Exception Exception in module quorvane at " + address + ".\n");
   }
 
-  void createFormSetsTheGlobalBeforeConstruction() {
-    RecordingForm* form = nullptr;
-    RecordingForm::global = &form;
-    Application->CreateForm(form);
-    QVERIFY(form != nullptr);
-    QCOMPARE(RecordingForm::seenDuringConstruction, form);
-    QCOMPARE(Application->MainForm(), static_cast<QWidget*>(form));
-  }
-
-  void failingConstructionResetsTheGlobal() {
-    auto* stale = reinterpret_cast<FailingForm*>(this);
-    FailingForm* form = stale;
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Application->CreateForm(form));
-    QCOMPARE(form, nullptr);
-    QCOMPARE(Application->MainForm(), nullptr);
-  }
-
   void startupErrorShowsApplicationErrorAndGivesOne() {
     int result = -1;
     const auto box = test::answerMessageBox([&result] {
       result = runStartupSequence([]() -> int {
-        FailingForm* form = nullptr;
-        Application->CreateForm(form);
+        const FailingWindow window;
         return 0;
       });
     });
@@ -157,23 +119,27 @@ class ShellTest : public QObject {
     QVERIFY2(layout.match(box.text).hasMatch(), qPrintable(box.text));
   }
 
-  void closingTheMainFormEndsRunWithZeroAndFormsGoNewestFirst() {
-    std::vector<QString> log;
-    destructionLog = &log;
-    FirstLoggedForm* first = nullptr;
-    SecondLoggedForm* second = nullptr;
-    Application->CreateForm(first);
-    Application->CreateForm(second);
-    QTimer::singleShot(0, first, [first] {
-      QVERIFY(first->isVisible());
-      QVERIFY(!Application->MainForm()->isHidden());
-      first->close();
+  void closingTheMainWindowEndsTheLoopWithZero() {
+    QWidget mainWindow;
+    QWidget other;
+    other.show();
+    QTimer::singleShot(0, &mainWindow, [&mainWindow, &other] {
+      QVERIFY(mainWindow.isVisible());
+      QVERIFY(other.isVisible());
+      mainWindow.close();
     });
-    QCOMPARE(Application->Run(ShowRequest::Default), 0);
-    QVERIFY(log.empty());
-    Application->DestroyForms();
-    destructionLog = nullptr;
-    QCOMPARE(log, (std::vector<QString>{"second", "first"}));
+    QCOMPARE(runMainWindow(mainWindow, ShowRequest::Default), 0);
+  }
+
+  void theAboutBoxGoesBeforeTheMainWindow() {
+    std::vector<QString> log;
+    {
+      MainWindow mainWindow;
+      QObject::connect(&mainWindow.aboutBox(), &QObject::destroyed,
+                       [&log] { log.push_back("about"); });
+      QObject::connect(mainWindow.num1Re, &QObject::destroyed, [&log] { log.push_back("field"); });
+    }
+    QCOMPARE(log, (std::vector<QString>{"about", "field"}));
   }
 
   void showRequestDecidesTheFirstState_data() {
@@ -188,14 +154,13 @@ class ShellTest : public QObject {
   void showRequestDecidesTheFirstState() {
     QFETCH(int, request);
     QFETCH(int, state);
-    QWidget* form = nullptr;
-    Application->CreateForm(form);
+    QWidget window;
     Qt::WindowStates seen;
-    QTimer::singleShot(0, form, [form, &seen] {
-      seen = form->windowState();
-      form->close();
+    QTimer::singleShot(0, &window, [&window, &seen] {
+      seen = window.windowState();
+      window.close();
     });
-    QCOMPARE(Application->Run(static_cast<ShowRequest>(request)), 0);
+    QCOMPARE(runMainWindow(window, static_cast<ShowRequest>(request)), 0);
     QCOMPARE(int(seen & (Qt::WindowMaximized | Qt::WindowMinimized)), state);
   }
 
@@ -204,7 +169,7 @@ class ShellTest : public QObject {
     const char fromLocale = decimalSeparator();
     setDecimalSeparator(fromLocale == ',' ? ';' : ',');
     QEvent notice(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(Application, &notice);
+    QCoreApplication::sendEvent(Application::instance(), &notice);
     QCOMPARE(decimalSeparator(), fromLocale);
   }
 };

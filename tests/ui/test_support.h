@@ -11,43 +11,57 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "main_window.h"
 #include "shell/application.h"
 
-// The test object runs under the program's own application object, as the forms do.
-#define QUORVANE_UI_TEST_MAIN(TestClass)                \
-  int main(int argc, char** argv) {                     \
-    quorvane::ui::TApplication application(argc, argv); \
-    TestClass test;                                     \
-    return QTest::qExec(&test, argc, argv);             \
+// The test object runs under the program's own application object, as the windows do.
+#define QUORVANE_UI_TEST_MAIN(TestClass)               \
+  int main(int argc, char** argv) {                    \
+    quorvane::ui::Application application(argc, argv); \
+    TestClass test;                                    \
+    return QTest::qExec(&test, argc, argv);            \
   }
 
 namespace quorvane::ui::test {
 
-// Creates the main window and the About box as the start-up sequence does, shows the main window
-// and waits until it is active. Application->DestroyForms() undoes it.
-inline bool startForms() {
-  Application->CreateForm(Form1);
-  Application->CreateForm(AboutBox);
-  Form1->show();
-  return QTest::qWaitForWindowActive(Form1);
+// The main window of the test function being run, with its About box.
+inline std::unique_ptr<MainWindow> currentMainWindow;
+
+inline MainWindow* mainWindow() {
+  return currentMainWindow.get();
+}
+
+inline AboutBox* aboutBox() {
+  return &currentMainWindow->aboutBox();
+}
+
+// Makes the main window as the start-up sequence does, shows it and waits until it is active.
+// endMainWindow() undoes it.
+inline bool startMainWindow() {
+  currentMainWindow = std::make_unique<MainWindow>();
+  currentMainWindow->show();
+  return QTest::qWaitForWindowActive(currentMainWindow.get());
+}
+
+inline void endMainWindow() {
+  currentMainWindow.reset();
 }
 
 // The four operand fields' texts.
 inline void setOperands(const QString& re1, const QString& im1, const QString& re2,
                         const QString& im2) {
-  Form1->Num1Re->setText(re1);
-  Form1->Num1Im->setText(im1);
-  Form1->Num2Re->setText(re2);
-  Form1->Num2Im->setText(im2);
+  mainWindow()->num1Re->setText(re1);
+  mainWindow()->num1Im->setText(im1);
+  mainWindow()->num2Re->setText(re2);
+  mainWindow()->num2Im->setText(im2);
 }
 
 // A click as the desktop delivers it: through the window, so modality applies.
 inline void clickThroughWindow(QWidget* control) {
-  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    control->mapTo(Form1, control->rect().center()));
+  QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(mainWindow(), control->rect().center()));
 }
 
 // Runs `opener`, which opens a modal window and waits for it; once the window is active,

@@ -33,8 +33,8 @@ QValidator::State FirstLineValidator::validate(QString& input, int& pos) const {
   return Acceptable;
 }
 
-void prepareEditFields(QWidget& form) {
-  for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+void prepareEditFields(QWidget& window) {
+  for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setValidator(new FirstLineValidator(field));
   }

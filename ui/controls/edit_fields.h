@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The forms' one-line edit fields, beyond what Qt's line edit does by itself:
+// The windows' one-line edit fields, beyond what Qt's line edit does by itself:
 //   - no length limit: Qt's default of 32,767 characters would cut a longer pasted text
 //     silently, and the calculator would then read another number than the one pasted;
 //   - a text that enters with line breaks (pasted, dropped) keeps only its first line, as
@@ -23,8 +23,8 @@ class FirstLineValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
 };
 
-// Gives every line edit inside `form` the behaviour above.
-void prepareEditFields(QWidget& form);
+// Gives every line edit inside `window` the behaviour above.
+void prepareEditFields(QWidget& window);
 
 // Sets the field's text and scrolls it to its beginning.
 void writeFieldText(QLineEdit& field, const QString& text);

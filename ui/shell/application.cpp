@@ -7,16 +7,14 @@
 #include <QMessageBox>
 
 #include "float_model/errors.h"
-#include "forms/active_window.h"
 #include "number_text/decimal_separator.h"
 #include "shell/application_icon.h"
 #include "shell/application_title.h"
 #include "shell/error_text.h"
 #include "shell/message_box_copy.h"
+#include "windows/active_window.h"
 
 namespace quorvane::ui {
-
-TApplication* Application = nullptr;
 
 void applyLocaleDecimalSeparator() {
   const QString point = QLocale::system().decimalPoint();
@@ -25,40 +23,13 @@ void applyLocaleDecimalSeparator() {
   setDecimalSeparator(isUsableDecimalSeparator(separator) ? separator : '.');
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
-  Application = this;
-  // Closing the main form ends the loop, whatever other window is still about.
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), title_(applicationTitle(QCoreApplication::applicationFilePath())) {
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(ApplicationIcon());
+  QApplication::setWindowIcon(applicationIcon());
 }
 
-TApplication::~TApplication() {
-  DestroyForms();
-  if (Application == this) Application = nullptr;
-}
-
-void TApplication::adoptForm(QWidget* form) {
-  forms_.push_back(form);
-  if (forms_.size() == 1) {
-    form->installEventFilter(this);
-  }
-}
-
-int TApplication::Run(ShowRequest request) {
-  if (QWidget* mainForm = MainForm()) showMainForm(*mainForm, request);
-  return QApplication::exec();
-}
-
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) {
-    QWidget* form = forms_.back();
-    forms_.pop_back();
-    delete form;
-  }
-}
-
-void TApplication::HandleException(const std::exception& error) {
+void Application::showError(const std::exception& error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const ActiveWindowKeeper activeWindow;
   const QString message = QString::fromStdString(withFullStop(identifyError(error).message));
@@ -68,15 +39,10 @@ void TApplication::HandleException(const std::exception& error) {
   box.exec();
 }
 
-bool TApplication::event(QEvent* event) {
+bool Application::event(QEvent* event) {
   // The desktop's settings changed: the user may have picked another decimal symbol.
   if (event->type() == QEvent::LocaleChange) applyLocaleDecimalSeparator();
   return QApplication::event(event);
-}
-
-bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MainForm() && event->type() == QEvent::Close) QCoreApplication::quit();
-  return QApplication::eventFilter(watched, event);
 }
 
 }  // namespace quorvane::ui

@@ -8,7 +8,7 @@
 
 namespace quorvane::ui {
 
-QIcon ApplicationIcon() {
+QIcon applicationIcon() {
   return QIcon(QPixmap(quorvane_xpm));
 }
 

@@ -9,6 +9,6 @@
 
 namespace quorvane::ui {
 
-QIcon ApplicationIcon();
+QIcon applicationIcon();
 
 }  // namespace quorvane::ui

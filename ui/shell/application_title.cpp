@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype kMaxPathLength = 255;
 }
 
-QString ApplicationTitle(const QString& executablePath) {
+QString applicationTitle(const QString& executablePath) {
   const QString path = executablePath.left(kMaxPathLength);
   const qsizetype lastSeparator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
   QString name = path.mid(lastSeparator + 1);

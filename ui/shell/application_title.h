@@ -14,6 +14,6 @@
 
 namespace quorvane::ui {
 
-QString ApplicationTitle(const QString& executablePath);
+QString applicationTitle(const QString& executablePath);
 
 }  // namespace quorvane::ui

@@ -8,11 +8,11 @@
 
 namespace quorvane::ui {
 
-void dispatchHandler(const std::function<void()>& handler) {
+void runHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    Application->HandleException(error);
+    Application::instance()->showError(error);
   }
 }
 

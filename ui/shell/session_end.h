@@ -4,7 +4,7 @@
 // The end of the desktop session. On Linux the session (the login manager, the desktop's session
 // manager, a compositor shutting down) asks programs to end with SIGTERM. The program never
 // refuses that end: from the watcher's creation until its destruction, SIGTERM ends the message
-// loop, as closing the main window does, so the forms are destroyed in order and the program
+// loop, as closing the main window does, so the windows are destroyed in order and the program
 // ends with exit code 0 instead of being killed where it stands.
 //
 // The signal handler only writes one byte into a pipe; the message loop reads it, on the GUI

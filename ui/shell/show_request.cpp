@@ -18,17 +18,17 @@ ShowRequest startupShowRequest() {
   return ShowRequest::Default;
 }
 
-void showMainForm(QWidget& mainForm, ShowRequest request) {
+void showMainWindow(QWidget& mainWindow, ShowRequest request) {
   switch (request) {
     case ShowRequest::Maximize:
-      mainForm.showMaximized();
+      mainWindow.showMaximized();
       break;
     case ShowRequest::MinimizeNoActivate:
-      mainForm.setAttribute(Qt::WA_ShowWithoutActivating);
-      mainForm.showMinimized();
+      mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
+      mainWindow.showMinimized();
       break;
     default:
-      mainForm.show();
+      mainWindow.show();
       break;
   }
 }

@@ -4,7 +4,7 @@
 // The show request with which the desktop started the program. Windows passes one (the show
 // command of the start-up information); other desktops pass none, which is the default request.
 // Only two requests change the main window's first state: maximized (3) and minimized without
-// activating (7); every other one leaves the state stored in the form, which is normal.
+// activating (7); every other one leaves the state stored in the window, which is normal.
 
 #include <QWidget>
 
@@ -15,6 +15,6 @@ enum class ShowRequest : int { Default = 10, Maximize = 3, MinimizeNoActivate = 
 ShowRequest startupShowRequest();
 
 // Makes the main window visible in the state the request asks for.
-void showMainForm(QWidget& mainForm, ShowRequest request);
+void showMainWindow(QWidget& mainWindow, ShowRequest request);
 
 }  // namespace quorvane::ui

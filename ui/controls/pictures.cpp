@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/graphics.h"
+#include "controls/pictures.h"
 
 #include "jpeg/jpeg_decoder.h"
 
 namespace quorvane::ui {
 
-void TBitmap::draw(QPainter& painter, const QRect& target) {
+void BitmapPicture::draw(QPainter& painter, const QRect& target) {
   const QImage pixels(bitmap_.data(), bitmap_.width(), bitmap_.height(), bitmap_.width(),
                       QImage::Format_Grayscale8);
   painter.drawImage(target, pixels);
 }
 
-TJPEGImage::TJPEGImage(std::span<const unsigned char> data) : data_(data) {
+JpegPicture::JpegPicture(std::span<const unsigned char> data) : data_(data) {
   if (const auto header = readJpegHeader(data_)) size_ = QSize(header->width, header->height);
 }
 
-void TJPEGImage::draw(QPainter& painter, const QRect& target) {
+void JpegPicture::draw(QPainter& painter, const QRect& target) {
   if (!decodeTried_) {
     decodeTried_ = true;
     image_ = decodeJpeg(data_);

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pictures a TImage can hold.
+// The pictures a PictureView can hold.
 //
-// TBitmap is the drawing surface of the plot: the engine's one-byte-per-pixel Bitmap with a Canvas
-// that applies drawing operations to it, made white at a fixed size. It is painted pixel for pixel
-// as an 8-bit grayscale image straight from the bitmap's bytes.
+// BitmapPicture is the drawing surface of the plot: the engine's one-byte-per-pixel Bitmap with a
+// Canvas that applies drawing operations to it, made white at a fixed size. It is painted pixel
+// for pixel as an 8-bit grayscale image straight from the bitmap's bytes.
 //
-// TJPEGImage holds the bytes of a JPEG picture (not copied: they must outlive it). Its size comes
+// JpegPicture holds the bytes of a JPEG picture (not copied: they must outlive it). Its size comes
 // from the picture's header, read when it is made; the picture itself is decoded on its first
 // paint, and later paints reuse the decoded pixels. A picture that cannot be decoded paints
 // nothing.
@@ -23,38 +23,39 @@
 
 namespace quorvane::ui {
 
-class TGraphic {
+class Picture {
  public:
-  virtual ~TGraphic() = default;
+  virtual ~Picture() = default;
   virtual QSize size() const = 0;
   virtual void draw(QPainter& painter, const QRect& target) = 0;
 
  protected:
-  TGraphic() = default;
-  TGraphic(const TGraphic&) = default;
-  TGraphic& operator=(const TGraphic&) = default;
+  Picture() = default;
+  Picture(const Picture&) = default;
+  Picture& operator=(const Picture&) = default;
 };
 
-class TBitmap : public TGraphic {
+class BitmapPicture : public Picture {
  public:
-  TBitmap(std::int32_t width, std::int32_t height) : bitmap_(width, height), canvas_(bitmap_) {}
-  TBitmap(const TBitmap&) = delete;
-  TBitmap& operator=(const TBitmap&) = delete;
+  BitmapPicture(std::int32_t width, std::int32_t height)
+      : bitmap_(width, height), canvas_(bitmap_) {}
+  BitmapPicture(const BitmapPicture&) = delete;
+  BitmapPicture& operator=(const BitmapPicture&) = delete;
 
   QSize size() const override { return {bitmap_.width(), bitmap_.height()}; }
   void draw(QPainter& painter, const QRect& target) override;
 
-  const quorvane::Bitmap& bitmap() const { return bitmap_; }
-  quorvane::Canvas& canvas() { return canvas_; }
+  const Bitmap& bitmap() const { return bitmap_; }
+  Canvas& canvas() { return canvas_; }
 
  private:
-  quorvane::Bitmap bitmap_;
-  quorvane::Canvas canvas_;
+  Bitmap bitmap_;
+  Canvas canvas_;
 };
 
-class TJPEGImage : public TGraphic {
+class JpegPicture : public Picture {
  public:
-  explicit TJPEGImage(std::span<const unsigned char> data);
+  explicit JpegPicture(std::span<const unsigned char> data);
 
   QSize size() const override { return size_; }
   void draw(QPainter& painter, const QRect& target) override;

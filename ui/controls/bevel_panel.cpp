@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/t_panel.h"
+#include "controls/bevel_panel.h"
 
 #include <QPainter>
 
 #include "controls/frame_ring.h"
-#include "forms/form_look.h"
+#include "windows/window_look.h"
 
 namespace quorvane::ui {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TPanel::paintEvent(QPaintEvent* /*event*/) {
+void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QColor shadow = SystemColour::BtnShadow();
-  const QColor highlight = SystemColour::BtnHighlight();
+  const QColor shadow = shadowColour();
+  const QColor highlight = highlightColour();
   drawFrameRing(painter, rect(), shadow, highlight);
   drawFrameRing(painter, rect().adjusted(1, 1, -1, -1), highlight, shadow);
 }

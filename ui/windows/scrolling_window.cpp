@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/scrolling_form.h"
+#include "windows/scrolling_window.h"
 
 #include <QEvent>
 #include <QScrollBar>
 #include <QWindow>
 
 #include "controls/edit_fields.h"
-#include "forms/form_look.h"
-#include "forms/screen_fit.h"
+#include "windows/screen_fit.h"
+#include "windows/window_look.h"
 
 namespace quorvane::ui {
 
-// The client area belongs to the form from the start, so that it goes with the form should the
-// building of a derived form fail before adoptDescription hands it to the scroll area.
-TScrollingForm::TScrollingForm() : client_(new QWidget(this)) {
-  // Set before anything measures text, so that no other font is ever loaded for the form.
-  setFont(FormFont());
+// The client area belongs to the window from the start, so that it goes with the window should the
+// building of a derived window fail before adoptDescription hands it to the scroll area.
+ScrollingWindow::ScrollingWindow() : client_(new QWidget(this)) {
+  // Set before anything measures text, so that no other font is ever loaded for the window.
+  setFont(windowFont());
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
@@ -24,10 +24,10 @@ TScrollingForm::TScrollingForm() : client_(new QWidget(this)) {
   setWidgetResizable(true);
 }
 
-void TScrollingForm::adoptDescription() {
+void ScrollingWindow::adoptDescription() {
   setWindowTitle(client_->windowTitle());
   outerSize_ = client_->size();
-  storedPlace_ = QPoint(client_->property("Left").toInt(), client_->property("Top").toInt());
+  storedPlace_ = QPoint(client_->property("left").toInt(), client_->property("top").toInt());
   move(storedPlace_);
   resize(outerSize_);
   const QRect controls = client_->childrenRect();
@@ -36,7 +36,7 @@ void TScrollingForm::adoptDescription() {
   prepareEditFields(*client_);
 }
 
-void TScrollingForm::showEvent(QShowEvent* event) {
+void ScrollingWindow::showEvent(QShowEvent* event) {
   QScrollArea::showEvent(event);
   fitOuterSize();
   keepOnScreen(*this);
@@ -44,7 +44,7 @@ void TScrollingForm::showEvent(QShowEvent* event) {
 
 // The desktop's frame is known only once the window exists; the client area is what the frame
 // and caption leave of the stored outer size.
-void TScrollingForm::fitOuterSize() {
+void ScrollingWindow::fitOuterSize() {
   if (outerSizeFitted_ || windowHandle() == nullptr) return;
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
@@ -58,7 +58,7 @@ void TScrollingForm::fitOuterSize() {
   }
 }
 
-void TScrollingForm::changeEvent(QEvent* event) {
+void ScrollingWindow::changeEvent(QEvent* event) {
   QScrollArea::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   fitOuterSize();

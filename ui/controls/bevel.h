@@ -3,17 +3,18 @@
 #pragma once
 // A lowered box bevel: a one-pixel frame along the control's outermost pixels, shadow on the
 // top and left, highlight on the right and bottom (frame_ring.h has the exact pixels). The inside
-// is not painted, so whatever lies beneath shows through; it takes no mouse input.
+// is not painted, so whatever lies beneath shows through; it takes no mouse input. QFrame's
+// sunken box leaves its pixels to the widget style, which differs between desktops.
 
 #include <QWidget>
 
 namespace quorvane::ui {
 
-class TBevel : public QWidget {
+class Bevel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TBevel(QWidget* parent = nullptr);
+  explicit Bevel(QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

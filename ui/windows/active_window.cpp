@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/active_window.h"
+#include "windows/active_window.h"
 
 #include <QApplication>
 

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/t_image.h"
+#include "controls/picture_view.h"
 
 #include <QPainter>
 
 namespace quorvane::ui {
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-quorvane::Canvas& TImage::Canvas() {
+Canvas& PictureView::canvas() {
   if (bitmap_ == nullptr) {
-    auto bitmap = std::make_unique<TBitmap>(width(), height());
-    TBitmap* surface = bitmap.get();
+    auto bitmap = std::make_unique<BitmapPicture>(width(), height());
+    BitmapPicture* surface = bitmap.get();
     setPicture(std::move(bitmap));
     bitmap_ = surface;
   }
@@ -21,18 +21,18 @@ quorvane::Canvas& TImage::Canvas() {
   return bitmap_->canvas();
 }
 
-void TImage::setPicture(std::unique_ptr<TGraphic> picture) {
+void PictureView::setPicture(std::unique_ptr<Picture> picture) {
   picture_ = std::move(picture);
   bitmap_ = nullptr;
   update();
 }
 
-void TImage::setStretch(bool stretch) {
+void PictureView::setStretch(bool stretch) {
   stretch_ = stretch;
   update();
 }
 
-void TImage::paintEvent(QPaintEvent* /*event*/) {
+void PictureView::paintEvent(QPaintEvent* /*event*/) {
   if (picture_ == nullptr) return;
   QPainter painter(this);
   picture_->draw(painter, stretch_ ? rect() : QRect(QPoint(0, 0), picture_->size()));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_look.h"
+#include "windows/window_look.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -11,28 +11,27 @@ namespace {
 constexpr int kFontPixelHeight = 11;
 }
 
-namespace SystemColour {
-QColor BtnFace() {
+QColor faceColour() {
   return QApplication::palette().color(QPalette::Window);
 }
-QColor BtnShadow() {
+
+QColor shadowColour() {
   return QApplication::palette().color(QPalette::Dark);
 }
-QColor BtnHighlight() {
+
+QColor highlightColour() {
   return QApplication::palette().color(QPalette::Light);
 }
-QColor Window() {
-  return QApplication::palette().color(QPalette::Base);
-}
-QColor WindowText() {
+
+QColor windowTextColour() {
   return QApplication::palette().color(QPalette::WindowText);
 }
-QColor InactiveCaptionText() {
+
+QColor mainWindowBackground() {
   return QColor(0xD4, 0xD0, 0xC8);
 }
-}  // namespace SystemColour
 
-QFont FormFont() {
+QFont windowFont() {
   QFont font;
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans Narrow")});
   font.setPixelSize(kFontPixelHeight);
@@ -40,13 +39,13 @@ QFont FormFont() {
   return font;
 }
 
-void applyFormLook(QWidget& form, const QColor& background) {
-  form.setFont(FormFont());
-  QPalette palette = form.palette();
+void applyWindowLook(QWidget& window, const QColor& background) {
+  window.setFont(windowFont());
+  QPalette palette = window.palette();
   palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::WindowText, SystemColour::WindowText());
-  form.setPalette(palette);
-  form.setAutoFillBackground(true);
+  palette.setColor(QPalette::WindowText, windowTextColour());
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
 }
 
 }  // namespace quorvane::ui

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
+
+#include <string>
+
+#include "complex/arithmetic_from_texts.h"
+#include "controls/edit_fields.h"
+#include "plot/draw_click.h"
+#include "shell/handler_dispatch.h"
+#include "trig/trig_form.h"
+#include "windows/window_look.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+// The four operand texts, owned for as long as the engine reads them.
+struct OperandStrings {
+  std::string num1Re;
+  std::string num1Im;
+  std::string num2Re;
+  std::string num2Im;
+
+  OperandTexts views() const { return {num1Re, num1Im, num2Re, num2Im}; }
+};
+
+OperandStrings operandStrings(const MainWindow& window) {
+  return {window.num1Re->text().toStdString(), window.num1Im->text().toStdString(),
+          window.num2Re->text().toStdString(), window.num2Im->text().toStdString()};
+}
+
+// Both result fields are written only once both parts have been computed and printed.
+void showArithmetic(MainWindow& window, CalcState& state, ArithmeticOperator op) {
+  const ResultTexts result = calculateFromTexts(state, operandStrings(window).views(), op);
+  writeFieldText(*window.resultRe, QString::fromStdString(result.re));
+  writeFieldText(*window.resultIm, QString::fromStdString(result.im));
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  applyWindowLook(*clientArea(), mainWindowBackground());
+  setupUi(clientArea());
+  adoptDescription();
+  connectHandler(plusButton, this, &MainWindow::showSum);
+  connectHandler(minusButton, this, &MainWindow::showDifference);
+  connectHandler(multiplyButton, this, &MainWindow::showProduct);
+  connectHandler(divideButton, this, &MainWindow::showQuotient);
+  connectHandler(trigonometricButton, this, &MainWindow::showTrigonometricForm);
+  connectHandler(drawButton, this, &MainWindow::drawNumbers);
+  connectHandler(aboutButton, this, &MainWindow::showAboutBox);
+  // Made with the main window and kept until it goes, so that "About" always finds it ready.
+  aboutBox_ = std::make_unique<AboutBox>();
+}
+
+void MainWindow::showSum() {
+  showArithmetic(*this, state_, ArithmeticOperator::Add);
+}
+
+void MainWindow::showDifference() {
+  showArithmetic(*this, state_, ArithmeticOperator::Subtract);
+}
+
+void MainWindow::showProduct() {
+  showArithmetic(*this, state_, ArithmeticOperator::Multiply);
+}
+
+void MainWindow::showQuotient() {
+  showArithmetic(*this, state_, ArithmeticOperator::Divide);
+}
+
+void MainWindow::showTrigonometricForm() {
+  const std::string re = num1Re->text().toStdString();
+  const std::string im = num1Im->text().toStdString();
+  writeFieldText(*trigonometricResult, QString::fromStdString(trigFormFromTexts(state_, re, im)));
+}
+
+// The frame, axes and tick marks are drawn before any field is converted, so they stay on the
+// picture whatever error a field brings.
+void MainWindow::drawNumbers() {
+  const int width = plotArea->width();
+  const int height = plotArea->height();
+  Canvas& canvas = plotArea->canvas();
+  drawClick(state_, canvas, width, height, operandStrings(*this).views());
+}
+
+void MainWindow::showAboutBox() {
+  aboutBox_->exec();
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The windows' colours and font, in one place.
+//
+// The windows are laid out in pixels for "MS Sans Serif" with a character height of 11 pixels at
+// 96 pixels per inch, and every caption must fit its control at that size. Where that font is
+// missing, Nimbus Sans Narrow at the same pixel size stands in: of the faces Debian installs, it
+// is one in which every caption fits (the widest, "Second Number", takes 65 of its label's 77
+// pixels). Qt scales logical pixels to the screen's density.
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+namespace quorvane::ui {
+
+// The desktop palette's colours of a button's face and of its shaded and lit edges, and of text.
+QColor faceColour();
+QColor shadowColour();
+QColor highlightColour();
+QColor windowTextColour();
+
+// The main window's background: a fixed light grey, the same on every desktop, against which the
+// white picture area and the bevels stand out.
+QColor mainWindowBackground();
+
+QFont windowFont();
+
+// Gives a window its font, its text colour and its background colour; every control inherits them.
+void applyWindowLook(QWidget& window, const QColor& background);
+
+}  // namespace quorvane::ui

@@ -24,6 +24,8 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
 
   AboutBox& aboutBox() const { return *aboutBox_; }
 
+ private:
+  // The buttons' handlers, in the order of the buttons.
   void showSum();
   void showDifference();
   void showProduct();
@@ -32,7 +34,6 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
   void drawNumbers();
   void showAboutBox();
 
- private:
   // The handlers' scratch record; every handler fills afresh what it uses.
   CalcState state_;
   // Destroyed before the main window's own controls, as it was made after them.

@@ -6,7 +6,7 @@
 // Without any display to open, Qt gives up with a fatal message while the application object is
 // made; the program then says so on standard error and ends with exit code 1 (Qt would abort).
 //
-// An error that escapes the start-up sequence itself, before the message loop runs, is shown in
+// An error that escapes the start-up sequence itself, before the event loop runs, is shown in
 // the general "Application Error" box (error_text.h gives its text), and the program ends with
 // exit code 1.
 

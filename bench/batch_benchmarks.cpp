@@ -79,8 +79,7 @@ void answerEach(benchmark::State& state, Answer answer) {
 
 void throughTheBatch(benchmark::State& state) {
   answerEach(state, [](const MixedRequest& request) {
-    benchmark::DoNotOptimize(
-        cli::answerLine(request.line).dump(-1, ' ', false, cli::Json::error_handler_t::replace));
+    benchmark::DoNotOptimize(cli::answerLine(request.line));
   });
 }
 

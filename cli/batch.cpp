@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "cli/batch_answer.h"
+#include "cli/batch_line_reader.h"
 #include "cli/batch_ops.h"
 #include "cli/output_check.h"
 #include "cli/separator_scope.h"
@@ -11,20 +13,26 @@
 namespace quorvane::cli {
 namespace {
 
-Json answerRequest(const Json& value, Json& errorDetails) {
-  const Request request(value);
-  const BatchOp* op = findBatchOp(request.op());
-  if (op == nullptr) throw RequestError("unknown op \"" + request.op() + "\"");
-  request.checkMembers(op->members);
-  const SeparatorScope scope(request.separator());
-  Json answer = {{"ok", true}};
-  const Json members = op->handle(request, errorDetails);
-  for (const auto& [name, member] : members.items()) answer[name] = member;
-  return answer;
+constexpr std::size_t kUsualAnswerSize = 128;
+
+// `parsed` holds the line's JSON value when the parser reads it: the request's texts point into
+// it.
+Request readRequest(std::string_view line, LineReader reader, Json& parsed) {
+  if (reader == LineReader::PlainFirst) {
+    if (std::optional<RequestFields> fields = readPlainRequestLine(line)) {
+      return Request(std::move(*fields));
+    }
+  }
+  parsed = Json::parse(line);
+  return Request(requestFieldsOf(parsed));
 }
 
-Json errorAnswer(std::string_view className, std::string_view message) {
-  return {{"ok", false}, {"error", std::string(className)}, {"message", std::string(message)}};
+void answerRequest(const Request& request, AnswerMembers& members) {
+  const BatchOp* op = findBatchOp(request.op());
+  if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
+  request.checkMembers(op->members);
+  const SeparatorScope scope(request.separator());
+  op->handle(request, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -37,19 +45,23 @@ std::string syntaxErrorMessage(const Json::exception& error) {
 
 }  // namespace
 
-Json answerLine(std::string_view line) {
-  Json errorDetails = Json::object();
+std::string answerLine(std::string_view line, LineReader reader) {
+  AnswerMembers members;
+  std::string answer;
+  // The usual answer fits, so that it is written without growing.
+  answer.reserve(kUsualAnswerSize);
   try {
-    return answerRequest(Json::parse(line), errorDetails);
+    Json parsed;
+    answerRequest(readRequest(line, reader, parsed), members);
+    members.writeSuccess(answer);
   } catch (const Exception& error) {
-    Json answer = errorAnswer(error.className(), error.message());
-    for (const auto& [name, member] : errorDetails.items()) answer[name] = member;
-    return answer;
+    members.writeError(answer, error.className(), error.message());
   } catch (const Json::exception& error) {
     // The parser's errors: bad syntax, and a number beyond the double range (1e400), which it
     // reports as out_of_range rather than parse_error.
-    return errorAnswer(RequestError::kClassName, syntaxErrorMessage(error));
+    AnswerMembers().writeError(answer, RequestError::kClassName, syntaxErrorMessage(error));
   }
+  return answer;
 }
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -59,7 +71,7 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   while (out && std::getline(in, line)) {
-    out << answerLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out << answerLine(line) << '\n';
     // The answers go out whenever the input read so far is used up, before waiting for more: a
     // program that waits for each answer before it sends the next request gets it, and a stream
     // of requests is answered in large writes rather than one write per line.

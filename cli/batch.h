@@ -14,14 +14,18 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
-
-#include "cli/batch_request.h"
 
 namespace quorvane::cli {
 
-// The answer to one line. This is the one place of the batch mode that catches errors.
-Json answerLine(std::string_view line);
+// Which reader reads a line: the hand-written one of batch_line_reader.h, with the JSON parser
+// for the lines it declines, or (to check that the two agree) the JSON parser alone.
+enum class LineReader { PlainFirst, JsonOnly };
+
+// The answer to one line, without its line end. This is the one place of the batch mode that
+// catches errors.
+std::string answerLine(std::string_view line, LineReader reader = LineReader::PlainFirst);
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
 // with a message on `err`.

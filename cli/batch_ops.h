@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_answer.h"
 #include "cli/batch_request.h"
 
 namespace quorvane::cli {
@@ -18,10 +19,10 @@ struct BatchOp {
   std::vector<std::string_view> members;
   // The request and its answer in short, for the help text.
   std::string_view synopsis;
-  // The members of a successful answer after "ok":true. Throws the engine's errors and
-  // RequestError. Members put into `errorDetails` before a throw are added to the error answer,
-  // after "ok", "error" and "message".
-  Json (*handle)(const Request& request, Json& errorDetails);
+  // Adds the members of a successful answer, which follow "ok":true. Throws the engine's errors
+  // and RequestError; the members added before a throw are part of the error answer too, after
+  // "ok", "error" and "message".
+  void (*handle)(const Request& request, AnswerMembers& answer);
 };
 
 // Every batch operation, in the order the help lists them.

@@ -8,12 +8,13 @@
 namespace quorvane::cli {
 namespace {
 
-Json calculate(const Request& request, Json& /*errorDetails*/) {
-  const std::vector<std::string> texts = request.texts("texts", kArithmeticOperandCount);
+void calculate(const Request& request, AnswerMembers& answer) {
+  const std::span<const std::string_view> texts = request.texts("texts", kArithmeticOperandCount);
   CalcState state;
-  const ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
-                                                arithmeticOperatorNamed(request.op()));
-  return {{"re", result.re}, {"im", result.im}};
+  ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
+                                          arithmeticOperatorNamed(request.op()));
+  answer.addText("re", std::move(result.re));
+  answer.addText("im", std::move(result.im));
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 namespace quorvane::cli {
 namespace {
 
-Json evaluate(const Request& request, Json& /*errorDetails*/) {
+void evaluate(const Request& request, AnswerMembers& answer) {
   // One run of expressions for the whole batch, as at the prompt.
   static ExpressionSession session;
-  const ExpressionAnswer answer = session.evaluate(request.text("text"));
-  if (answer.trig) return {{"text", answer.text}};
-  return {{"re", numberToText(answer.value.re)}, {"im", numberToText(answer.value.im)}};
+  ExpressionAnswer result = session.evaluate(request.text("text"));
+  if (result.trig) {
+    answer.addText("text", std::move(result.text));
+    return;
+  }
+  answer.addText("re", numberToText(result.value.re));
+  answer.addText("im", numberToText(result.value.im));
 }
 
 }  // namespace

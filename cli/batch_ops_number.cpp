@@ -17,17 +17,17 @@ namespace {
 
 // The value the conversion gives and the double an operand field stores it as. A value beyond
 // the double range fails at the store; the answer then still shows the converted value.
-Json parseNumber(const Request& request, Json& errorDetails) {
+void parseNumber(const Request& request, AnswerMembers& answer) {
   const Extended value = numberFromText(request.text("text"));
-  errorDetails["extended"] = extendedToHex(value);
+  answer.addText("extended", extendedToHex(value));
   const double stored = fpu::store(value);
-  return {{"extended", extendedToHex(value)}, {"double", doubleToHex(stored)}};
+  answer.addText("double", doubleToHex(stored));
 }
 
 // Any 64 bits: an infinity or a NaN prints as the printer's INF, -INF or NAN.
-Json formatNumber(const Request& request, Json& /*errorDetails*/) {
+void formatNumber(const Request& request, AnswerMembers& answer) {
   const double value = std::bit_cast<double>(request.bits64("double"));
-  return {{"text", numberToText(value)}};
+  answer.addText("text", numberToText(value));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 namespace quorvane::cli {
 namespace {
 
-Json trig(const Request& request, Json& /*errorDetails*/) {
-  const std::vector<std::string> texts = request.texts("texts", 2);
+void trig(const Request& request, AnswerMembers& answer) {
+  const std::span<const std::string_view> texts = request.texts("texts", 2);
   CalcState state;
-  return {{"text", trigFormFromTexts(state, texts[0], texts[1])}};
+  answer.addText("text", trigFormFromTexts(state, texts[0], texts[1]));
 }
 
 // Writes each operation into the array "ops" of an answer's members as it is applied, so the
@@ -25,28 +25,29 @@ Json trig(const Request& request, Json& /*errorDetails*/) {
 // up for each operation: a reference into the members would dangle once another member is added.
 class JsonSink : public PlotSink {
  public:
-  explicit JsonSink(Json& members) : members_(members) { members_["ops"] = Json::array(); }
+  explicit JsonSink(AnswerMembers& members) : members_(members) {
+    members_.json("ops") = Json::array();
+  }
   void apply(const PlotOp& op) override {
     Json entry = {std::string(plotOpName(op.kind)), op.x1, op.y1};
     if (op.kind == PlotOp::Kind::Rectangle) {
       entry.push_back(op.x2);
       entry.push_back(op.y2);
     }
-    members_["ops"].push_back(std::move(entry));
+    members_.json("ops").push_back(std::move(entry));
   }
 
  private:
-  Json& members_;
+  AnswerMembers& members_;
 };
 
-Json draw(const Request& request, Json& errorDetails) {
+void draw(const Request& request, AnswerMembers& answer) {
   const std::int32_t width = request.int32("width");
   const std::int32_t height = request.int32("height");
-  const std::vector<std::string> texts = request.texts("texts", 4);
-  JsonSink sink(errorDetails);
+  const std::span<const std::string_view> texts = request.texts("texts", 4);
+  JsonSink sink(answer);
   CalcState state;
   drawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
-  return {{"ops", std::move(errorDetails["ops"])}};
 }
 
 }  // namespace

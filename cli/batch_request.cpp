@@ -15,67 +15,99 @@ std::string inQuotes(std::string_view name) {
   return "\"" + std::string(name) + "\"";
 }
 
-const std::string& stringMember(const Json& value, std::string_view name) {
-  if (!value.is_string()) throw RequestError(inQuotes(name) + " must be a string");
-  return value.get_ref<const std::string&>();
+std::string_view stringMember(const RequestMember& member, std::string_view name) {
+  if (member.kind != RequestMember::Kind::Text) {
+    throw RequestError(inQuotes(name) + " must be a string");
+  }
+  return member.text;
+}
+
+RequestMember memberOf(std::string_view name, const Json& value, RequestFields& fields) {
+  RequestMember member;
+  member.name = name;
+  if (value.is_string()) {
+    member.kind = RequestMember::Kind::Text;
+    member.text = value.get_ref<const std::string&>();
+  } else if (value.is_array() && std::ranges::all_of(value, &Json::is_string)) {
+    member.kind = RequestMember::Kind::Texts;
+    member.firstText = fields.texts.size();
+    member.textCount = value.size();
+    for (const Json& element : value) fields.texts.push_back(element.get_ref<const std::string&>());
+  } else if (value.is_number_integer()) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= kMax
+                          : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
+    if (fits) {
+      member.kind = RequestMember::Kind::Int32;
+      member.number = static_cast<std::int32_t>(value.get<std::int64_t>());
+    }
+  }
+  return member;
 }
 
 }  // namespace
 
-Request::Request(const Json& value) : value_(value) {
-  if (!value_.is_object()) throw RequestError("a request must be a JSON object");
+RequestFields requestFieldsOf(const Json& value) {
+  if (!value.is_object()) throw RequestError("a request must be a JSON object");
+  RequestFields fields;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    fields.members.push_back(memberOf(it.key(), it.value(), fields));
+  }
+  return fields;
+}
+
+Request::Request(RequestFields fields) : fields_(std::move(fields)) {
   op_ = stringMember(member("op"), "op");
-  if (value_.contains("separator")) {
-    const std::string& separator = stringMember(member("separator"), "separator");
-    const std::string problem = decimalSeparatorProblem(separator);
+  if (const RequestMember* separator = find("separator")) {
+    const std::string_view text = stringMember(*separator, "separator");
+    const std::string problem = decimalSeparatorProblem(text);
     if (!problem.empty()) throw RequestError("\"separator\" " + problem);
-    separator_ = separator[0];
+    separator_ = text[0];
   }
 }
 
 void Request::checkMembers(std::span<const std::string_view> opMembers) const {
-  for (const auto& [name, unused] : value_.items()) {
-    if (name == "op" || name == "separator" ||
-        std::ranges::find(opMembers, name) != opMembers.end()) {
+  for (const RequestMember& member : fields_.members) {
+    if (member.name == "op" || member.name == "separator" ||
+        std::ranges::find(opMembers, member.name) != opMembers.end()) {
       continue;
     }
-    throw RequestError("unknown member " + inQuotes(name) + " for op " + inQuotes(op_));
+    throw RequestError("unknown member " + inQuotes(member.name) + " for op " + inQuotes(op_));
   }
 }
 
-const Json& Request::member(std::string_view name) const {
-  const auto found = value_.find(std::string(name));
-  if (found == value_.end()) throw RequestError("missing member " + inQuotes(name));
+const RequestMember* Request::find(std::string_view name) const {
+  const auto found = std::ranges::find(fields_.members, name, &RequestMember::name);
+  return found == fields_.members.end() ? nullptr : &*found;
+}
+
+const RequestMember& Request::member(std::string_view name) const {
+  const RequestMember* found = find(name);
+  if (found == nullptr) throw RequestError("missing member " + inQuotes(name));
   return *found;
 }
 
-std::string Request::text(std::string_view name) const {
+std::string_view Request::text(std::string_view name) const {
   return stringMember(member(name), name);
 }
 
-std::vector<std::string> Request::texts(std::string_view name, std::size_t count) const {
-  const Json& array = member(name);
-  const std::string shape =
-      inQuotes(name) + " must be an array of " + std::to_string(count) + " strings";
-  if (!array.is_array() || array.size() != count) throw RequestError(shape);
-  std::vector<std::string> result;
-  for (const Json& element : array) {
-    if (!element.is_string()) throw RequestError(shape);
-    result.push_back(element.get<std::string>());
+std::span<const std::string_view> Request::texts(std::string_view name, std::size_t count) const {
+  const RequestMember& array = member(name);
+  if (array.kind != RequestMember::Kind::Texts || array.textCount != count) {
+    throw RequestError(inQuotes(name) + " must be an array of " + std::to_string(count) +
+                       " strings");
   }
-  return result;
+  return std::span(fields_.texts).subspan(array.firstText, count);
 }
 
 std::int32_t Request::int32(std::string_view name) const {
-  const Json& value = member(name);
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= kMax
-                    : value.is_number_integer()
-                        ? value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax
-                        : false;
-  if (!fits) throw RequestError(inQuotes(name) + " must be an integer of 32 bits");
-  return static_cast<std::int32_t>(value.get<std::int64_t>());
+  const RequestMember& value = member(name);
+  if (value.kind != RequestMember::Kind::Int32) {
+    throw RequestError(inQuotes(name) + " must be an integer of 32 bits");
+  }
+  return value.number;
 }
 
 std::uint64_t Request::bits64(std::string_view name) const {

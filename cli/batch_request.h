@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One request of the batch protocol: a JSON object with a string member "op", an optional
-// "separator" of one byte, and the members its op reads. The accessors check each member's type
-// and shape as they read it and throw RequestError with what is wrong.
+// "separator" of one byte, and the members its op reads. A line reaches the same RequestFields
+// through either of its readers (the hand-written one of batch_line_reader.h, or the JSON
+// parser for whatever that one declines), and every check of a member's type and shape happens
+// afterwards, in the accessors, which throw RequestError with what is wrong. That is what keeps
+// the answers of the two readers the same, error messages included.
 //
 // Texts are byte strings: a JSON string's UTF-8 bytes, taken as they are (an escaped \u0000
 // gives a NUL byte).
@@ -20,7 +23,7 @@
 
 namespace quorvane::cli {
 
-// Keeps members in the order they are added, so that answers read {"ok":..., then the rest}.
+// Keeps members in the order they are added.
 using Json = nlohmann::ordered_json;
 
 // A line that is not a valid request. It belongs to the system's Exception family so that the
@@ -32,31 +35,58 @@ class RequestError : public Exception {
   std::string_view className() const noexcept override { return kClassName; }
 };
 
+// One member of a request, told apart only as far as the accessors need.
+struct RequestMember {
+  enum class Kind : std::uint8_t {
+    Text,   // a string
+    Texts,  // an array whose elements are all strings (also an empty array)
+    Int32,  // a JSON integer in the signed 32-bit range
+    Other,  // any other JSON value
+  };
+  std::string_view name;
+  Kind kind = Kind::Other;
+  std::string_view text;
+  // The strings of a Kind::Texts member, in RequestFields::texts.
+  std::size_t firstText = 0;
+  std::size_t textCount = 0;
+  std::int32_t number = 0;
+};
+
+// The members of one request object in the order of the line, each name once. The views point
+// into the line or into its parsed JSON value, which must outlive them.
+struct RequestFields {
+  std::vector<RequestMember> members;
+  std::vector<std::string_view> texts;
+};
+
+// The members of a parsed line; throws unless it is a JSON object.
+RequestFields requestFieldsOf(const Json& value);
+
 class Request {
  public:
-  // Throws unless `value` is an object with a string "op" and, if present, a one-byte
-  // "separator".
-  explicit Request(const Json& value);
+  // Throws unless the members hold a string "op" and, if present, a one-byte "separator".
+  explicit Request(RequestFields fields);
 
-  const std::string& op() const { return op_; }
+  std::string_view op() const { return op_; }
   std::optional<char> separator() const { return separator_; }
 
   // Throws for any member other than "op", "separator" and `opMembers`.
   void checkMembers(std::span<const std::string_view> opMembers) const;
 
-  std::string text(std::string_view member) const;
-  // An array of exactly `count` strings.
-  std::vector<std::string> texts(std::string_view member, std::size_t count) const;
+  std::string_view text(std::string_view member) const;
+  // An array of exactly `count` strings; the views last as long as the request.
+  std::span<const std::string_view> texts(std::string_view member, std::size_t count) const;
   // A JSON integer in the signed 32-bit range.
   std::int32_t int32(std::string_view member) const;
   // A string of exactly 16 hexadecimal digits, read as 64 bits.
   std::uint64_t bits64(std::string_view member) const;
 
  private:
-  const Json& member(std::string_view name) const;
+  const RequestMember& member(std::string_view name) const;
+  const RequestMember* find(std::string_view name) const;
 
-  const Json& value_;
-  std::string op_;
+  RequestFields fields_;
+  std::string_view op_;
   std::optional<char> separator_;
 };
 

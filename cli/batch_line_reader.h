@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The request lines that drivers write, read by hand rather than by the JSON library: nlohmann's
+// parser and the value tree it builds took most of each request's time. (simdjson would be the
+// fast library to use, but Debian's package is not Multi-Arch: same, so the aarch64 and i686
+// builds could not have it, and every architecture must run the same code.)
+//
+// The reader takes only a plain subset of JSON: an object whose members are strings, arrays of
+// strings and small integers; strings of printable ASCII without escapes; each member name once.
+// Everything else, a syntax error included, it declines, and the line goes to the JSON parser,
+// which decides it exactly as before. What it does take it reads into the same RequestFields as
+// the parser would, so the answers cannot depend on which reader read the line.
+
+#include <optional>
+#include <string_view>
+
+#include "cli/batch_request.h"
+
+namespace quorvane::cli {
+
+// The members of `line`, or nothing when the line is not in the plain subset.
+std::optional<RequestFields> readPlainRequestLine(std::string_view line);
+
+}  // namespace quorvane::cli

@@ -78,8 +78,9 @@ void answerEach(benchmark::State& state, Answer answer) {
 }
 
 void throughTheBatch(benchmark::State& state) {
-  answerEach(state, [](const MixedRequest& request) {
-    benchmark::DoNotOptimize(cli::answerLine(request.line));
+  cli::LineAnswerer answerer;
+  answerEach(state, [&answerer](const MixedRequest& request) {
+    benchmark::DoNotOptimize(answerer.answer(request.line));
   });
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "cli/batch_answer.h"
 #include "cli/batch_line_reader.h"
 #include "cli/batch_ops.h"
 #include "cli/output_check.h"
@@ -12,20 +11,6 @@
 
 namespace quorvane::cli {
 namespace {
-
-constexpr std::size_t kUsualAnswerSize = 128;
-
-// `parsed` holds the line's JSON value when the parser reads it: the request's texts point into
-// it.
-Request readRequest(std::string_view line, LineReader reader, Json& parsed) {
-  if (reader == LineReader::PlainFirst) {
-    if (std::optional<RequestFields> fields = readPlainRequestLine(line)) {
-      return Request(std::move(*fields));
-    }
-  }
-  parsed = Json::parse(line);
-  return Request(requestFieldsOf(parsed));
-}
 
 void answerRequest(const Request& request, AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
@@ -45,23 +30,29 @@ std::string syntaxErrorMessage(const Json::exception& error) {
 
 }  // namespace
 
-std::string answerLine(std::string_view line, LineReader reader) {
-  AnswerMembers members;
-  std::string answer;
-  // The usual answer fits, so that it is written without growing.
-  answer.reserve(kUsualAnswerSize);
+// The request's texts point into the line or, when the parser reads it, into `parsed_`.
+const RequestFields& LineAnswerer::read(std::string_view line, LineReader reader) {
+  if (reader == LineReader::PlainFirst && readPlainRequestLine(line, fields_)) return fields_;
+  parsed_ = Json::parse(line);
+  readJsonRequest(parsed_, fields_);
+  return fields_;
+}
+
+std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) {
+  members_.clear();
+  text_.clear();
   try {
-    Json parsed;
-    answerRequest(readRequest(line, reader, parsed), members);
-    members.writeSuccess(answer);
+    answerRequest(Request(read(line, reader)), members_);
+    members_.writeSuccess(text_);
   } catch (const Exception& error) {
-    members.writeError(answer, error.className(), error.message());
+    members_.writeError(text_, error.className(), error.message());
   } catch (const Json::exception& error) {
     // The parser's errors: bad syntax, and a number beyond the double range (1e400), which it
     // reports as out_of_range rather than parse_error.
-    AnswerMembers().writeError(answer, RequestError::kClassName, syntaxErrorMessage(error));
+    members_.clear();
+    members_.writeError(text_, RequestError::kClassName, syntaxErrorMessage(error));
   }
-  return answer;
+  return text_;
 }
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -69,9 +60,10 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
   // standard output), one write per answer.
   in.tie(nullptr);
   std::string line;
+  LineAnswerer answerer;
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   while (out && std::getline(in, line)) {
-    out << answerLine(line) << '\n';
+    out << answerer.answer(line) << '\n';
     // The answers go out whenever the input read so far is used up, before waiting for more: a
     // program that waits for each answer before it sends the next request gets it, and a stream
     // of requests is answered in large writes rather than one write per line.

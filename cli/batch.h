@@ -17,15 +17,32 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch_answer.h"
+#include "cli/batch_request.h"
+
 namespace quorvane::cli {
 
 // Which reader reads a line: the hand-written one of batch_line_reader.h, with the JSON parser
 // for the lines it declines, or (to check that the two agree) the JSON parser alone.
 enum class LineReader { PlainFirst, JsonOnly };
 
-// The answer to one line, without its line end. This is the one place of the batch mode that
-// catches errors.
-std::string answerLine(std::string_view line, LineReader reader = LineReader::PlainFirst);
+// Answers one line after another. Its storage serves every line, so that a line costs no
+// allocation of its own beyond what the engine makes; it grows only to what the longest line
+// needs.
+class LineAnswerer {
+ public:
+  // The answer to `line`, without its line end, good until the next call. This is the one
+  // place of the batch mode that catches errors.
+  std::string_view answer(std::string_view line, LineReader reader = LineReader::PlainFirst);
+
+ private:
+  const RequestFields& read(std::string_view line, LineReader reader);
+
+  RequestFields fields_;
+  Json parsed_;
+  AnswerMembers members_;
+  std::string text_;
+};
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
 // with a message on `err`.

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
+#include "cli/json_plain_bytes.h"
+
 namespace quorvane::cli {
 namespace {
-
-// Enough for the answers of the arithmetic and the number requests.
-constexpr std::size_t kUsualMembers = 2;
 
 std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -17,23 +16,21 @@ std::string dump(const Json& value) {
 // Printable ASCII needs no escape but for the quote and the backslash; any other byte goes to
 // the serializer, which knows its escapes and UTF-8.
 void appendString(std::string& out, std::string_view text) {
-  const bool plain = std::ranges::all_of(text, [](char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
-  });
-  if (!plain) {
-    out += dump(Json(text));
-    return;
-  }
+  const std::size_t start = out.size();
   out += '"';
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of("\"\\", start), text.size());
-    out.append(text, start, end - start);
-    if (end < text.size()) {
-      out += '\\';
-      out += text[end];
+  std::size_t copied = 0;
+  for (std::size_t i = plainPrefixLength(text); i < text.size(); ++i) {
+    if (isPlainStringByte(text[i])) continue;
+    if (text[i] != '"' && text[i] != '\\') {
+      out.resize(start);
+      out += dump(Json(text));
+      return;
     }
-    start = end + 1;
+    out.append(text.substr(copied, i - copied));
+    out += '\\';
+    copied = i;
   }
+  out.append(text.substr(copied));
   out += '"';
 }
 
@@ -44,10 +41,6 @@ void appendMember(std::string& out, std::string_view name) {
 }
 
 }  // namespace
-
-AnswerMembers::AnswerMembers() {
-  members_.reserve(kUsualMembers);
-}
 
 void AnswerMembers::addText(std::string_view name, std::string text) {
   members_.push_back({name, true, std::move(text), Json()});

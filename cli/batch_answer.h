@@ -16,12 +16,13 @@ namespace quorvane::cli {
 
 class AnswerMembers {
  public:
-  AnswerMembers();
   // Names are the operations' own literals and are kept as views.
   void addText(std::string_view name, std::string text);
   // The member `name`, added as null if it is not there yet. The reference is good until the
   // next member is added.
   Json& json(std::string_view name);
+  // Keeps the storage for the next answer.
+  void clear() { members_.clear(); }
 
   // {"ok":true,MEMBERS...}
   void writeSuccess(std::string& out) const;

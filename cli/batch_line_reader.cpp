@@ -4,103 +4,92 @@
 
 #include <algorithm>
 
+#include "cli/json_plain_bytes.h"
+
 namespace quorvane::cli {
 namespace {
 
 // Nine digits always fit 32 bits; a longer integer is left to the parser and its range check.
-constexpr std::size_t kMaxDigits = 9;
-// Room for the largest request, so that a line costs one allocation for each.
-constexpr std::size_t kUsualMembers = 4;
-constexpr std::size_t kUsualTexts = 4;
+constexpr int kMaxDigits = 9;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// JSON's own white space, and no other.
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 class PlainReader {
  public:
-  explicit PlainReader(std::string_view line) : rest_(line) {}
+  PlainReader(std::string_view line, RequestFields& fields)
+      : at_(line.data()), end_(line.data() + line.size()), fields_(fields) {}
 
-  std::optional<RequestFields> read() {
-    RequestFields fields;
-    fields.members.reserve(kUsualMembers);
-    fields.texts.reserve(kUsualTexts);
-    if (!take('{')) return std::nullopt;
+  bool read() {
+    if (!take('{')) return false;
     if (!take('}')) {
       do {
-        RequestMember member;
-        const std::optional<std::string_view> name = string();
-        if (!name || !take(':')) return std::nullopt;
-        // The parser's rule for a repeated name (the last value at the first place) is its own.
-        if (std::ranges::find(fields.members, *name, &RequestMember::name) !=
-            fields.members.end()) {
-          return std::nullopt;
-        }
-        member.name = *name;
-        if (!value(member, fields)) return std::nullopt;
-        fields.members.push_back(member);
+        if (!member()) return false;
       } while (take(','));
-      if (!take('}')) return std::nullopt;
+      if (!take('}')) return false;
     }
     skipSpace();
-    if (!rest_.empty()) return std::nullopt;
-    return fields;
+    return at_ == end_;
   }
 
  private:
-  // JSON's own white space, and no other.
   void skipSpace() {
-    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t' ||
-                              rest_.front() == '\n' || rest_.front() == '\r')) {
-      rest_.remove_prefix(1);
-    }
+    while (at_ != end_ && isSpace(*at_)) ++at_;
   }
 
   bool take(char c) {
     skipSpace();
-    if (rest_.empty() || rest_.front() != c) return false;
-    rest_.remove_prefix(1);
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
     return true;
+  }
+
+  bool member() {
+    RequestMember member;
+    if (!string(member.name) || !take(':')) return false;
+    // The parser's rule for a repeated name (the last value at the first place) is its own.
+    if (std::ranges::find(fields_.members, member.name, &RequestMember::name) !=
+        fields_.members.end()) {
+      return false;
+    }
+    skipSpace();
+    if (at_ == end_) return false;
+    const bool read = *at_ == '"' ? text(member) : *at_ == '[' ? texts(member) : integer(member);
+    if (read) fields_.members.push_back(member);
+    return read;
   }
 
   // Printable ASCII only: an escape, a control byte or a non-ASCII byte (which the parser
   // checks as UTF-8) is the parser's.
-  std::optional<std::string_view> string() {
-    if (!take('"')) return std::nullopt;
-    for (std::size_t i = 0; i < rest_.size(); ++i) {
-      const auto c = static_cast<unsigned char>(rest_[i]);
-      if (c == '"') {
-        const std::string_view text = rest_.substr(0, i);
-        rest_.remove_prefix(i + 1);
-        return text;
-      }
-      if (c < 0x20 || c > 0x7E || c == '\\') return std::nullopt;
-    }
-    return std::nullopt;
+  bool string(std::string_view& text) {
+    if (!take('"')) return false;
+    const std::size_t length = plainPrefixLength(std::string_view(at_, end_));
+    if (length == static_cast<std::size_t>(end_ - at_) || at_[length] != '"') return false;
+    text = std::string_view(at_, length);
+    at_ += length + 1;
+    return true;
   }
 
-  bool value(RequestMember& member, RequestFields& fields) {
-    skipSpace();
-    if (rest_.empty()) return false;
-    if (rest_.front() == '"') {
-      const std::optional<std::string_view> text = string();
-      member.kind = RequestMember::Kind::Text;
-      member.text = text.value_or("");
-      return text.has_value();
-    }
-    if (rest_.front() == '[') return stringArray(member, fields);
-    return integer(member);
+  bool text(RequestMember& member) {
+    member.kind = RequestMember::Kind::Text;
+    return string(member.text);
   }
 
-  bool stringArray(RequestMember& member, RequestFields& fields) {
+  bool texts(RequestMember& member) {
     take('[');
     member.kind = RequestMember::Kind::Texts;
-    member.firstText = fields.texts.size();
+    member.firstText = fields_.texts.size();
     if (take(']')) return true;
     do {
-      const std::optional<std::string_view> text = string();
-      if (!text) return false;
-      fields.texts.push_back(*text);
+      std::string_view text;
+      if (!string(text)) return false;
+      fields_.texts.push_back(text);
       ++member.textCount;
     } while (take(','));
     return take(']');
@@ -109,27 +98,34 @@ class PlainReader {
   // -?(0|[1-9][0-9]*) as JSON writes an integer; "-0" and what follows a number (a fraction, an
   // exponent, a further digit) are left to the parser.
   bool integer(RequestMember& member) {
-    const bool negative = rest_.front() == '-';
-    if (negative) rest_.remove_prefix(1);
-    const std::size_t digits = std::ranges::find_if_not(rest_, isDigit) - rest_.begin();
-    if (digits == 0 || digits > kMaxDigits || (rest_.front() == '0' && (digits > 1 || negative))) {
+    const bool negative = *at_ == '-';
+    if (negative) ++at_;
+    const char* start = at_;
+    std::int32_t magnitude = 0;
+    while (at_ != end_ && isDigit(*at_) && at_ - start < kMaxDigits) {
+      magnitude = magnitude * 10 + (*at_ - '0');
+      ++at_;
+    }
+    const auto digits = at_ - start;
+    if (digits == 0 || (at_ != end_ && isDigit(*at_)) ||
+        (*start == '0' && (digits > 1 || negative))) {
       return false;
     }
-    std::int32_t magnitude = 0;
-    for (const char digit : rest_.substr(0, digits)) magnitude = magnitude * 10 + (digit - '0');
-    rest_.remove_prefix(digits);
     member.kind = RequestMember::Kind::Int32;
     member.number = negative ? -magnitude : magnitude;
     return true;
   }
 
-  std::string_view rest_;
+  const char* at_;
+  const char* end_;
+  RequestFields& fields_;
 };
 
 }  // namespace
 
-std::optional<RequestFields> readPlainRequestLine(std::string_view line) {
-  return PlainReader(line).read();
+bool readPlainRequestLine(std::string_view line, RequestFields& fields) {
+  fields.clear();
+  return PlainReader(line, fields).read();
 }
 
 }  // namespace quorvane::cli

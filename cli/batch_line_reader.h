@@ -12,14 +12,13 @@
 // which decides it exactly as before. What it does take it reads into the same RequestFields as
 // the parser would, so the answers cannot depend on which reader read the line.
 
-#include <optional>
 #include <string_view>
 
 #include "cli/batch_request.h"
 
 namespace quorvane::cli {
 
-// The members of `line`, or nothing when the line is not in the plain subset.
-std::optional<RequestFields> readPlainRequestLine(std::string_view line);
+// Reads the members of `line` into `fields`; false when the line is not in the plain subset.
+bool readPlainRequestLine(std::string_view line, RequestFields& fields);
 
 }  // namespace quorvane::cli

@@ -49,16 +49,15 @@ RequestMember memberOf(std::string_view name, const Json& value, RequestFields& 
 
 }  // namespace
 
-RequestFields requestFieldsOf(const Json& value) {
+void readJsonRequest(const Json& value, RequestFields& fields) {
+  fields.clear();
   if (!value.is_object()) throw RequestError("a request must be a JSON object");
-  RequestFields fields;
   for (auto it = value.begin(); it != value.end(); ++it) {
     fields.members.push_back(memberOf(it.key(), it.value(), fields));
   }
-  return fields;
 }
 
-Request::Request(RequestFields fields) : fields_(std::move(fields)) {
+Request::Request(const RequestFields& fields) : fields_(fields) {
   op_ = stringMember(member("op"), "op");
   if (const RequestMember* separator = find("separator")) {
     const std::string_view text = stringMember(*separator, "separator");

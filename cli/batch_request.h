@@ -53,19 +53,26 @@ struct RequestMember {
 };
 
 // The members of one request object in the order of the line, each name once. The views point
-// into the line or into its parsed JSON value, which must outlive them.
+// into the line or into its parsed JSON value, which must outlive them. One RequestFields serves
+// line after line, so that its storage is allocated once.
 struct RequestFields {
   std::vector<RequestMember> members;
   std::vector<std::string_view> texts;
+
+  void clear() {
+    members.clear();
+    texts.clear();
+  }
 };
 
-// The members of a parsed line; throws unless it is a JSON object.
-RequestFields requestFieldsOf(const Json& value);
+// Reads the members of a parsed line into `fields`; throws unless it is a JSON object.
+void readJsonRequest(const Json& value, RequestFields& fields);
 
 class Request {
  public:
-  // Throws unless the members hold a string "op" and, if present, a one-byte "separator".
-  explicit Request(RequestFields fields);
+  // Throws unless the members hold a string "op" and, if present, a one-byte "separator". The
+  // request reads `fields`, which must outlive it.
+  explicit Request(const RequestFields& fields);
 
   std::string_view op() const { return op_; }
   std::optional<char> separator() const { return separator_; }
@@ -85,7 +92,7 @@ class Request {
   const RequestMember& member(std::string_view name) const;
   const RequestMember* find(std::string_view name) const;
 
-  RequestFields fields_;
+  const RequestFields& fields_;
   std::string_view op_;
   std::optional<char> separator_;
 };

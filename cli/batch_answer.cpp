@@ -35,9 +35,13 @@ void appendString(std::string& out, std::string_view text) {
 }
 
 void appendMember(std::string& out, std::string_view name) {
-  out += ',';
-  appendString(out, name);
-  out += ':';
+  if (plainPrefixLength(name) < name.size()) {
+    out += ',';
+    appendString(out, name);
+    out += ':';
+    return;
+  }
+  out.append(",\"").append(name).append("\":");
 }
 
 }  // namespace

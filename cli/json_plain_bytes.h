@@ -6,6 +6,7 @@
 // (an escape, a control byte, anything beyond ASCII, which must be checked as UTF-8) is left to
 // nlohmann::json.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -17,10 +18,10 @@ constexpr bool isPlainStringByte(char c) {
   return byte >= 0x20 && byte <= 0x7E && c != '"' && c != '\\';
 }
 
-// How many bytes at the start of `text` are plain. Request and answer texts are mostly long runs
-// of plain bytes, which are tested eight at a time: each test below flags a word that holds a
-// byte of its kind (and may flag others, which the byte loop then sorts out), so a word that
-// passes them all is plain.
+// How many bytes at the start of `text` are plain. Request and answer texts are mostly runs of
+// plain bytes, which are tested eight at a time. Each test below sets the high bit of the first
+// byte of its kind in the word (and may set it in bytes after that one), so a word that passes
+// them all is plain, and the lowest bit set marks the first byte that is not.
 inline std::size_t plainPrefixLength(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -31,10 +32,13 @@ inline std::size_t plainPrefixLength(std::string_view text) {
     std::memcpy(&word, text.data() + length, sizeof word);
     const std::uint64_t control = (word - 0x20 * kOnes) & ~word & kHighBits;
     const std::uint64_t beyondAscii = ((word + kOnes) | word) & kHighBits;  // 0x7F and above
-    if ((control | beyondAscii | holdsZero(word ^ ('"' * kOnes)) |
-         holdsZero(word ^ ('\\' * kOnes))) != 0) {
-      break;
+    const std::uint64_t flags =
+        control | beyondAscii | holdsZero(word ^ ('"' * kOnes)) | holdsZero(word ^ ('\\' * kOnes));
+    if (flags == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      return length + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
     }
+    break;
   }
   while (length < text.size() && isPlainStringByte(text[length])) ++length;
   return length;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/json_plain_bytes.h"
 
 namespace quorvane::cli {
 namespace {
@@ -119,6 +120,24 @@ void expectSameAnswers(LineAnswerer& answerer, const std::string& line) {
   ASSERT_TRUE(Json::accept(viaReader)) << viaReader;
   EXPECT_EQ(Json::parse(viaReader).dump(-1, ' ', false, Json::error_handler_t::replace), viaReader)
       << "not written as nlohmann writes it";
+}
+
+TEST(PlainBytes, EndAtTheFirstByteThatIsNotPlain) {
+  // Every byte value at every place of the first words and of the tail, in texts of plain
+  // bytes that span a word boundary.
+  for (std::size_t size : {1u, 7u, 8u, 9u, 16u, 21u}) {
+    for (std::size_t at = 0; at < size; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text(size, 'a');
+        text[at] = static_cast<char>(byte);
+        const bool plain = byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+        ASSERT_EQ(plainPrefixLength(text), plain ? size : at) << size << " " << at << " " << byte;
+      }
+    }
+  }
+  EXPECT_EQ(plainPrefixLength(""), 0u);
+  // A second byte that is not plain, after the first, in the same word.
+  EXPECT_EQ(plainPrefixLength("ab\"\x01\xff\\cdefgh"), 2u);
 }
 
 TEST(BatchLineReader, TakesThePlainLinesItself) {

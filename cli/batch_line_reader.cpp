@@ -43,9 +43,12 @@ class PlainReader {
     while (at_ != end_ && isSpace(*at_)) ++at_;
   }
 
+  // Lines mostly come without white space between the tokens; it is skipped only when found.
   bool take(char c) {
-    skipSpace();
-    if (at_ == end_ || *at_ != c) return false;
+    if (at_ == end_ || *at_ != c) {
+      skipSpace();
+      if (at_ == end_ || *at_ != c) return false;
+    }
     ++at_;
     return true;
   }

@@ -23,7 +23,7 @@
 
 namespace quorvane::cli {
 
-// Keeps members in the order they are added.
+// Keeps members in the order of the line, so that the first unknown member is the one reported.
 using Json = nlohmann::ordered_json;
 
 // A line that is not a valid request. It belongs to the system's Exception family so that the
@@ -81,7 +81,7 @@ class Request {
   void checkMembers(std::span<const std::string_view> opMembers) const;
 
   std::string_view text(std::string_view member) const;
-  // An array of exactly `count` strings; the views last as long as the request.
+  // An array of exactly `count` strings; the views last as long as the request's fields.
   std::span<const std::string_view> texts(std::string_view member, std::size_t count) const;
   // A JSON integer in the signed 32-bit range.
   std::int32_t int32(std::string_view member) const;

@@ -128,11 +128,18 @@ class Calculator:
         self.session.wait_active(box, "the error box")
         return box
 
-    def wait_for_exit(self):
+    def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
         try:
-            return self.process.wait(timeout=DEFAULT_TIMEOUT)
+            return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("the program did not end") from None
+
+    def has_ended_within(self, timeout):
+        try:
+            self.process.wait(timeout=timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
 
     def stop(self):
         if self.process.poll() is None:

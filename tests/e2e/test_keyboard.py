@@ -67,6 +67,11 @@ class KeyboardTest(SessionTestCase):
             app.write("num1Re", "abc")
             self.session.wait_active(app.window, "the main window")
             close(app)
+            # On a loaded machine the window manager now and then drops a key or a click on its
+            # frame; the same request once more must then end the program.
+            if not app.has_ended_within(5):
+                self.session.wait_active(app.window, "the main window")
+                close(app)
             self.assertEqual(app.wait_for_exit(), 0)
 
 

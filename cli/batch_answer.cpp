@@ -34,13 +34,8 @@ void appendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// Member names are the operations' own plain literals and need no escape.
 void appendMember(std::string& out, std::string_view name) {
-  if (plainPrefixLength(name) < name.size()) {
-    out += ',';
-    appendString(out, name);
-    out += ':';
-    return;
-  }
   out.append(",\"").append(name).append("\":");
 }
 

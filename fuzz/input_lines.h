@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input of the fuzz targets that drive a whole click: after a header of their own, the rest of
-// the input is read as lines, the four operand texts Num1Re, Num1Im, Num2Re and Num2Im; missing
+// the input is read as lines, the four operand texts num1Re, num1Im, num2Re and num2Im; missing
 // lines are empty texts. Lines keep every byte but "\n", so a text can hold anything else.
 
 #include <array>

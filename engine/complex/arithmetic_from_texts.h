@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole read-compute-write sequence of an arithmetic button, without a window: the four
-// operand texts are converted and stored into the state in the order Num1Re, Num1Im, Num2Re,
-// Num2Im, the operation computes resRe and resIm, and both are printed with numberToText.
+// operand texts are converted and stored into the state in the order num1Re, num1Im, num2Re,
+// num2Im, the operation computes resRe and resIm, and both are printed with numberToText.
 // Throws what the conversions and the operation throw; the result texts exist only on success.
 
 #include <string>

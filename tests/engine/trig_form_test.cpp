@@ -108,7 +108,7 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
   const std::vector<TrigErrorCase> cases = {
       {"abc", "1", "EConvertError", "'abc' is not a valid floating point value"},
       {"1", " 2x", "EConvertError", "' 2x' is not a valid floating point value"},
-      // Num1Re is converted and stored before Num1Im is read.
+      // num1Re is converted and stored before num1Im is read.
       {"1E400", "abc", "EOverflow", "Floating point overflow"},
       {"abc", "1E400", "EConvertError", "'abc' is not a valid floating point value"},
       // Both operands fit a double but the modulus does not.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic buttons on the x87 unit: the four operand texts are read and stored into
-// doubles one at a time (Num1Re, Num1Im, Num2Re, Num2Im), resRe and then resIm are evaluated in
+// doubles one at a time (num1Re, num1Im, num2Re, num2Im), resRe and then resIm are evaluated in
 // extended precision from the doubles and stored, and both are printed. The quotient rounds its
 // two numerators and its denominator to double before it divides.
 //

@@ -21,7 +21,7 @@ struct FormatRequest {
 };
 
 struct ArithmeticRequest {
-  std::array<std::string, 4> texts;  // Num1Re, Num1Im, Num2Re, Num2Im
+  std::array<std::string, 4> texts;  // num1Re, num1Im, num2Re, num2Im
   char op;                           // '+', '-', '*' or '/'
   char separator;
 };

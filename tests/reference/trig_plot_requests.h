@@ -12,14 +12,14 @@
 namespace quorvane::reference {
 
 struct TrigRequest {
-  std::array<std::string, 2> texts;  // Num1Re, Num1Im
+  std::array<std::string, 2> texts;  // num1Re, num1Im
   char separator;
 };
 
 struct DrawRequest {
   std::int32_t width;
   std::int32_t height;
-  std::array<std::string, 4> texts;  // Num1Re, Num1Im, Num2Re, Num2Im
+  std::array<std::string, 4> texts;  // num1Re, num1Im, num2Re, num2Im
   char separator;
 };
 

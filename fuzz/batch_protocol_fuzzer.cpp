@@ -25,19 +25,21 @@ using quorvane::fuzz::printable;
 using quorvane::fuzz::require;
 
 void checkShape(const std::string& text, std::string_view line) {
-  require(text.find('\n') == std::string::npos, "an answer is one line", printable(text));
-  require(nlohmann::json::accept(text), "an answer is valid JSON", printable(text));
-  const nlohmann::ordered_json answer = nlohmann::ordered_json::parse(text);
+  const auto quoted = [&text] { return printable(text); };
+  require(text.find('\n') == std::string::npos, "an answer is one line", quoted);
+  const auto answer = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  require(!answer.is_discarded(), "an answer is valid JSON", quoted);
   require(answer.is_object() && !answer.empty() && answer.begin().key() == "ok" &&
               answer.begin()->is_boolean(),
-          "an answer begins with \"ok\"", printable(line) + " -> " + printable(text));
+          "an answer begins with \"ok\"",
+          [&] { return printable(line) + " -> " + printable(text); });
   if (answer["ok"].get<bool>()) return;
   auto member = std::next(answer.begin());
   require(member != answer.end() && member.key() == "error" && member->is_string(),
-          "a failed answer names its error class second", printable(text));
+          "a failed answer names its error class second", quoted);
   ++member;
   require(member != answer.end() && member.key() == "message" && member->is_string(),
-          "a failed answer carries its message third", printable(text));
+          "a failed answer carries its message third", quoted);
 }
 
 }  // namespace
@@ -51,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  require(quorvane::cli::runBatch(in, out, err) == 0, "the batch ends normally", err.str());
+  require(quorvane::cli::runBatch(in, out, err) == 0, "the batch ends normally",
+          [&err] { return err.str(); });
   std::string_view answers = out.view();
   for (const std::string_view line : lines) {
-    require(!answers.empty(), "every line is answered", printable(input));
+    require(!answers.empty(), "every line is answered", [&input] { return printable(input); });
     checkShape(std::string(quorvane::fuzz::takeLine(answers)), line);
   }
-  require(answers.empty(), "one answer per line, no more", printable(out.str()));
+  require(answers.empty(), "one answer per line, no more", [&out] { return printable(out.str()); });
   return 0;
 }

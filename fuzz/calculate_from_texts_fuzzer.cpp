@@ -3,7 +3,7 @@
 // The whole arithmetic call, four operand texts and an operator, on arbitrary input. The input is
 // read as lines: the first picks the operator by its first byte ("+", "-", "*", "/", any other byte
 // by its value mod 4) and switches the decimal separator to "," when its second byte is ",";
-// the next four lines are Num1Re, Num1Im, Num2Re and Num2Im (missing lines are empty texts).
+// the next four lines are num1Re, num1Im, num2Re and num2Im (missing lines are empty texts).
 //
 // The call must return two texts or throw one of the system's errors, never anything else:
 //   - a refusal quotes one of the four texts; a numeric error carries its fixed message, and only
@@ -99,7 +99,7 @@ bool isRefusalOfOneOf(const std::string& message, const std::array<std::string_v
 }
 
 void checkError(const Case& c, const Outcome& outcome) {
-  const std::string detail = outcome.describe();
+  const auto detail = [&outcome] { return outcome.describe(); };
   const bool division = c.op == ArithmeticOperator::Divide;
   if (outcome.errorClass == "EConvertError") {
     require(isRefusalOfOneOf(outcome.message, c.texts), "a refusal quotes an operand", detail);
@@ -112,7 +112,7 @@ void checkError(const Case& c, const Outcome& outcome) {
     require(division && outcome.message == "Floating point division by zero",
             "only a division divides by zero", detail);
   } else {
-    fail("no other error class is raised", detail);
+    fail("no other error class is raised", detail());
   }
 }
 
@@ -133,7 +133,7 @@ void checkSwapped(const Case& c, const Outcome& outcome) {
   // With a refused text the order of the reads decides which error is reported.
   if (outcome.errorClass == "EConvertError" || other.errorClass == "EConvertError") return;
   require(other == outcome, "\"+\" and \"*\" do not depend on the order of the numbers",
-          outcome.describe() + " vs swapped " + other.describe());
+          [&] { return outcome.describe() + " vs swapped " + other.describe(); });
 }
 
 }  // namespace

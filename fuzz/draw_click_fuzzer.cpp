@@ -4,12 +4,12 @@
 // a 5-byte header, then lines: the header gives the width and the height (two little-endian 16-bit
 // numbers, each taken modulo 4097, the height then cut down so that the area stays within 65,536
 // pixels) and switches the decimal separator to "," when its fifth byte is ","; the next four
-// lines are Num1Re, Num1Im, Num2Re and Num2Im (missing lines are empty).
+// lines are num1Re, num1Im, num2Re and num2Im (missing lines are empty).
 //
 // Every execution fills, copies and checks the whole picture twice: at up to a million pixels that
-// was nearly all of its time (about 100 executions per CPU second; about 800 at 65,536). Either
-// side still reaches 4096, and the coordinates that the paths reach come from the operands, not
-// from the area's size.
+// was nearly all of its time (about 100 executions per CPU second; about 800 at 65,536, and 1,600
+// with the picture checks out of the coverage tracing). Either side still reaches 4096, and the
+// coordinates that the paths reach come from the operands, not from the area's size.
 //
 // The click must apply its operations and return or throw one of the system's errors, never
 // anything else, and:
@@ -121,8 +121,9 @@ int signOf(double value) {
 // never negative; a wrapped coordinate would land on the far side.
 void requireSide(std::int64_t displacement, double value, std::int32_t scale, const char* what) {
   const int expected = signOf(value) * signOf(scale);
-  require(displacement * expected >= 0, "the segment never wraps around",
-          std::string(what) + " " + std::to_string(displacement) + " for " + std::to_string(value));
+  require(displacement * expected >= 0, "the segment never wraps around", [&] {
+    return std::string(what) + " " + std::to_string(displacement) + " for " + std::to_string(value);
+  });
 }
 
 void checkSegmentSides(const Case& c, const Outcome& outcome) {
@@ -139,8 +140,10 @@ void checkSegmentSides(const Case& c, const Outcome& outcome) {
 }
 
 void checkOperations(const Case& c, const Outcome& outcome) {
-  const std::string detail = outcome.errorClass + " " + printable(outcome.message) + " after " +
-                             std::to_string(outcome.ops.size()) + " operations";
+  const auto detail = [&outcome] {
+    return outcome.errorClass + " " + printable(outcome.message) + " after " +
+           std::to_string(outcome.ops.size()) + " operations";
+  };
   const std::vector<PlotOp> axes = quorvane::plotAxes(c.width, c.height);
   require(outcome.ops.size() >= axes.size() &&
               std::equal(axes.begin(), axes.end(), outcome.ops.begin()),
@@ -158,7 +161,7 @@ void checkOperations(const Case& c, const Outcome& outcome) {
     require((count == 49 || count == 50) && outcome.message == "Invalid floating point operation",
             "an offset fails within the segment", detail);
   } else {
-    fail("no other error class is raised", detail);
+    fail("no other error class is raised", detail());
   }
   if (count > 49) {
     require(outcome.ops[49].kind == PlotOp::Kind::MoveToEx, "the segment starts with MoveToEx",
@@ -167,7 +170,11 @@ void checkOperations(const Case& c, const Outcome& outcome) {
   if (count == 51) checkSegmentSides(c, outcome);
 }
 
-void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {
+// Left out of the coverage instrumentation: its loops over every pixel would otherwise trace
+// each comparison, which took more than half of each execution, and its branches say nothing
+// about the code under test.
+__attribute__((no_sanitize("coverage"))) void checkPicture(const Outcome& outcome,
+                                                           const Bitmap& bitmap) {
   const std::uint8_t* pixels = bitmap.data();
   for (std::size_t i = 0; i < bitmap.sizeInBytes(); ++i) {
     if (pixels[i] != kBlack && pixels[i] != kWhite) fail("pixels are black or white", "");
@@ -176,7 +183,8 @@ void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {
   const std::int32_t h = bitmap.height();
   if (w == 0 || h == 0) return;
   require(bitmap.pixel(0, 0) == kBlack && bitmap.pixel(w - 1, h - 1) == kBlack,
-          "the frame's corners are black", std::to_string(w) + "x" + std::to_string(h));
+          "the frame's corners are black",
+          [&] { return std::to_string(w) + "x" + std::to_string(h); });
   for (std::int32_t x = 0; x < w; ++x) {
     if (bitmap.pixel(x, h / 2) != kBlack) fail("the real axis is black", std::to_string(x));
   }
@@ -189,7 +197,7 @@ void checkPicture(const Outcome& outcome, const Bitmap& bitmap) {
     const bool empty = start.x1 == end.x1 && start.y1 == end.y1;
     if (!empty && bitmap.contains(start.x1, start.y1)) {
       require(bitmap.pixel(start.x1, start.y1) == kBlack, "the segment's first pixel is black",
-              std::to_string(start.x1) + ", " + std::to_string(start.y1));
+              [&] { return std::to_string(start.x1) + ", " + std::to_string(start.y1); });
     }
   }
 }
@@ -205,6 +213,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkPicture(outcome, bitmap);
   const Bitmap first = bitmap;
   click(c, bitmap);
-  require(bitmap == first, "the same click paints the same picture", "");
+  require(bitmap == first, "the same click paints the same picture");
   return 0;
 }

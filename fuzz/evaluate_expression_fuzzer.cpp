@@ -50,7 +50,7 @@ Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
     return {true, quorvane::evaluateExpression(text, ans), {}, {}};
   } catch (const quorvane::ESyntaxError& error) {
     require(error.column() >= 1 && error.column() <= text.size() + 1, "the column is in the text",
-            printable(text) + " " + std::string(error.message()));
+            [&] { return printable(text) + " " + std::string(error.message()); });
     return {false, {}, "ESyntaxError", std::string(error.message())};
   } catch (const quorvane::Exception& error) {
     return {false, {}, std::string(error.className()), std::string(error.message())};
@@ -73,18 +73,18 @@ void checkWholeInput(std::string_view text) {
     const std::string& c = outcome.errorClass;
     require(c == "ESyntaxError" || c == "EConvertError" || c == "EOverflow" || c == "EInvalidOp" ||
                 c == "EZeroDivide",
-            "no other error class is raised", describe(outcome));
+            "no other error class is raised", [&] { return describe(outcome); });
     return;
   }
   if (outcome.answer.trig) return;
   const Outcome back = evaluate(outcome.answer.text, {});
   if (!back.succeeded) {
     require(back.errorClass == "EOverflow", "an answer reads back",
-            printable(outcome.answer.text) + ": " + describe(back));
+            [&] { return printable(outcome.answer.text) + ": " + describe(back); });
     return;
   }
   require(describe(back) == describe(outcome), "an answer reads back as the numbers it prints",
-          printable(outcome.answer.text) + ": " + describe(back));
+          [&] { return printable(outcome.answer.text) + ": " + describe(back); });
 }
 
 constexpr std::string_view kSymbols = "+-*/";
@@ -130,8 +130,9 @@ void checkOneOperator(std::string_view rest, ArithmeticOperator op) {
                                  std::string(t[3]) + "i)";
   const Outcome expected = byButton(t, op);
   const Outcome got = evaluate(expression, {});
-  require(describe(got) == describe(expected), "a one-operator expression equals the button",
-          printable(expression) + ": " + describe(got) + " vs " + describe(expected));
+  require(describe(got) == describe(expected), "a one-operator expression equals the button", [&] {
+    return printable(expression) + ": " + describe(got) + " vs " + describe(expected);
+  });
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // How a fuzz target reports a broken property: the property and the values involved go to stderr,
 // then the process aborts, which libFuzzer treats as a crash and saves the input as an artifact.
 
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "float_model/extended.h"
 
@@ -21,8 +23,15 @@ namespace quorvane::fuzz {
   std::abort();
 }
 
-inline void require(bool holds, std::string_view property, std::string_view detail) {
+inline void require(bool holds, std::string_view property, std::string_view detail = {}) {
   if (!holds) fail(property, detail);
+}
+
+// The values involved are built only when the property is broken: quoting whole inputs and
+// results on every execution took more time than the code under test.
+template <std::invocable Detail>
+void require(bool holds, std::string_view property, Detail&& detail) {
+  if (!holds) fail(property, std::forward<Detail>(detail)());
 }
 
 // A text with every byte outside printable ASCII written as \xNN, quoted.

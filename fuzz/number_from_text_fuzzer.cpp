@@ -50,9 +50,10 @@ void requireSameValue(const Outcome& expected, const Outcome& actual, std::strin
                       std::string_view variant) {
   require(expected.accepted == actual.accepted &&
               (!expected.accepted || expected.value == actual.value),
-          property,
-          "variant " + printable(variant) + ": " + actual.describe() + ", expected " +
-              expected.describe());
+          property, [&] {
+            return "variant " + printable(variant) + ": " + actual.describe() + ", expected " +
+                   expected.describe();
+          });
 }
 
 std::string withSeparatorsTraded(std::string_view text) {
@@ -70,11 +71,11 @@ std::string withSeparatorsTraded(std::string_view text) {
 void checkOutcome(std::string_view text, const Outcome& outcome) {
   if (outcome.accepted) {
     require(isCanonicalFinite(outcome.value), "accepted value is finite and canonical",
-            printable(text) + " gave " + bitsOf(outcome.value));
+            [&] { return printable(text) + " gave " + bitsOf(outcome.value); });
   } else {
     const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
     require(outcome.refusal == expected, "refusal quotes the whole text",
-            printable(text) + " gave " + printable(outcome.refusal));
+            [&] { return printable(text) + " gave " + printable(outcome.refusal); });
   }
 }
 
@@ -102,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome again = convert(text, '.');
   require(again.accepted == outcome.accepted && again.value == outcome.value &&
               again.refusal == outcome.refusal,
-          "a text converts the same way twice",
-          printable(text) + ": " + outcome.describe() + ", then " + again.describe());
+          "a text converts the same way twice", [&] {
+            return printable(text) + ": " + outcome.describe() + ", then " + again.describe();
+          });
   checkVariants(text, outcome);
   return 0;
 }

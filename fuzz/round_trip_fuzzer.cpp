@@ -69,9 +69,10 @@ Extended parsePrinted(double value, const std::string& text, char separator) {
 void checkRoundTrip(double value, char separator) {
   const std::string text = quorvane::numberToText(value, separator);
   // A sign, 15 digits, the separator, "E", "-" and three exponent digits.
-  require(text.size() <= 22, "a double prints in at most 22 characters", printable(text));
+  require(text.size() <= 22, "a double prints in at most 22 characters",
+          [&text] { return printable(text); });
   const Extended parsed = parsePrinted(value, text, separator);
-  const std::string detail = describe(value, text, parsed);
+  const auto detail = [&] { return describe(value, text, parsed); };
   const bool beyondRange = isBeyondDoubleRange(parsed);
   double stored = 0.0;
   try {
@@ -84,7 +85,7 @@ void checkRoundTrip(double value, char separator) {
   require(!beyondRange, "a value beyond the double range overflows at the store", detail);
   const std::string reprinted = quorvane::numberToText(stored, separator);
   require(reprinted == text, "the stored double prints as the same text",
-          detail + ", reprinted " + printable(reprinted));
+          [&] { return detail() + ", reprinted " + printable(reprinted); });
 }
 
 }  // namespace

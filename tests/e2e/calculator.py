@@ -128,18 +128,17 @@ class Calculator:
         self.session.wait_active(box, "the error box")
         return box
 
-    def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end") from None
-
     def has_ended_within(self, timeout):
         try:
             self.process.wait(timeout=timeout)
             return True
         except subprocess.TimeoutExpired:
             return False
+
+    def wait_for_exit(self):
+        if not self.has_ended_within(DEFAULT_TIMEOUT):
+            raise AssertionError("the program did not end")
+        return self.process.returncode
 
     def stop(self):
         if self.process.poll() is None:

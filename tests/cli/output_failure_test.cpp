@@ -16,8 +16,6 @@
 namespace quorvane::cli_test {
 namespace {
 
-using ::testing::HasSubstr;
-
 struct OutputCase {
   const char* name;
   std::vector<std::string> args;

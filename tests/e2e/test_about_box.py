@@ -7,7 +7,7 @@ import time
 import unittest
 
 from calculator import ABOUT_TITLE, SessionTestCase
-from x_session import SCREEN_HEIGHT, SCREEN_WIDTH
+from x_session import SCREEN_HEIGHT, SCREEN_WIDTH, send_until
 
 # How long a key that should do nothing is given to do something.
 QUIET_PERIOD = 0.5
@@ -24,7 +24,8 @@ class AboutBoxTest(SessionTestCase):
         self.session.wait_window_gone(app.pid, ABOUT_TITLE)
         self.session.wait_active(app.window, "the main window")
         # Enter on the focused "About" button shows the box again.
-        self.session.key("Return")
+        self.session.key_until("Return", lambda: self.session.window_named(app.pid, ABOUT_TITLE),
+                               "the About box to open on Return")
         return self.open_about(app)
 
     def test_modal_centred_and_closed_only_by_its_own_means(self):
@@ -46,14 +47,15 @@ class AboutBoxTest(SessionTestCase):
         self.assertEqual(self.session.window_named(app.pid, ABOUT_TITLE), [box])
         self.assertEqual(self.session.active_window(), box)
 
-        self.session.key("Return")
+        self.session.close_with_key("Return", app.pid, ABOUT_TITLE)
         box = self.close_and_expect_about_button_focused(app)
-        self.session.click_close_box(box)
+        send_until(lambda: self.session.click_close_box(box),
+                   lambda: not self.session.window_named(app.pid, ABOUT_TITLE),
+                   "the About box to close on its close box")
         box = self.close_and_expect_about_button_focused(app)
-        self.session.key("alt+F4")
+        self.session.close_with_key("alt+F4", app.pid, ABOUT_TITLE)
         self.close_and_expect_about_button_focused(app)
-        self.session.key("Return")
-        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        self.session.close_with_key("Return", app.pid, ABOUT_TITLE)
         self.assertEqual([app.peek(f) for f in ("num1Re", "resultRe", "resultIm")],
                          ["1", "0", "0"])
 
@@ -65,8 +67,7 @@ class AboutBoxTest(SessionTestCase):
         before = self.session.frame(box)
         self.session.drag(start, (start[0] - 300, start[1] - 200))
         moved = (before[0] - 300, before[1] - 200)
-        self.session.key("Return")
-        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        self.session.close_with_key("Return", app.pid, ABOUT_TITLE)
         # The drag ends before the box closes: its last place is the one it reopens at.
         self.session.wait_active(app.window, "the main window")
         app.press("About")

@@ -101,7 +101,8 @@ as_root() {
 
 # What apt-get and dpkg say when a lock is held: apt-get about dpkg's lock once its timeout has
 # passed, about the package lists' and the archives' lock at once; dpkg about its own lock.
-lock_errors='could not get lock|unable to lock|unable to acquire the dpkg frontend lock|locked by another'
+lock_errors='could not get lock|unable to lock|unable to acquire the dpkg frontend lock'
+lock_errors+='|locked by another'
 
 # Runs the command, passing its output through; while it fails because another package manager
 # holds a lock, runs it again, until the deadline.

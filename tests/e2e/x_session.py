@@ -244,6 +244,12 @@ class XSession:
         return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
                 int(fields["Width"]), int(fields["Height"]))
 
+    def property_values(self, wid, name):
+        """A window property's values as xprop prints them, or [] when it is not set."""
+        text = self.run(["xprop", "-id", str(wid), name], check=False)
+        _, equals, values = text.partition("=")
+        return [value.strip() for value in values.split(",")] if equals else []
+
     def frame_extents(self, wid):
         """left, right, top, bottom widths of the window manager's frame."""
         text = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"])

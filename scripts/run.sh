@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 build=build/release
 scripts/setup.sh run
 cmake --preset release
-cmake --build --preset release --target quorvane quorvane-calc
+# The man pages too, so that `cmake --install build/release` has everything it installs.
+cmake --build --preset release --target quorvane quorvane-calc quorvane_documents
 program=$build/ui/quorvane
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then

@@ -39,10 +39,12 @@ class AboutBoxTest(SessionTestCase):
         app.press("About")
         box = self.open_about(app)
         window = app.screen_reader.window(app.pid, ABOUT_TITLE)
+        # The notice that the box shows, not this file's own. REUSE-IgnoreStart
         self.assertEqual([node.name for node in window.descendants() if node.role == "label"],
                          ["Quorvane", "Version 1.0",
                           "Copyright \u00a9 2026 The Quorvane developers",
                           "GNU GPL version 3 or later"])
+        # REUSE-IgnoreEnd
 
         # What the box asks of the window manager: a title and a close box, nothing to minimize
         # or maximize it with, and a size that cannot change.

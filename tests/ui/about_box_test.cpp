@@ -72,8 +72,10 @@ class AboutBoxTest : public QObject {
     }
     QCOMPARE(aboutBox()->productName->text(), QStringLiteral("Quorvane"));
     QCOMPARE(aboutBox()->version->text(), QStringLiteral("Version 1.0"));
+    // The notice that the box shows, not this file's own. REUSE-IgnoreStart
     QCOMPARE(aboutBox()->copyright->text(),
              QStringLiteral("Copyright \u00a9 2026 The Quorvane developers"));
+    // REUSE-IgnoreEnd
     QCOMPARE(aboutBox()->licence->text(), QStringLiteral("GNU GPL version 3 or later"));
     // Every label shows whole inside the panel's rings, the longest, the copyright notice, too.
     for (const auto& [label, top] : labels) {

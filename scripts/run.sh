@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and opens the calculator window. On a machine without a
-# display it starts the window on a virtual X server instead, saves a screenshot of the screen
-# and says where it is, then closes the window.
-#   QUORVANE_BUILD_DIR  build tree (default build/release)
-#   QUORVANE_SCREENSHOT where the screenshot goes (default <build>/quorvane-window.png)
+# Installs what building and running need and is missing, builds the window and quorvane-calc in
+# the release tree (build/release, the test command's main build), and opens the calculator
+# window. On a machine without a display it starts the window on a virtual X server instead,
+# saves a screenshot of the screen and says where it is, then closes the window.
+#   QUORVANE_SCREENSHOT       where the screenshot goes (default build/release/quorvane-window.png)
+#   CMAKE_BUILD_PARALLEL_LEVEL  how many compiler jobs the build runs at once
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${QUORVANE_BUILD_DIR:-build/release}
-scripts/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target quorvane
+build=build/release
+scripts/setup.sh run
+cmake --preset release
+# The man pages too, so that `cmake --install build/release` has everything it installs.
+cmake --build --preset release --target quorvane quorvane-calc quorvane_documents
 program=$build/ui/quorvane
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then

@@ -6,7 +6,7 @@
 # qemu-user with their answers compared to the native ones, and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 
 echo "== formatting"
 scripts/check-format.sh

@@ -32,6 +32,8 @@ void autoSizeLabels(QWidget& window) {
 }  // namespace
 
 AboutBox::AboutBox() {
+  // A fixed dialog's frame: the title with the close box and the window menu, nothing to minimize
+  // or maximize it with. Openbox adds its own minimize box to every titled window regardless.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);

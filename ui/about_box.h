@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The About box: the logo, the product's name and version, the maker's copyright notice and
-// e-mail address, and "OK". The layout is the Designer description about_box.ui.
+// The About box: the logo, the product's name and version, the copyright notice of its makers,
+// the Quorvane developers, the licence, and "OK". The layout is the Designer description
+// about_box.ui.
 //
 // exec() shows it modally, as QDialog does, with these differences: the first showing centres it
 // on the screen of the active window (dialog_placement.h), later showings put it where it was

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "complex/arithmetic_from_texts.h"
+#include "controls/cut_text_tip.h"
 #include "controls/edit_fields.h"
 #include "plot/draw_click.h"
 #include "shell/handler_dispatch.h"
@@ -43,6 +44,8 @@ MainWindow::MainWindow() {
   applyWindowLook(*clientArea(), mainWindowBackground());
   setupUi(clientArea());
   adoptDescription();
+  // Results are often longer than their fields; the whole text stays within reach.
+  for (QLineEdit* result : {resultRe, resultIm, trigonometricResult}) new CutTextTip(*result);
   connectHandler(plusButton, this, &MainWindow::showSum);
   connectHandler(minusButton, this, &MainWindow::showDifference);
   connectHandler(multiplyButton, this, &MainWindow::showProduct);

@@ -9,7 +9,7 @@ import subprocess
 import unittest
 
 from accessibility import AccessibilityBus
-from x_session import DEFAULT_TIMEOUT, XSession, wait_until
+from x_session import DEFAULT_TIMEOUT, XSession, send_until, wait_until
 
 MAIN_TITLE = "Quorvane"
 # The executable's name with all but its first character in lower case.
@@ -115,8 +115,8 @@ class Calculator:
         """The text of the focused field (select all, copy), read back from the clipboard."""
         sentinel = "\x01unread"
         self.session.clear_clipboard(sentinel)
-        self.session.key("ctrl+a", "ctrl+c")
-        return wait_until(lambda: _changed(self.session.clipboard(), sentinel),
+        return send_until(lambda: self.session.key("ctrl+a", "ctrl+c"),
+                          lambda: _changed(self.session.clipboard(), sentinel),
                           "the field's text on the clipboard")[0]
 
     def fill(self, values, fields=OPERANDS):

@@ -91,8 +91,7 @@ class CalculationTest(SessionTestCase):
                 app.press(button)
                 app.wait_for_error_box()
                 self.assertIn(message, app.error_message())
-                self.session.key("Return")
-                self.session.wait_window_gone(app.pid, APPLICATION_TITLE)
+                self.session.close_with_key("Return", app.pid, APPLICATION_TITLE)
                 self.assertEqual([app.peek(field) for field in OUTPUTS], [MARK] * 3)
 
     def test_a_typed_result_stays_until_the_next_arithmetic_click(self):

@@ -5,7 +5,8 @@ caption and message, and a pasted text with a line break enters its field as its
 
 import unittest
 
-from calculator import APPLICATION_TITLE, SessionTestCase, _changed, wait_until
+from calculator import APPLICATION_TITLE, SessionTestCase, _changed
+from x_session import send_until
 
 
 class ErrorBoxCopyTest(SessionTestCase):
@@ -16,20 +17,20 @@ class ErrorBoxCopyTest(SessionTestCase):
         app.wait_for_error_box()
         sentinel = "\x01unread"
         self.session.clear_clipboard(sentinel)
-        self.session.key("ctrl+c")
-        copied = wait_until(lambda: _changed(self.session.clipboard(), sentinel),
-                            "the box's text on the clipboard")[0]
+        copied = self.session.key_until("ctrl+c",
+                                        lambda: _changed(self.session.clipboard(), sentinel),
+                                        "the box's text on the clipboard")[0]
         self.assertEqual(copied,
                          f"{APPLICATION_TITLE}\n'abc' is not a valid floating point value.\n")
-        self.session.key("Return")
-        self.session.wait_window_gone(app.pid, APPLICATION_TITLE)
+        self.session.close_with_key("Return", app.pid, APPLICATION_TITLE)
 
     def test_pasted_line_break_is_left_out(self):
         app = self.start()
         app.write("num1Re", "")
         self.session.clear_clipboard("1.5\n")
-        self.session.key("ctrl+v")
-        app.wait_for_text("num1Re", "1.5")
+        # A second paste would double the text: sent again only while the field is still empty.
+        send_until(lambda: self.session.key("ctrl+v"), lambda: app.peek("num1Re") == "1.5",
+                   "num1Re to read the pasted 1.5", dropped=lambda: app.peek("num1Re") == "")
         app.fill(["0", "1", "0"], ["num1Im", "num2Re", "num2Im"])
         app.press("+")
         app.wait_for_text("resultRe", "2.5")

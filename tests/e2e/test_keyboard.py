@@ -6,6 +6,7 @@ Enter on a focused button, Enter in a field doing nothing, and the ways the prog
 import unittest
 
 from calculator import ABOUT_TITLE, SessionTestCase
+from x_session import send_until
 
 
 class KeyboardTest(SessionTestCase):
@@ -37,8 +38,7 @@ class KeyboardTest(SessionTestCase):
         keys("Tab", "Tab", "Tab", "Return")  # trigonometricResult, "Draw", "About"
         about = self.session.wait_for_window(app.pid, ABOUT_TITLE)
         self.session.wait_active(about, "the About box")
-        keys("Return")
-        self.session.wait_window_gone(app.pid, ABOUT_TITLE)
+        self.session.close_with_key("Return", app.pid, ABOUT_TITLE)
         self.session.wait_active(app.window, "the main window")
         # From "About" Tab wraps round to num1Re, whose text it selects, and Shift+Tab back.
         keys("Tab")
@@ -66,12 +66,8 @@ class KeyboardTest(SessionTestCase):
             app = self.start()
             app.write("num1Re", "abc")
             self.session.wait_active(app.window, "the main window")
-            close(app)
-            # On a loaded machine the window manager now and then drops a key or a click on its
-            # frame; the same request once more must then end the program.
-            if not app.has_ended_within(5):
-                self.session.wait_active(app.window, "the main window")
-                close(app)
+            send_until(lambda: close(app), lambda: app.process.poll() is not None,
+                       "the program to end")
             self.assertEqual(app.wait_for_exit(), 0)
 
 

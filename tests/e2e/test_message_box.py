@@ -35,11 +35,12 @@ class MessageBoxTest(SessionTestCase):
                          ["abc", "0", "0"])
 
         # The focus is back on "+": Enter clicks it again, and Enter closes the new box.
-        self.session.key("Return")
+        self.session.key_until("Return",
+                               lambda: self.session.window_named(app.pid, APPLICATION_TITLE),
+                               "the error box to open on Return")
         app.wait_for_error_box()
         self.assertIn(ABC_MESSAGE, app.error_message())
-        self.session.key("Return")
-        self.session.wait_window_gone(app.pid, APPLICATION_TITLE)
+        self.session.close_with_key("Return", app.pid, APPLICATION_TITLE)
         self.session.wait_active(app.window, "the main window")
 
         # The window takes input again and the next click computes normally.

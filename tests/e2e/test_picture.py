@@ -67,8 +67,7 @@ class PictureTest(SessionTestCase):
         app.write("num2Re", "x")
         app.press("Draw")
         app.wait_for_error_box()
-        self.session.key("Return")
-        self.session.wait_window_gone(app.pid, APPLICATION_TITLE)
+        self.session.close_with_key("Return", app.pid, APPLICATION_TITLE)
         # A segment from the origin to itself sets no pixel: the axes alone.
         self.wait_for_picture(app, engine_bitmap(("0", "0", "0", "0")))
 

@@ -16,6 +16,11 @@ import time
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
 DEFAULT_TIMEOUT = 10.0
+# How long a key or a close request is given to take effect before it counts as dropped and is
+# sent again, and how often it is sent at most. Far longer than any handler takes, so that a
+# request that is only slow is not doubled.
+RESEND_AFTER = 5.0
+SENDS = 3
 
 
 class Timeout(AssertionError):
@@ -32,6 +37,27 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             raise Timeout(f"timed out after {timeout} s waiting for {what}")
         time.sleep(interval)
+
+
+def send_until(send, effect, what, dropped=None, resend_after=RESEND_AFTER, sends=SENDS):
+    """Calls send() and waits for effect() to return something truthy, and returns that. On a
+    loaded machine the X server or the window manager now and then drops a key or a click on a
+    window's frame: when the effect has not come after resend_after seconds, send() runs again,
+    up to sends times in all, the last one given the full timeout. A request that must not be
+    doubled passes dropped(), true only while nothing shows that it arrived; then it is sent again
+    only while that holds."""
+    attempt = 1
+    send()
+    while True:
+        try:
+            return wait_until(effect, what,
+                              timeout=resend_after if attempt < sends else DEFAULT_TIMEOUT)
+        except Timeout:
+            if attempt == sends:
+                raise
+        if dropped is None or dropped():
+            attempt += 1
+            send()
 
 
 def stop_processes(*processes):
@@ -160,6 +186,15 @@ class XSession:
     def key(self, *keys):
         self.run(["xdotool", "key", "--clearmodifiers", *keys])
 
+    def key_until(self, key, effect, what):
+        """One key, sent again while it shows no effect (send_until)."""
+        return send_until(lambda: self.key(key), effect, what)
+
+    def close_with_key(self, key, pid, name):
+        """A key that closes the window of that name, such as Return on its default button."""
+        self.key_until(key, lambda: not self.window_named(pid, name),
+                       f'the window "{name}" to close on {key}')
+
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "5", "--", text])
 
@@ -208,6 +243,12 @@ class XSession:
             fields[key] = value.strip()
         return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
                 int(fields["Width"]), int(fields["Height"]))
+
+    def property_values(self, wid, name):
+        """A window property's values as xprop prints them, or [] when it is not set."""
+        text = self.run(["xprop", "-id", str(wid), name], check=False)
+        _, equals, values = text.partition("=")
+        return [value.strip() for value in values.split(",")] if equals else []
 
     def frame_extents(self, wid):
         """left, right, top, bottom widths of the window manager's frame."""

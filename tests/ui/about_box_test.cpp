@@ -62,9 +62,9 @@ class AboutBoxTest : public QObject {
     const std::array<std::pair<QLabel*, int>, 4> labels{{{aboutBox()->productName, 8},
                                                          {aboutBox()->version, 24},
                                                          {aboutBox()->copyright, 40},
-                                                         {aboutBox()->mailAddress, 56}}};
+                                                         {aboutBox()->licence, 56}}};
     for (const auto& [label, top] : labels) {
-      QCOMPARE(label->pos(), QPoint(312, top));
+      QCOMPARE(label->pos(), QPoint(308, top));
       QCOMPARE(label->height(), 13);
       // Sized to its text: all of it shows, with at most a pixel or two to spare.
       const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
@@ -72,8 +72,16 @@ class AboutBoxTest : public QObject {
     }
     QCOMPARE(aboutBox()->productName->text(), QStringLiteral("Quorvane"));
     QCOMPARE(aboutBox()->version->text(), QStringLiteral("Version 1.0"));
-    QVERIFY(aboutBox()->copyright->text().startsWith("Copyright"));
-    QVERIFY(aboutBox()->mailAddress->text().endsWith("@example.org"));
+    // The notice that the box shows, not this file's own. REUSE-IgnoreStart
+    QCOMPARE(aboutBox()->copyright->text(),
+             QStringLiteral("Copyright \u00a9 2026 The Quorvane developers"));
+    // REUSE-IgnoreEnd
+    QCOMPARE(aboutBox()->licence->text(), QStringLiteral("GNU GPL version 3 or later"));
+    // Every label shows whole inside the panel's rings, the longest, the copyright notice, too.
+    for (const auto& [label, top] : labels) {
+      QVERIFY2(label->geometry().right() < aboutBox()->panel->width() - 2,
+               qPrintable(label->text()));
+    }
   }
 
   void logoIsDecodedOnFirstPaintAndFillsItsControl() {

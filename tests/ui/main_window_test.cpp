@@ -236,6 +236,50 @@ class MainWindowTest : public QObject {
     QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("typed"));
   }
 
+  // A result longer than its field keeps the field's layout and offers the whole text as the
+  // tooltip and after the field's own description; a result that fits offers nothing more.
+  void cutResultsOfferTheWholeText() {
+    QLineEdit* const re = mainWindow()->resultRe;
+    QLineEdit* const im = mainWindow()->resultIm;
+    QLineEdit* const trig = mainWindow()->trigonometricResult;
+    const QString reDescription = re->accessibleDescription();
+    const QString imDescription = im->accessibleDescription();
+    const QString trigDescription = trig->accessibleDescription();
+    const QRect reGeometry = re->geometry();
+    QVERIFY(trig->toolTip().isEmpty());
+
+    setOperands("3", "4", "58", "0");
+    clickThroughWindow(mainWindow()->divideButton);
+    QCOMPARE(re->text(), QStringLiteral("0.0517241379310345"));
+    QCOMPARE(re->toolTip(), re->text());
+    QCOMPARE(re->accessibleDescription(), reDescription + ": 0.0517241379310345");
+    QCOMPARE(re->geometry(), reGeometry);
+    QCOMPARE(re->cursorPosition(), 0);
+    QCOMPARE(im->text(), QStringLiteral("0.0689655172413793"));
+    QCOMPARE(im->toolTip(), im->text());
+
+    clickThroughWindow(mainWindow()->trigonometricButton);
+    QCOMPARE(trig->toolTip(),
+             QStringLiteral("5(cos(0.927295218001612) + i*sin(0.927295218001612))"));
+    QCOMPARE(trig->accessibleDescription(), trigDescription + ": " + trig->toolTip());
+
+    setOperands("1", "2", "2", "0");
+    clickThroughWindow(mainWindow()->divideButton);
+    QCOMPARE(re->text(), QStringLiteral("0.5"));
+    QVERIFY(re->toolTip().isEmpty());
+    QCOMPARE(re->accessibleDescription(), reDescription);
+    QCOMPARE(im->text(), QStringLiteral("1"));
+    QVERIFY(im->toolTip().isEmpty());
+    QCOMPARE(im->accessibleDescription(), imDescription);
+
+    // Typed into, and widened until the text fits: the tip follows.
+    re->setText("0.0517241379310345");
+    QCOMPARE(re->toolTip(), re->text());
+    re->resize(re->width() * 4, re->height());
+    QVERIFY(re->toolTip().isEmpty());
+    QCOMPARE(re->accessibleDescription(), reDescription);
+  }
+
   void trigonometricErrorsKeepTheField() {
     setOperands("3", "4", "0", "0");
     clickThroughWindow(mainWindow()->trigonometricButton);

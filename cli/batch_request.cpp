@@ -3,6 +3,7 @@
 #include "cli/batch_request.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "cli/bit_hex.h"
@@ -47,7 +48,69 @@ RequestMember memberOf(std::string_view name, const Json& value, RequestFields& 
   return member;
 }
 
+// The SAX events of a line, counted against the limits before the line is parsed for real. A
+// syntax error stops the pass quietly: the real parse then reports it in its own words.
+class LimitCheck {
+ public:
+  using Number = Json::number_integer_t;
+  using Unsigned = Json::number_unsigned_t;
+  using Float = Json::number_float_t;
+  using Text = Json::string_t;
+
+  bool null() { return true; }
+  bool boolean(bool /*value*/) { return true; }
+  bool number_integer(Number /*value*/) { return true; }
+  bool number_unsigned(Unsigned /*value*/) { return true; }
+  bool number_float(Float /*value*/, const Text& /*text*/) { return true; }
+  bool string(Text& /*value*/) { return true; }
+  bool binary(Json::binary_t& /*value*/) { return true; }
+  bool start_object(std::size_t /*size*/) {
+    enter();
+    members_[depth_] = 0;
+    return true;
+  }
+  bool key(Text& /*name*/) {
+    if (++members_[depth_] > kMostMembers) {
+      throw RequestError("an object holds at most " + std::to_string(kMostMembers) + " members");
+    }
+    return true;
+  }
+  bool end_object() {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t /*size*/) {
+    enter();
+    return true;
+  }
+  bool end_array() {
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*error*/) {
+    return false;
+  }
+
+ private:
+  void enter() {
+    if (++depth_ > kDeepestNesting) {
+      throw RequestError("objects and arrays nest at most " + std::to_string(kDeepestNesting) +
+                         " deep");
+    }
+  }
+
+  int depth_ = 0;
+  std::array<int, kDeepestNesting + 1> members_{};
+};
+
 }  // namespace
+
+void parseRequestLine(std::string_view line, Json& parsed) {
+  LimitCheck check;
+  Json::sax_parse(line, &check);
+  parsed = Json::parse(line);
+}
 
 void readJsonRequest(const Json& value, RequestFields& fields) {
   fields.clear();

@@ -65,8 +65,22 @@ struct RequestFields {
   }
 };
 
+// The limits of a request line, which keep every line's time and memory in proportion to its
+// length: the bytes of a line without its line end, the members of any one object in it, and
+// how deeply its objects and arrays nest (the request object itself is depth 1). A line beyond
+// them gets a "request" error answer.
+inline constexpr std::size_t kLongestRequestLine = std::size_t{4} << 20;
+inline constexpr int kMostMembers = 64;
+inline constexpr int kDeepestNesting = 32;
+
 // Reads the members of a parsed line into `fields`; throws unless it is a JSON object.
 void readJsonRequest(const Json& value, RequestFields& fields);
+
+// Parses `line` into `parsed` with the JSON library, after a pass that throws RequestError for a
+// line beyond the limits above without building anything: the library's ordered object finds a
+// member by a linear search, and its tree takes many times the line's bytes. Throws the library's
+// errors for a line that is not JSON.
+void parseRequestLine(std::string_view line, Json& parsed);
 
 class Request {
  public:

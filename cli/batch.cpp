@@ -35,15 +35,14 @@ std::string syntaxErrorMessage(const Json::exception& error) {
 
 }  // namespace
 
-// The request's texts point into the line or, when the parser reads it, into `parsed_`.
+// The request's texts point into the line or, when the parser reads it, into `parsedTexts_`.
 const RequestFields& LineAnswerer::read(std::string_view line, LineReader reader) {
   // The JSON parser would take a NUL byte for the end of the line and answer what came before.
   if (line.find('\0') != std::string_view::npos) {
     throw RequestError("a request line must not hold a NUL byte");
   }
   if (reader == LineReader::PlainFirst && readPlainRequestLine(line, fields_)) return fields_;
-  parseRequestLine(line, parsed_);
-  readJsonRequest(parsed_, fields_);
+  readJsonRequestLine(line, parsedTexts_, fields_);
   return fields_;
 }
 
@@ -63,7 +62,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   } catch (const std::bad_alloc&) {
     // Under a memory limit one line's parse or answer may not fit; what it holds is given back
     // before its answer is written, and the lines after it are answered as ever.
-    parsed_ = Json();
+    parsedTexts_ = std::string();
     fields_ = RequestFields();
     members_ = AnswerMembers();
     text_.clear();

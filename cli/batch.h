@@ -42,7 +42,7 @@ class LineAnswerer {
   const RequestFields& read(std::string_view line, LineReader reader);
 
   RequestFields fields_;
-  Json parsed_;
+  std::string parsedTexts_;
   AnswerMembers members_;
   std::string text_;
 };

@@ -73,14 +73,10 @@ inline constexpr std::size_t kLongestRequestLine = std::size_t{4} << 20;
 inline constexpr int kMostMembers = 64;
 inline constexpr int kDeepestNesting = 32;
 
-// Reads the members of a parsed line into `fields`; throws unless it is a JSON object.
-void readJsonRequest(const Json& value, RequestFields& fields);
-
-// Parses `line` into `parsed` with the JSON library, after a pass that throws RequestError for a
-// line beyond the limits above without building anything: the library's ordered object finds a
-// member by a linear search, and its tree takes many times the line's bytes. Throws the library's
-// errors for a line that is not JSON.
-void parseRequestLine(std::string_view line, Json& parsed);
+// Reads the members of `line` into `fields` with the JSON library's parser, the strings kept in
+// `storage`, which must outlive the fields' views. Throws the library's errors for a line that
+// is not JSON, and RequestError for one beyond the limits above or not a JSON object.
+void readJsonRequestLine(std::string_view line, std::string& storage, RequestFields& fields);
 
 class Request {
  public:

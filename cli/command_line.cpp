@@ -45,7 +45,8 @@ std::string batchHelp() {
       "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
       "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
       "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
-      "  are not valid UTF-8 are written as U+FFFD.";
+      "  are not valid UTF-8 are written as U+FFFD. A request line holds at most 4 MiB,\n"
+      "  every object in it at most 64 members, nested at most 32 deep.";
   return help;
 }
 

@@ -25,6 +25,11 @@
 #include "float_model/errors.h"
 
 namespace quorvane::cli {
+
+void PrintTo(NewFileWay way, std::ostream* os) {
+  *os << (way == NewFileWay::Unnamed ? "Unnamed" : "Named");
+}
+
 namespace {
 
 namespace fs = std::filesystem;

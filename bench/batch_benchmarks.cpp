@@ -5,6 +5,7 @@
 // batch path, from request line to answer line, and once through the engine called directly,
 // which is the limit the batch can approach. Google Benchmark reports items_per_second, the
 // requests per second of each; the ratio is the share of the time that the JSON handling takes.
+// Then single lines at the batch's limits, in bytes per second.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 
 #include "bench_inputs.h"
 #include "cli/batch.h"
+#include "cli/batch_request.h"
 #include "complex/arithmetic_from_texts.h"
 #include "float_model/errors.h"
 #include "float_model/numeric_unit.h"
@@ -108,9 +110,66 @@ void engineDirectly(benchmark::State& state) {
   });
 }
 
+// Lines at and beyond the batch's limits, which once took time quadratic in their members or
+// memory many times their length: each must cost time in proportion to its bytes, or less.
+std::string hundredThousandMembers() {
+  std::string line = R"({"op":"add")";
+  for (int i = 0; i < 100000; ++i) line += ",\"m" + std::to_string(i) + "\":\"\"";
+  return line + "}";
+}
+
+// Just below the longest line: objects of 64 members each, every member read.
+std::string objectsOfSixtyFourMembers() {
+  std::string object = "{";
+  for (int i = 0; i < 64; ++i) object += (i == 0 ? "\"m" : ",\"m") + std::to_string(i) + "\":1";
+  object += "}";
+  std::string line = R"({"op":"add","x":[)" + object;
+  while (line.size() + object.size() + 3 < cli::kLongestRequestLine) line += "," + object;
+  return line + "]}";
+}
+
+// Just below the longest line: 1.4 million strings in one array, each kept.
+std::string millionStrings() {
+  std::string line = R"({"op":"add","texts":[)";
+  while (line.size() + 10 < cli::kLongestRequestLine) line += R"("",)";
+  return line + R"("\u0041"]})";
+}
+
+void answerLine(benchmark::State& state, const std::string& line) {
+  cli::LineAnswerer answerer;
+  for (auto _ : state) benchmark::DoNotOptimize(answerer.answer(line));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+}
+
+void lineOfHundredThousandMembers(benchmark::State& state) {
+  answerLine(state, hundredThousandMembers());
+}
+
+void lineOfObjectsOfSixtyFourMembers(benchmark::State& state) {
+  answerLine(state, objectsOfSixtyFourMembers());
+}
+
+void lineOfStrings(benchmark::State& state) {
+  answerLine(state, millionStrings());
+}
+
+void deepLine(benchmark::State& state) {
+  answerLine(state, std::string(cli::kLongestRequestLine, '['));
+}
+
 }  // namespace
 }  // namespace quorvane::bench
 
+BENCHMARK(quorvane::bench::lineOfHundredThousandMembers)
+    ->Name("BatchLine/100000Members")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quorvane::bench::lineOfObjectsOfSixtyFourMembers)
+    ->Name("BatchLine/4MiBOfObjectsOf64Members")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quorvane::bench::lineOfStrings)
+    ->Name("BatchLine/4MiBOfStrings")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quorvane::bench::deepLine)->Name("BatchLine/4MiBDeep")->Unit(benchmark::kMillisecond);
 BENCHMARK(quorvane::bench::throughTheBatch)->Name("BatchRequest/mixed");
 BENCHMARK(quorvane::bench::engineDirectly)->Name("EngineDirect/mixed");
 BENCHMARK_MAIN();

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <new>
 #include <string>
 
 #include "cli/batch_line_reader.h"
 #include "cli/batch_ops.h"
+#include "cli/line_input.h"
 #include "cli/output_check.h"
 #include "cli/separator_scope.h"
 
 namespace quorvane::cli {
 namespace {
+
+// The error class of a line whose answer did not fit in memory, named as the engine names its own.
+constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
 
 void answerRequest(const Request& request, AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
@@ -30,11 +35,14 @@ std::string syntaxErrorMessage(const Json::exception& error) {
 
 }  // namespace
 
-// The request's texts point into the line or, when the parser reads it, into `parsed_`.
+// The request's texts point into the line or, when the parser reads it, into `parsedTexts_`.
 const RequestFields& LineAnswerer::read(std::string_view line, LineReader reader) {
+  // The JSON parser would take a NUL byte for the end of the line and answer what came before.
+  if (line.find('\0') != std::string_view::npos) {
+    throw RequestError("a request line must not hold a NUL byte");
+  }
   if (reader == LineReader::PlainFirst && readPlainRequestLine(line, fields_)) return fields_;
-  parsed_ = Json::parse(line);
-  readJsonRequest(parsed_, fields_);
+  readJsonRequestLine(line, parsedTexts_, fields_);
   return fields_;
 }
 
@@ -51,7 +59,24 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
     // reports as out_of_range rather than parse_error.
     members_.clear();
     members_.writeError(text_, RequestError::kClassName, syntaxErrorMessage(error));
+  } catch (const std::bad_alloc&) {
+    // Under a memory limit one line's parse or answer may not fit; what it holds is given back
+    // before its answer is written, and the lines after it are answered as ever.
+    parsedTexts_ = std::string();
+    fields_ = RequestFields();
+    members_ = AnswerMembers();
+    text_.clear();
+    members_.writeError(text_, kOutOfMemoryClassName, "Out of memory");
   }
+  return text_;
+}
+
+std::string_view LineAnswerer::answerOverlongLine() {
+  members_.clear();
+  text_.clear();
+  members_.writeError(
+      text_, RequestError::kClassName,
+      "a request line holds at most " + std::to_string(kLongestRequestLine) + " bytes");
   return text_;
 }
 
@@ -59,17 +84,22 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
-  std::string line;
+  LineInput input(in, kLongestRequestLine);
   LineAnswerer answerer;
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
-  while (out && std::getline(in, line)) {
-    out << answerer.answer(line) << '\n';
+  for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
+                                 status != LineInput::Status::ReadError;) {
+    out << (status == LineInput::Status::TooLong ? answerer.answerOverlongLine()
+                                                 : answerer.answer(input.line()))
+        << '\n';
     // The answers go out whenever the input read so far is used up, before waiting for more: a
     // program that waits for each answer before it sends the next request gets it, and a stream
     // of requests is answered in large writes rather than one write per line.
-    if (in.rdbuf()->in_avail() <= 0) out.flush();
+    if (!input.hasWaitingInput()) out.flush();
   }
-  return reportLostOutput(out, err) ? 1 : 0;
+  const bool lost = reportLostOutput(out, err);
+  const bool unread = input.reportReadError(err);
+  return lost || unread ? 1 : 0;
 }
 
 }  // namespace quorvane::cli

@@ -5,8 +5,9 @@
 // input ends. The answers are flushed whenever no further input is waiting, so each request is
 // answered before the tool waits for the next; memory stays the same however many lines come. A
 // line that is not a valid request gets {"ok":false,"error":"request","message":...} and the batch
-// goes on; an engine error gets {"ok":false,"error":CLASS,"message":MESSAGE} with the message as
-// the engine made it, without the full stop that the plain commands append.
+// goes on, also one beyond the limits of batch_request.h (a line too long is read past in
+// constant memory, never held); an engine error gets {"ok":false,"error":CLASS,"message":MESSAGE}
+// with the message as the engine made it, without the full stop that the plain commands append.
 //
 // Answers are valid JSON whatever bytes they carry: a byte sequence that is not valid UTF-8 (it
 // can only come from the input's own invalid bytes, quoted in a JSON syntax error) is written as
@@ -34,18 +35,20 @@ class LineAnswerer {
   // The answer to `line`, without its line end, good until the next call. This is the one
   // place of the batch mode that catches errors.
   std::string_view answer(std::string_view line, LineReader reader = LineReader::PlainFirst);
+  // The answer to a line longer than kLongestRequestLine, which has not been kept.
+  std::string_view answerOverlongLine();
 
  private:
   const RequestFields& read(std::string_view line, LineReader reader);
 
   RequestFields fields_;
-  Json parsed_;
+  std::string parsedTexts_;
   AnswerMembers members_;
   std::string text_;
 };
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
-// with a message on `err`.
+// with a message on `err`, or the input could not be read.
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::cli

@@ -54,6 +54,9 @@ class PlainReader {
   }
 
   bool member() {
+    // A line beyond the limit is refused by the parser's pass, in its own words; below it, the
+    // search for a repeated name stays short.
+    if (fields_.members.size() == static_cast<std::size_t>(kMostMembers)) return false;
     RequestMember member;
     if (!string(member.name) || !take(':')) return false;
     // The parser's rule for a repeated name (the last value at the first place) is its own.

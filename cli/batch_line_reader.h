@@ -7,10 +7,11 @@
 // builds could not have it, and every architecture must run the same code.)
 //
 // The reader takes only a plain subset of JSON: an object whose members are strings, arrays of
-// strings and small integers; strings of printable ASCII without escapes; each member name once.
-// Everything else, a syntax error included, it declines, and the line goes to the JSON parser,
-// which decides it exactly as before. What it does take it reads into the same RequestFields as
-// the parser would, so the answers cannot depend on which reader read the line.
+// strings and small integers; strings of printable ASCII without escapes; each member name once;
+// at most kMostMembers members. Everything else, a syntax error included, it declines, and the
+// line goes to the JSON parser, which decides it exactly as before. What it does take it reads into
+// the same RequestFields as the parser would, so the answers cannot depend on which reader read the
+// line.
 
 #include <string_view>
 

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// {"op":"eval","text":T} -> {"ok":true,"re":T,"im":T}, and for trig(...) {"ok":true,"text":T}.
+// {"op":"eval","text":T} -> {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16}, and for
+// trig(...) {"ok":true,"text":T}.
 // "ans" is the value of the last eval request of this batch that succeeded.
 
 #include "cli/batch_ops.h"
+#include "cli/bit_hex.h"
 #include "expression/evaluate_expression.h"
 #include "number_text/number_to_text.h"
 
@@ -20,6 +22,9 @@ void evaluate(const Request& request, AnswerMembers& answer) {
   }
   answer.addText("re", numberToText(result.value.re));
   answer.addText("im", numberToText(result.value.im));
+  // The texts round to 15 digits; the stored doubles are the exact value, as parse gives it.
+  answer.addText("re_double", doubleToHex(result.value.re));
+  answer.addText("im_double", doubleToHex(result.value.im));
 }
 
 }  // namespace
@@ -28,7 +33,8 @@ std::vector<BatchOp> expressionBatchOps() {
   return {
       {"eval",
        {"text"},
-       R"({"op":"eval","text":T}  ->  {"ok":true,"re":T,"im":T}, for trig(...) {"ok":true,"text":T})",
+       R"({"op":"eval","text":T}  ->  {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16},)"
+       "\n    for trig(...) {\"ok\":true,\"text\":T}",
        evaluate},
   };
 }

@@ -65,8 +65,18 @@ struct RequestFields {
   }
 };
 
-// Reads the members of a parsed line into `fields`; throws unless it is a JSON object.
-void readJsonRequest(const Json& value, RequestFields& fields);
+// The limits of a request line, which keep every line's time and memory in proportion to its
+// length: the bytes of a line without its line end, the members of any one object in it, and
+// how deeply its objects and arrays nest (the request object itself is depth 1). A line beyond
+// them gets a "request" error answer.
+inline constexpr std::size_t kLongestRequestLine = std::size_t{4} << 20;
+inline constexpr int kMostMembers = 64;
+inline constexpr int kDeepestNesting = 32;
+
+// Reads the members of `line` into `fields` with the JSON library's parser, the strings kept in
+// `storage`, which must outlive the fields' views. Throws the library's errors for a line that
+// is not JSON, and RequestError for one beyond the limits above or not a JSON object.
+void readJsonRequestLine(std::string_view line, std::string& storage, RequestFields& fields);
 
 class Request {
  public:

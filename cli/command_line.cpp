@@ -45,7 +45,8 @@ std::string batchHelp() {
       "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
       "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
       "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
-      "  are not valid UTF-8 are written as U+FFFD.";
+      "  are not valid UTF-8 are written as U+FFFD. A request line holds at most 4 MiB,\n"
+      "  every object in it at most 64 members, nested at most 32 deep.";
   return help;
 }
 
@@ -64,32 +65,35 @@ std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::stri
   return std::nullopt;
 }
 
-// The names of the commands, for usage errors: "add, sub, ...".
-std::string commandNames() {
-  std::string names;
-  for (const CommandSpec& command : commandTable()) {
-    names.append(names.empty() ? "" : ", ").append(command.name);
-  }
-  return names;
-}
-
 // The options of the tool itself, which go before the command.
 bool isToolOption(std::string_view word) {
   return word == kSeparatorOption || word == "--batch" || word == "--version";
 }
 
-// The first word that is neither an option nor an option's value must name a command. CLI11 would
-// report another word as unexpected, together with every word after it, last first.
-void requireKnownCommand(const std::vector<std::string>& args) {
+// A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
+bool isNegativeExpression(std::string_view word) {
+  return word.size() > 1 && word[0] == '-' &&
+         ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == '(');
+}
+
+// Words that do not begin with a command are expressions, as after "eval": the first word that is
+// neither an option nor an option's value, when it names no command, begins them, and so does a
+// "--" before any command. They are handed on as the operands of eval behind its "--" marker.
+void markExpressions(std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == kSeparatorOption) {
       ++i;
       continue;
     }
-    if (args[i].starts_with("-")) continue;
-    if (findCommand(args[i]) != nullptr) return;
-    throw CLI::ValidationError("Unknown command \"" + args[i] + "\"; the commands are " +
-                               commandNames());
+    if (args[i] == "--") {
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), "eval");
+      return;
+    }
+    if (args[i].starts_with("-") && !isNegativeExpression(args[i])) continue;
+    if (findCommand(args[i]) == nullptr) {
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), {"eval", "--"});
+    }
+    return;
   }
 }
 
@@ -180,7 +184,7 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   Invocation invocation;
   CLI::App app{"Computes what the Quorvane calculator's buttons compute, from texts to texts.",
                "quorvane-calc"};
-  app.set_version_flag("--version", "quorvane-calc " QUORVANE_VERSION);
+  app.set_version_flag("-v,--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(kSeparatorOption, separator,
                  "The decimal separator: one visible ASCII character other than a digit, \"+\", "
@@ -195,9 +199,9 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.footer(std::string(expressionHelp()) + "\n\n" + batchHelp());
 
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  markExpressions(args);
   std::optional<std::vector<std::string>> markedOperands = takeMarkedOperands(args);
   try {
-    requireKnownCommand(args);
     // CLI11 takes a vector of arguments last first.
     std::ranges::reverse(args);
     app.parse(args);

@@ -4,9 +4,13 @@
 // The command line of quorvane-calc:
 //
 //   quorvane-calc [--decimal-separator C] COMMAND OPERAND...
+//   quorvane-calc [--decimal-separator C] EXPRESSION...   (as eval EXPRESSION...)
 //   quorvane-calc [--decimal-separator C] --batch
 //   quorvane-calc [--decimal-separator C]            (expressions, at a prompt or from a pipe)
-//   quorvane-calc --help | --version
+//   quorvane-calc --help | -v | --version
+//
+// A first word that names no command begins the expressions, also one such as -1+2 that begins
+// with "-" and then a digit, "." or "("; a "--" before any command does too, and is dropped.
 //
 // Every word after the command is an operand, also one that begins with "-" (negative numbers
 // such as -1 or -.5, and texts such as -abc that the engine then refuses); a "--" right after the

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "cli/line_input.h"
+#include "cli/output_check.h"
 #include "expression/syntax_error.h"
 #include "float_model/errors.h"
 
@@ -16,10 +18,16 @@ std::string_view withoutSpaces(std::string_view line) {
   return line.substr(first, line.find_last_not_of(' ') + 1 - first);
 }
 
+// A file written on Windows ends its lines in CRLF.
+std::string_view withoutCarriageReturn(std::string_view line) {
+  return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+}
+
 }  // namespace
 
 bool answerExpression(ExpressionSession& session, std::string_view text, std::ostream& out,
-                      std::ostream& err, std::optional<std::size_t> caretIndent) {
+                      std::ostream& err, std::optional<std::size_t> caretIndent,
+                      std::optional<std::size_t> lineNumber) {
   try {
     out << session.evaluate(text).text << '\n';
     out.flush();
@@ -30,6 +38,7 @@ bool answerExpression(ExpressionSession& session, std::string_view text, std::os
     if (syntax != nullptr && caretIndent) {
       err << std::string(*caretIndent + syntax->column() - 1, ' ') << "^\n";
     }
+    if (lineNumber) err << "line " << *lineNumber << ": ";
     err << withFullStop(error.message()) << '\n';
     err.flush();
     return false;
@@ -47,12 +56,26 @@ bool isQuitLine(std::string_view line) {
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
   ExpressionSession session;
   bool allAnswered = true;
-  std::string line;
-  while (std::getline(in, line) && !isQuitLine(line)) {
+  LineInput input(in, kLongestExpressionLine);
+  // An answer that cannot be written ends the run, as in the batch.
+  for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
+                                 status != LineInput::Status::ReadError;) {
+    if (status == LineInput::Status::TooLong) {
+      out.flush();
+      err << "line " << input.lineNumber() << ": The line is longer than " << input.longestLine()
+          << " bytes.\n";
+      allAnswered = false;
+      continue;
+    }
+    const std::string_view line = withoutCarriageReturn(input.line());
+    if (isQuitLine(line)) break;
     if (isBlankLine(line)) continue;
-    allAnswered = answerExpression(session, line, out, err) && allAnswered;
+    allAnswered =
+        answerExpression(session, line, out, err, std::nullopt, input.lineNumber()) && allAnswered;
   }
-  return allAnswered && out ? 0 : 1;
+  const bool lost = reportLostOutput(out, err);
+  const bool unread = input.reportReadError(err);
+  return allAnswered && !lost && !unread ? 0 : 1;
 }
 
 }  // namespace quorvane::cli

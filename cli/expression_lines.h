@@ -17,19 +17,25 @@ namespace quorvane::cli {
 
 // Answers one expression: its answer line on `out`, flushed; or, after flushing `out`, the
 // error's message with the full-stop rule on `err`, below a caret under the column of a syntax
-// error when `caretIndent` is given (the width of the prompt before the typed line). This is the
-// one place of the calculator that catches errors; a failure leaves "ans" as it was. Returns
-// whether the expression was answered.
+// error when `caretIndent` is given (the width of the prompt before the typed line), after
+// "line N: " when `lineNumber` is given (as bc names the line of a file). This is the one place
+// of the calculator that catches errors; a failure leaves "ans" as it was. Returns whether the
+// expression was answered.
 bool answerExpression(ExpressionSession& session, std::string_view text, std::ostream& out,
-                      std::ostream& err, std::optional<std::size_t> caretIndent = std::nullopt);
+                      std::ostream& err, std::optional<std::size_t> caretIndent = std::nullopt,
+                      std::optional<std::size_t> lineNumber = std::nullopt);
 
 // A line of spaces only, or an empty one.
 bool isBlankLine(std::string_view line);
 // The line that ends the calculator: "quit", with spaces around it or not.
 bool isQuitLine(std::string_view line);
 
-// Reads `in` to its end or to a "quit" line. Returns the exit code: 1 when a line failed or the
-// answers could not be written, else 0.
+// The longest line read, as in the batch: an expression of a megabyte and more fits.
+inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
+
+// Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n". An error names
+// its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
+// when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::cli

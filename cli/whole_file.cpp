@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/whole_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <optional>
+#include <random>
 
 #include "float_model/errors.h"
 
@@ -16,6 +22,34 @@ namespace {
 
 [[noreturn]] void cannotWrite(const std::string& path, int reason) {
   throw Exception("Cannot write " + path + ": " + std::strerror(reason));
+}
+
+// Linux's own limit on the links one path may pass through.
+constexpr int kMostLinks = 40;
+
+// `path` up to and including its last "/", or "" for a name in the current directory.
+std::string directoryPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that `path` names once its symbolic links are followed; it need not exist, as a link
+// may point to a file still to be made.
+std::string followLinks(const std::string& path) {
+  std::string current = path;
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) {
+      // Not a link, or nothing there yet: making the file reports any other trouble.
+      if (errno == EINVAL || errno == ENOENT) return current;
+      cannotWrite(path, errno);
+    }
+    if (static_cast<std::size_t>(length) == target.size()) cannotWrite(path, ENAMETOOLONG);
+    const std::string link(target.data(), static_cast<std::size_t>(length));
+    current = link.starts_with('/') ? link : directoryPart(current) + link;
+  }
+  cannotWrite(path, ELOOP);
 }
 
 // A stream that is closed on every path; close() reports whether everything reached the file.
@@ -45,38 +79,190 @@ class OpenFile {
   std::string path_;
 };
 
-// The new file beside the target; removed unless it has been renamed over the target.
-class NewFileBeside {
+// A descriptor closed on every path.
+class Descriptor {
  public:
-  explicit NewFileBeside(const std::string& target) : path_(target + ".XXXXXX") {
-    const int descriptor = mkstemp(path_.data());
-    if (descriptor == -1) cannotWrite(target, errno);
-    made_ = true;
-    descriptor_ = descriptor;
-  }
-  ~NewFileBeside() {
-    if (descriptor_ != -1) ::close(descriptor_);
-    if (made_) unlink(path_.c_str());
-  }
-  NewFileBeside(const NewFileBeside&) = delete;
-  NewFileBeside& operator=(const NewFileBeside&) = delete;
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  ~Descriptor() { reset(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
 
-  int descriptor() const { return descriptor_; }
-  // A stream on the new file, which from then on closes its descriptor; nullptr on failure.
-  std::FILE* stream() {
-    std::FILE* file = fdopen(descriptor_, "wb");
-    if (file != nullptr) descriptor_ = -1;
-    return file;
-  }
-  void renameTo(const std::string& target) {
-    if (std::rename(path_.c_str(), target.c_str()) != 0) cannotWrite(target, errno);
-    made_ = false;
+  int get() const { return descriptor_; }
+  void reset(int descriptor = -1) {
+    if (descriptor_ != -1) ::close(descriptor_);
+    descriptor_ = descriptor;
   }
 
  private:
-  std::string path_;
-  bool made_ = false;
-  int descriptor_ = -1;
+  int descriptor_;
+};
+
+// The signals whose default action ends the process and that a handler can catch. SIGXFSZ comes
+// from writing past the file size limit, SIGPIPE from the listing written at the same time.
+constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
+                                       SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
+
+// The hidden names: a prefix and random letters, short enough for any file system (NAME_MAX is
+// at least 14 everywhere, and 255 on Linux's own file systems).
+constexpr std::string_view kHiddenPrefix = ".quorvane-";
+constexpr std::size_t kRandomLetters = 6;
+using HiddenName = std::array<char, kHiddenPrefix.size() + kRandomLetters + 1>;
+
+// The named new file that the handler removes; set and cleared only with the signals blocked.
+volatile std::sig_atomic_t gNamedFileSet = 0;
+int gNamedFileDirectory = -1;
+HiddenName gNamedFile{};
+
+extern "C" void removeNamedFileAndEnd(int signal) {
+  if (gNamedFileSet != 0) unlinkat(gNamedFileDirectory, gNamedFile.data(), 0);
+  struct sigaction defaultAction {};
+  defaultAction.sa_handler = SIG_DFL;
+  sigaction(signal, &defaultAction, nullptr);
+  // Delivered, with the default action, once the handler returns and unblocks it.
+  raise(signal);
+}
+
+// The ending signals held back while a named file appears or takes the target's place, so that
+// the handler never sees half of it.
+class BlockedSignals {
+ public:
+  BlockedSignals() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int signal : kEndingSignals) sigaddset(&blocked, signal);
+    sigprocmask(SIG_BLOCK, &blocked, &previous_);
+  }
+  ~BlockedSignals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  BlockedSignals(const BlockedSignals&) = delete;
+  BlockedSignals& operator=(const BlockedSignals&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+// The handler for the ending signals while a named file exists; a signal the parent process
+// ignores stays ignored.
+class RemovalHandler {
+ public:
+  RemovalHandler() {
+    struct sigaction action {};
+    action.sa_handler = removeNamedFileAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+      if (previous_[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
+    }
+  }
+  ~RemovalHandler() {
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+  }
+  RemovalHandler(const RemovalHandler&) = delete;
+  RemovalHandler& operator=(const RemovalHandler&) = delete;
+
+ private:
+  std::array<struct sigaction, kEndingSignals.size()> previous_{};
+};
+
+HiddenName randomHiddenName() {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  HiddenName name{};
+  std::ranges::copy(kHiddenPrefix, name.begin());
+  for (std::size_t i = 0; i < kRandomLetters; ++i) {
+    name[kHiddenPrefix.size() + i] = kLetters[pick(generator)];
+  }
+  return name;
+}
+
+// Calls `make` with fresh hidden names until one is not taken; the result of the call that
+// succeeded, or -1 with errno set.
+template <typename Make>
+int withFreshHiddenName(HiddenName& name, Make make) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    name = randomHiddenName();
+    const int result = make(name.data());
+    if (result != -1 || errno != EEXIST) return result;
+  }
+  return -1;
+}
+
+// The new file in the target's directory, which takes the target's name at the end; until then
+// nothing of it stays behind, on any path out.
+class NewFile {
+ public:
+  NewFile(int directory, const std::string& target, NewFileWay way)
+      : directory_(directory), target_(target) {
+    // An unnamed file is given its name through /proc, without which it could not be kept.
+    if (way == NewFileWay::Unnamed && access("/proc/self/fd", X_OK) == 0) {
+      descriptor_.reset(openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+      if (descriptor_.get() != -1) return;
+      // The file system, or an older kernel, makes no unnamed files.
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) cannotWrite(target_, errno);
+    }
+    handler_.emplace();
+    const BlockedSignals blocked;
+    descriptor_.reset(withFreshHiddenName(gNamedFile, [&](const char* name) {
+      return openat(directory_, name, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    }));
+    if (descriptor_.get() == -1) cannotWrite(target_, errno);
+    gNamedFileDirectory = directory_;
+    gNamedFileSet = 1;
+  }
+  ~NewFile() {
+    if (gNamedFileSet == 0 || !handler_) return;
+    const BlockedSignals blocked;
+    unlinkat(directory_, gNamedFile.data(), 0);
+    gNamedFileSet = 0;
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  int descriptor() const { return descriptor_.get(); }
+  // A stream on a copy of the descriptor, which the stream closes: an unnamed file is linked
+  // through its own descriptor after the stream is closed. nullptr on failure.
+  std::FILE* stream() const {
+    const int copy = fcntl(descriptor_.get(), F_DUPFD_CLOEXEC, 0);
+    std::FILE* file = copy == -1 ? nullptr : fdopen(copy, "wb");
+    if (file == nullptr && copy != -1) ::close(copy);
+    return file;
+  }
+
+  // Puts the new file in the place of `name` in its directory, once its stream is closed.
+  void replace(const std::string& name) {
+    const BlockedSignals blocked;
+    if (handler_) {
+      if (renameat(directory_, gNamedFile.data(), directory_, name.c_str()) != 0) {
+        cannotWrite(target_, errno);
+      }
+      gNamedFileSet = 0;
+      return;
+    }
+    // linkat cannot replace a file, so the unnamed file gets a hidden name first, for the
+    // moment until the rename, with the ending signals held back.
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_.get());
+    HiddenName hidden{};
+    const int linked = withFreshHiddenName(hidden, [&](const char* hiddenName) {
+      return linkat(AT_FDCWD, self.c_str(), directory_, hiddenName, AT_SYMLINK_FOLLOW);
+    });
+    if (linked != 0) cannotWrite(target_, errno);
+    if (renameat(directory_, hidden.data(), directory_, name.c_str()) != 0) {
+      const int reason = errno;
+      unlinkat(directory_, hidden.data(), 0);
+      cannotWrite(target_, reason);
+    }
+  }
+
+ private:
+  int directory_;
+  const std::string& target_;
+  Descriptor descriptor_;
+  std::optional<RemovalHandler> handler_;
 };
 
 // The permissions a file made by fopen would get, or those of the file it replaces.
@@ -89,22 +275,33 @@ mode_t modeFor(const std::optional<struct stat>& existing) {
 
 }  // namespace
 
-void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write) {
+void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
+                    NewFileWay way) {
+  const std::string target = followLinks(path);
   struct stat status {};
   std::optional<struct stat> existing;
-  if (stat(path.c_str(), &status) == 0) existing = status;
+  if (stat(target.c_str(), &status) == 0) existing = status;
   if (existing && !S_ISREG(existing->st_mode)) {
-    OpenFile file(std::fopen(path.c_str(), "wb"), path);
+    OpenFile file(std::fopen(target.c_str(), "wb"), path);
     write(file.get());
     file.close();
     return;
   }
-  NewFileBeside newFile(path);
-  fchmod(newFile.descriptor(), modeFor(existing));
+  if (existing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    cannotWrite(path, errno);
+  }
+  const std::string directoryPath = directoryPart(target);
+  const std::string name = target.substr(directoryPath.size());
+  if (name.empty()) cannotWrite(path, EISDIR);
+  const Descriptor directory(
+      open(directoryPath.empty() ? "." : directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() == -1) cannotWrite(path, errno);
+  NewFile newFile(directory.get(), path, way);
+  if (fchmod(newFile.descriptor(), modeFor(existing)) != 0) cannotWrite(path, errno);
   OpenFile file(newFile.stream(), path);
   write(file.get());
   file.close();
-  newFile.renameTo(path);
+  newFile.replace(name);
 }
 
 }  // namespace quorvane::cli

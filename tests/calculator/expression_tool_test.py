@@ -10,6 +10,7 @@ answers exactly as the arithmetic request for the same four texts.
 
 import json
 import random
+import struct
 import subprocess
 import sys
 import unittest
@@ -55,8 +56,8 @@ class Pipe(unittest.TestCase):
         lines = "1+2\n\n   \nans*i\n(1\n1/0\nans\nquit\n5\n"
         code, out, err = run([], lines)
         self.assertEqual(out, "3\n3i\n3i\n")
-        self.assertEqual(err, "Syntax error at column 3: found the end of the expression where "
-                         "\")\" was expected.\nInvalid floating point operation.\n")
+        self.assertEqual(err, "line 5: Syntax error at column 3: found the end of the expression "
+                         "where \")\" was expected.\nline 6: Invalid floating point operation.\n")
         self.assertEqual(code, 1)
 
     def test_all_answered_exits_zero(self):
@@ -67,8 +68,20 @@ class Pipe(unittest.TestCase):
         nested = "(" * (1 << 20)
         code, out, err = run([], total + "\n" + nested + "\n")
         self.assertEqual(out, str((1 << 19) + 1) + "\n")
-        self.assertEqual(err, "Syntax error at column 10001: parentheses nested deeper than 10000 "
-                         "levels.\n")
+        self.assertEqual(err, "line 2: Syntax error at column 10001: parentheses nested deeper "
+                         "than 10000 levels.\n")
+        self.assertEqual(code, 1)
+
+    def test_crlf_line_ends(self):
+        self.assertEqual(run([], "1+2\r\n\r\nans*i\r\n1+\r\nquit\r\n5\n"),
+                         (1, "3\n3i\n", "line 4: " + SYNTAX_END + "\n"))
+
+    def test_overlong_line_is_named_and_skipped(self):
+        longest = 4 << 20
+        code, out, err = run([], "1+1\n" + "1" * (longest + 1) + "\n2+2\n" + " " * longest + "3\n")
+        self.assertEqual(out, "2\n4\n")
+        self.assertEqual(err, f"line 2: The line is longer than {longest} bytes.\n"
+                         f"line 4: The line is longer than {longest} bytes.\n")
         self.assertEqual(code, 1)
 
 
@@ -81,6 +94,11 @@ def random_operand(rng):
     if shape == 2:
         return f"{rng.randrange(10)}E{rng.randrange(-330, 330)}"
     return f"-.{rng.randrange(1000)}e{rng.randrange(-20, 20)}"
+
+
+def double_hex(value):
+    """A double's 64 bits as the batch writes them: 16 lower-case hex digits."""
+    return struct.pack(">d", value).hex()
 
 
 def strip(answer):
@@ -98,14 +116,17 @@ class BatchEval(unittest.TestCase):
             {"op": "eval", "text": "0,5+ans", "separator": ","},
             {"op": "eval", "texts": ["1"]},
         ])
-        self.assertEqual(answers[0], {"ok": True, "re": "0.44", "im": "0.08"})
+        self.assertEqual(answers[0], {"ok": True, "re": "0.44", "im": "0.08",
+                                      "re_double": double_hex(0.44), "im_double": double_hex(0.08)})
         self.assertEqual(answers[1], {"ok": False, "error": "ESyntaxError", "message":
                                       "Syntax error at column 3: found \")\" where an operand "
                                       "was expected"})
-        self.assertEqual(answers[2], {"ok": True, "re": "0", "im": "0.08"})
+        self.assertEqual(answers[2], {"ok": True, "re": "0", "im": "0.08",
+                                      "re_double": double_hex(0.0), "im_double": double_hex(0.08)})
         self.assertEqual(answers[3], {"ok": True, "text":
                                       "5(cos(0.927295218001612) + i*sin(0.927295218001612))"})
-        self.assertEqual(answers[4], {"ok": True, "re": "3,5", "im": "4"})
+        self.assertEqual(answers[4], {"ok": True, "re": "3,5", "im": "4",
+                                      "re_double": double_hex(3.5), "im_double": double_hex(4.0)})
         self.assertEqual(answers[5]["error"], "request")
 
     def test_one_operator_equals_the_arithmetic_request(self):

@@ -153,6 +153,24 @@ TEST(BatchLineReader, AnswersEveryLineAsTheParserDoes) {
   for (const std::string& line : kParserLines) expectSameAnswers(answerer, line);
 }
 
+// A request at the member limit is the reader's; one member more is refused by the parser's pass
+// of the limits, whichever reader comes first.
+TEST(BatchLineReader, KeepsTheMemberLimitAsTheParserDoes) {
+  const auto withMembers = [](int count) {
+    std::string line = R"({"op":"parse")";
+    for (int i = 1; i < count; ++i) line += ",\"m" + std::to_string(i) + "\":\"x\"";
+    return line + "}";
+  };
+  RequestFields fields;
+  EXPECT_TRUE(readPlainRequestLine(withMembers(kMostMembers), fields));
+  EXPECT_FALSE(readPlainRequestLine(withMembers(kMostMembers + 1), fields));
+  LineAnswerer answerer;
+  expectSameAnswers(answerer, withMembers(kMostMembers));
+  expectSameAnswers(answerer, withMembers(kMostMembers + 1));
+  EXPECT_EQ(answerer.answer(withMembers(kMostMembers + 1)),
+            R"({"ok":false,"error":"request","message":"an object holds at most 64 members"})");
+}
+
 // Every line one edit away from a request: each prefix (a truncated line), and each byte
 // deleted, replaced by or preceded by one of the bytes that matter to JSON.
 std::vector<std::string> editsOf(const std::string& base) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Output that cannot be written: a full device is a reported failure, a reader that has gone away
-// ends the tool quietly.
+// Output that cannot be written: a full device or a closed standard output is a reported failure,
+// a reader that has gone away ends the tool quietly. Input that cannot be read is reported too.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ const OutputCase kOutputCases[] = {
     {"Batch", {"--batch"}, kBatchLines},
     {"Version", {"--version"}, ""},
     {"Help", {"--help"}, ""},
+    {"Pipe", {}, "1+1\n2*3\n"},
 };
 
 class FullDevice : public ::testing::TestWithParam<OutputCase> {};
@@ -66,14 +67,36 @@ class ClosedPipe : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(ClosedPipe, EndsTheToolQuietly) {
   const OutputCase& c = GetParam();
   const ToolRun run =
-      runToolIntoClosedPipe(c.args, c.args.front() == "--batch" ? manyBatchLines() : c.input);
+      runToolIntoClosedPipe(c.args, c.name == std::string("Batch") ? manyBatchLines() : c.input);
   EXPECT_EQ(run.exitCode, 128 + SIGPIPE);
   EXPECT_EQ(run.err, "");
+}
+
+class ClosedOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(ClosedOutput, IsAReportedFailure) {
+  const OutputCase& c = GetParam();
+  const ToolRun run = runToolWithoutOutput(c.args, c.input);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, ::testing::StartsWith("Cannot write the output"));
+}
+
+// Standard input that cannot be read (a directory: EISDIR) is not the end of the input.
+TEST(UnreadableInput, IsAReportedFailure) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--batch"}, std::vector<std::string>{}}) {
+    const ToolRun run = runToolReadingFrom(args, "/");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Cannot read the input: Is a directory.\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullDevice, ::testing::ValuesIn(kOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedPipe, ::testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedOutput, ::testing::ValuesIn(kOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

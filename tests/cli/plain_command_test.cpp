@@ -99,6 +99,16 @@ const PlainCase kPlainCases[] = {
      "",
      "'--' is not a valid floating point value.\n"},
     {"Version", {"--version"}, 0, "quorvane-calc 1.0.0\n", ""},
+    {"ShortVersion", {"-v"}, 0, "quorvane-calc 1.0.0\n", ""},
+    // Words that begin with no command are expressions, as after eval.
+    {"ExpressionsWithoutCommand", {"1+2", "ans*2"}, 0, "3\n6\n", ""},
+    {"ExpressionsAfterSeparator",
+     {"--decimal-separator", ",", "1,5+i", "-2"},
+     0,
+     "1,5+1i\n-2\n",
+     ""},
+    {"NegativeFirstExpression", {"-1+2", "-.5", "-(1+i)"}, 0, "1\n-0.5\n-1-1i\n", ""},
+    {"MarkerBeforeExpressions", {"--", "-i", "-2"}, 0, "-1i\n-2\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainCommand, ::testing::ValuesIn(kPlainCases),
@@ -139,14 +149,6 @@ const UsageCase kUsageCases[] = {
     {"SeparatorAfterCommand",
      {"add", "--decimal-separator", ",", "1", "2", "3", "4"},
      "as in quorvane-calc --decimal-separator C add ..."},
-    {"UnknownCommand", {"pow", "1", "2"}, "pow"},
-    // Named, with the list of commands, rather than every word listed last first.
-    {"UnknownCommandListsTheCommands",
-     {"Add", "1", "2", "3", "4"},
-     "Unknown command \"Add\"; the commands are add, sub, mul, div, trig, draw"},
-    {"UnknownCommandAfterSeparator",
-     {"--decimal-separator", ",", "Div", "1", "2", "3", "4"},
-     "Unknown command \"Div\""},
     {"UnknownOption", {"--precise", "add", "1", "2", "3", "4"}, "--precise"},
     {"LongSeparator", {"--decimal-separator", ",,", "add", "1", "2", "3", "4"}, "one byte"},
     {"EmptySeparator", {"--decimal-separator", "", "add", "1", "2", "3", "4"}, "one byte"},
@@ -171,6 +173,19 @@ const UsageCase kUsageCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UsageError, ::testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A word that is no command and no expression is shown the expression's error: the usage error
+// of old, exit code 2, would tell a mistyped command from a mistyped expression only by guessing.
+TEST(WordWithoutCommand, IsAnExpressionError) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"pow", "1", "2"},
+        std::vector<std::string>{"--decimal-separator", ",", "Div", "1", "2", "3", "4"}}) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("column 1"));
+  }
+}
 
 TEST(Help, DocumentsCommandsAndBatchProtocol) {
   const ToolRun run = runTool({"--help"});

@@ -222,6 +222,18 @@ TEST_F(PngOutput, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(filesBeside(), std::vector<std::string>{path_});
 }
 
+// A valid name of 255 bytes, which the temporary name made from it once made too long.
+TEST_F(PngOutput, LongestFileNameIsWritten) {
+  std::string name = "quorvane_plot_" + std::to_string(::getpid()) + "_";
+  name += std::string(255 - name.size() - 4, 'q') + ".png";
+  const std::string longest = (std::filesystem::path(path_).parent_path() / name).string();
+  const ToolRun run = runTool({"draw", "--size", "30x20", "1", "2", "3", "4", "--output", longest});
+  const Bitmap written = readPng(longest);
+  std::filesystem::remove(longest);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(written, engineBitmap(30, 20, {"1", "2", "3", "4"}));
+}
+
 TEST_F(PngOutput, DashWritesThePictureToStandardOutput) {
   const ToolRun run = runTool({"draw", "--size", "40x30", "1", "2", "3", "-1", "--output", "-"});
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -63,12 +63,17 @@ File inputFile(std::string_view input) {
   return in;
 }
 
-// Runs the tool to its end with the three descriptors given as its standard streams.
+// Runs the tool to its end with the three descriptors given as its standard streams; an `out` of
+// -1 leaves standard output closed.
 int runToolOn(const std::vector<std::string>& args, int in, int out, int err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  if (out == -1) {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  }
   posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
   const int pid = spawnTool(args, actions);
   posix_spawn_file_actions_destroy(&actions);
@@ -94,6 +99,23 @@ ToolRun runToolWritingTo(const std::vector<std::string>& args, const char* outpu
   const File err = temporaryFile();
   const int exitCode = runToolOn(args, fileno(in.get()), out, fileno(err.get()));
   close(out);
+  return {exitCode, "", contents(err.get())};
+}
+
+ToolRun runToolReadingFrom(const std::vector<std::string>& args, const char* inputPath) {
+  const int in = open(inputPath, O_RDONLY | O_CLOEXEC);
+  if (in == -1) throw std::runtime_error(std::string("cannot open ") + inputPath);
+  const File out = temporaryFile();
+  const File err = temporaryFile();
+  const int exitCode = runToolOn(args, in, fileno(out.get()), fileno(err.get()));
+  close(in);
+  return {exitCode, contents(out.get()), contents(err.get())};
+}
+
+ToolRun runToolWithoutOutput(const std::vector<std::string>& args, std::string_view input) {
+  const File in = inputFile(input);
+  const File err = temporaryFile();
+  const int exitCode = runToolOn(args, fileno(in.get()), -1, fileno(err.get()));
   return {exitCode, "", contents(err.get())};
 }
 

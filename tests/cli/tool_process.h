@@ -24,6 +24,12 @@ ToolRun runTool(const std::vector<std::string>& args, std::string_view input = {
 ToolRun runToolWritingTo(const std::vector<std::string>& args, const char* outputPath,
                          std::string_view input = {});
 
+// The same with standard input opened on `inputPath` (such as a directory).
+ToolRun runToolReadingFrom(const std::vector<std::string>& args, const char* inputPath);
+
+// The same with standard output closed; `out` stays empty.
+ToolRun runToolWithoutOutput(const std::vector<std::string>& args, std::string_view input = {});
+
 // The same with standard output a pipe whose reading end is closed before the tool starts.
 ToolRun runToolIntoClosedPipe(const std::vector<std::string>& args, std::string_view input = {});
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/terminal_text.h"
 #include "expression/syntax_error.h"
 #include "float_model/errors.h"
 
@@ -30,7 +31,7 @@ bool answerExpression(ExpressionSession& session, std::string_view text, std::os
     if (syntax != nullptr && caretIndent) {
       err << std::string(*caretIndent + syntax->column() - 1, ' ') << "^\n";
     }
-    err << withFullStop(error.message()) << '\n';
+    err << terminalMessage(error) << '\n';
     err.flush();
     return false;
   }

@@ -4,11 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "cli/batch_ops.h"
 #include "cli/expression_help.h"
+#include "cli/terminal_text.h"
 #include "number_text/decimal_separator.h"
 
 namespace quorvane::cli {
@@ -203,7 +206,10 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
     app.parse(args);
     settle(app, invocation, std::move(markedOperands));
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
+    // A usage error quotes the arguments as they came.
+    std::ostringstream message;
+    const int code = app.exit(error, std::cout, message);
+    std::cerr << terminalLines(message.str());
     invocation.finishedWith = code == 0 ? 0 : kUsageErrorExitCode;
     return invocation;
   }

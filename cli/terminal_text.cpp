@@ -39,6 +39,16 @@ std::string terminalText(std::string_view text) {
   return shown;
 }
 
+std::string terminalLines(std::string_view text) {
+  std::string shown;
+  for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos;
+       lineEnd = text.find('\n')) {
+    shown.append(terminalText(text.substr(0, lineEnd))).append(1, '\n');
+    text.remove_prefix(lineEnd + 1);
+  }
+  return shown.append(terminalText(text));
+}
+
 std::string terminalMessage(const Exception& error) {
   return terminalText(withFullStop(messageWithShortQuote(error, kLongestQuote)));
 }

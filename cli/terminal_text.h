@@ -24,6 +24,9 @@ inline constexpr std::size_t kLongestQuote = 1000;
 // `text` with the escapes above.
 std::string terminalText(std::string_view text);
 
+// `text` with the escapes above in each of its lines; its line breaks stay.
+std::string terminalLines(std::string_view text);
+
 // The error's message, its quote shortened, with the full stop rule and the escapes.
 std::string terminalMessage(const Exception& error);
 

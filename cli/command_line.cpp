@@ -186,9 +186,9 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(kSeparatorOption, separator,
-                 "The decimal separator: one visible ASCII character other than a digit, \"+\", "
-                 "\"-\", \"E\" and \"e\"; default: that of the locale's LC_NUMERIC when it is "
-                 "such a character, else \".\"")
+                 "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
+                 "\"*\", \"/\", \"^\", \"(\", \")\" and \"=\"; default: that of the locale's "
+                 "LC_NUMERIC when it is such a character, else \".\"")
       ->check(decimalSeparatorProblem)
       ->type_name("C");
   app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");

@@ -178,6 +178,18 @@ std::optional<std::vector<std::string>> historyLines(std::string_view content, b
   return lines;
 }
 
+enum class Format { Ours, Libedit, Foreign };
+
+// The format of a file that is not empty, by its first line.
+Format formatOf(int fd) {
+  std::string start(kHistoryHeader.size() + 1, '\0');
+  const ssize_t count = ::pread(fd, start.data(), start.size(), 0);
+  start.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+  bool oldFormat = false;
+  if (!historyLines(start, oldFormat)) return Format::Foreign;
+  return oldFormat ? Format::Libedit : Format::Ours;
+}
+
 // Makes the missing directories of `directory` for the user alone. A failure shows when the
 // file is opened.
 void makeDirectories(const std::filesystem::path& directory) {
@@ -247,9 +259,9 @@ HistoryFile::HistoryFile(std::filesystem::path path, std::size_t recalled)
 }
 
 void HistoryFile::append(std::string_view line) {
-  if (oldFormat_) rewrite();
   makeDirectories(path_.parent_path());
   for (;;) {
+    if (oldFormat_) rewrite();
     const FileDescriptor file = openRegular(path_, O_RDWR | O_APPEND | O_CREAT);
     if (!file) throw unwritable(path_, errno);
     if (!lockCurrent(file, path_, LOCK_EX)) continue;
@@ -258,6 +270,13 @@ void HistoryFile::append(std::string_view line) {
     std::string text;
     if (status.st_size == 0) {
       text.append(kHistoryHeader).append(1, '\n');
+    } else if (const Format format = formatOf(file.get()); format != Format::Ours) {
+      // Written meanwhile by someone else: by an earlier version in libedit's format, or not a
+      // history at all.
+      if (format == Format::Foreign) throw notOurs(path_);
+      // Rewritten once this descriptor, and with it the lock, is let go.
+      oldFormat_ = true;
+      continue;
     } else {
       // A file whose last line has lost its line break (an editor, a crash) keeps that line.
       char last = '\n';

@@ -108,6 +108,18 @@ TEST_F(HistoryFileTest, ReadsLibeditsFormatAndRewritesItOnTheFirstLine) {
   EXPECT_EQ(contents(path_), kHeader + "2 * 3\n\\x 1\t\n4\n");
 }
 
+TEST_F(HistoryFileTest, FileReplacedMeanwhileIsCheckedBeforeEachLine) {
+  HistoryFile history(path_, 10);
+  // An earlier version's prompt, running beside this one, saved in libedit's format.
+  write(path_, "_HiStOrY_V2_\n1\0402\n");
+  history.append("3");
+  EXPECT_EQ(contents(path_), kHeader + "1 2\n3\n");
+  // Someone's text put in its place.
+  write(path_, "notes\n");
+  EXPECT_THROW(history.append("4"), HistoryError);
+  EXPECT_EQ(contents(path_), "notes\n");
+}
+
 TEST_F(HistoryFileTest, RefusesFilesThatAreNotOursAndLeavesThemAlone) {
   for (const std::string& text :
        {std::string("1+1\n"), std::string("#") + kHeader, std::string(kHistoryHeader) + "2\n"}) {

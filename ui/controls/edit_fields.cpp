@@ -39,7 +39,7 @@ QString firstLine(const QString& text) {
 // Whether `inserted` characters in place of the selection would make the field too long; if so,
 // says so in the error box.
 bool refusedAsTooLong(const QLineEdit& field, qsizetype inserted) {
-  const qsizetype length = field.text().size() - field.selectedText().size() + inserted;
+  const qsizetype length = field.text().size() - field.selectionLength() + inserted;
   if (length <= kLongestFieldText) return false;
   runHandler([inserted] {
     throw Exception("A text of " + std::to_string(inserted) +
@@ -53,7 +53,7 @@ bool refusedAsTooLong(const QLineEdit& field, qsizetype inserted) {
 // no undo steps behind; the cursor after the new text.
 void replaceWhole(QLineEdit& field, const QString& text) {
   const qsizetype start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-  const qsizetype removed = field.selectedText().size();
+  const qsizetype removed = field.selectionLength();
   QString whole = field.text();
   whole.replace(start, removed, text);
   whole.squeeze();
@@ -68,7 +68,7 @@ void replaceWhole(QLineEdit& field, const QString& text) {
 void insertText(QLineEdit& field, const QString& pasted) {
   const QString line = firstLine(pasted);
   if (field.isReadOnly() || refusedAsTooLong(field, line.size())) return;
-  if (line.size() > kLargeEdit || field.selectedText().size() > kLargeEdit) {
+  if (line.size() > kLargeEdit || field.selectionLength() > kLargeEdit) {
     replaceWhole(field, line);
   } else {
     field.insert(line);
@@ -77,7 +77,7 @@ void insertText(QLineEdit& field, const QString& pasted) {
 
 // Removes the selection whole when it is large; false leaves the edit to the field.
 bool removeLargeSelection(QLineEdit& field, bool copy) {
-  if (field.isReadOnly() || field.selectedText().size() <= kLargeEdit) return false;
+  if (field.isReadOnly() || field.selectionLength() <= kLargeEdit) return false;
   if (copy) field.copy();
   replaceWhole(field, QString());
   return true;
@@ -124,7 +124,7 @@ bool handleKey(QLineEdit& field, const QKeyEvent& key) {
   const QString typed = key.text();
   const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
                          !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-  if (printable && field.selectedText().size() > kLargeEdit) {
+  if (printable && field.selectionLength() > kLargeEdit) {
     replaceWhole(field, typed);
     return true;
   }

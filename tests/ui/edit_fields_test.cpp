@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QtTest>
 #include <utility>
@@ -119,6 +120,21 @@ class EditFieldsTest : public QObject {
     });
     QVERIFY(box.seen);
     QVERIFY(box.text.startsWith("A text of 1000000 characters cannot be put in a field"));
+    QCOMPARE(field.text(), QStringLiteral("12"));
+  }
+
+  void dropBeyondTheLimitIsRefused() {
+    QLineEdit& field = *mainWindow()->num1Re;
+    field.setText("12");
+    QMimeData data;
+    data.setText(QString(1'000'000, u'7'));
+    const test::MessageBoxSeen box = test::answerMessageBox([&field, &data] {
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&field, &enter);
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&field, &drop);
+    });
+    QVERIFY(box.seen);
     QCOMPARE(field.text(), QStringLiteral("12"));
   }
 

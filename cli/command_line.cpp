@@ -4,11 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "cli/batch_ops.h"
 #include "cli/expression_help.h"
+#include "cli/terminal_text.h"
 #include "number_text/decimal_separator.h"
 
 namespace quorvane::cli {
@@ -187,9 +190,9 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("-v,--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(kSeparatorOption, separator,
-                 "The decimal separator: one visible ASCII character other than a digit, \"+\", "
-                 "\"-\", \"E\" and \"e\"; default: that of the locale's LC_NUMERIC when it is "
-                 "such a character, else \".\"")
+                 "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
+                 "\"*\", \"/\", \"^\", \"(\", \")\" and \"=\"; default: that of the locale's "
+                 "LC_NUMERIC when it is such a character, else \".\"")
       ->check(decimalSeparatorProblem)
       ->type_name("C");
   app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");
@@ -207,7 +210,10 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
     app.parse(args);
     settle(app, invocation, std::move(markedOperands));
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
+    // A usage error quotes the arguments as they came.
+    std::ostringstream message;
+    const int code = app.exit(error, std::cout, message);
+    std::cerr << terminalLines(message.str());
     invocation.finishedWith = code == 0 ? 0 : kUsageErrorExitCode;
     return invocation;
   }

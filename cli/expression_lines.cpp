@@ -6,6 +6,7 @@
 
 #include "cli/line_input.h"
 #include "cli/output_check.h"
+#include "cli/terminal_text.h"
 #include "expression/syntax_error.h"
 #include "float_model/errors.h"
 
@@ -39,7 +40,7 @@ bool answerExpression(ExpressionSession& session, std::string_view text, std::os
       err << std::string(*caretIndent + syntax->column() - 1, ' ') << "^\n";
     }
     if (lineNumber) err << "line " << *lineNumber << ": ";
-    err << withFullStop(error.message()) << '\n';
+    err << terminalMessage(error) << '\n';
     err.flush();
     return false;
   }

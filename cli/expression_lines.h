@@ -16,7 +16,7 @@
 namespace quorvane::cli {
 
 // Answers one expression: its answer line on `out`, flushed; or, after flushing `out`, the
-// error's message with the full-stop rule on `err`, below a caret under the column of a syntax
+// error's message as terminal_text.h writes it on `err`, below a caret under the column of a syntax
 // error when `caretIndent` is given (the width of the prompt before the typed line), after
 // "line N: " when `lineNumber` is given (as bc names the line of a file). This is the one place
 // of the calculator that catches errors; a failure leaves "ans" as it was. Returns whether the

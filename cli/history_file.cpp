@@ -2,16 +2,224 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/history_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <system_error>
+#include <utility>
 
 namespace quorvane::cli {
 namespace {
+
+// What libedit's history_save writes first; its lines are encoded by strvis(3).
+constexpr std::string_view kLibeditHeader = "_HiStOrY_V2_";
 
 std::optional<std::filesystem::path> absoluteDirectory(const char* value) {
   if (value == nullptr || *value == '\0') return std::nullopt;
   std::filesystem::path directory(value);
   if (!directory.is_absolute()) return std::nullopt;
   return directory;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+std::string reason(int error) {
+  return std::generic_category().message(error);
+}
+
+HistoryError notOurs(const std::filesystem::path& path) {
+  return HistoryError("The history file " + path.string() +
+                      " is not a quorvane-calc history: it is left as it is, and the lines typed "
+                      "now are not kept");
+}
+
+HistoryError unreadable(const std::filesystem::path& path, int error) {
+  return HistoryError("The history file " + path.string() + " cannot be read (" + reason(error) +
+                      "): it is left as it is, and the lines typed now are not kept");
+}
+
+HistoryError unwritable(const std::filesystem::path& path, int error) {
+  return HistoryError("The history cannot be written to " + path.string() + ": " + reason(error));
+}
+
+// Opens `path` without waiting on a FIFO or a terminal, and only as a regular file. An
+// unopenable path gives a closed descriptor with errno set.
+FileDescriptor openRegular(const std::filesystem::path& path, int flags) {
+  FileDescriptor file(
+      ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, S_IRUSR | S_IWUSR));
+  struct stat status {};
+  if (file && (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+    throw notOurs(path);
+  }
+  return file;
+}
+
+// Waits for the lock; true when `file` is still the one at `path` once it holds it, false when
+// a rewrite has renamed another file over it meanwhile.
+bool lockCurrent(const FileDescriptor& file, const std::filesystem::path& path, int operation) {
+  while (::flock(file.get(), operation) != 0) {
+    if (errno != EINTR) return true;  // a file system without locks: go on unlocked
+  }
+  struct stat locked {};
+  struct stat current {};
+  if (::fstat(file.get(), &locked) != 0 || ::stat(path.c_str(), &current) != 0) return true;
+  return locked.st_dev == current.st_dev && locked.st_ino == current.st_ino;
+}
+
+// The whole file, or nullopt with errno set.
+std::optional<std::string> readAll(int fd) {
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return content;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+// Writes all of `text` at the file's end, or cuts the file back to `size` and returns the error.
+int appendWhole(int fd, std::string_view text, off_t size) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(fd, text.data(), text.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      const int error = count < 0 ? errno : ENOSPC;
+      // Under the file-size limit or on a full disk, a shorter file is always allowed.
+      while (::ftruncate(fd, size) != 0 && errno == EINTR) {
+      }
+      return error;
+    }
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return 0;
+}
+
+int octalDigit(char c) {
+  return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+
+// A line as strvis(3) wrote it: backslash escapes for the space, the backslash, control and
+// non-ASCII bytes. Escapes other than those it writes by default stay as they are.
+std::string unvis(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      line += text[i];
+      continue;
+    }
+    const char next = text[i + 1];
+    if (i + 3 < text.size() && octalDigit(next) >= 0 && octalDigit(text[i + 2]) >= 0 &&
+        octalDigit(text[i + 3]) >= 0) {
+      line += static_cast<char>(octalDigit(next) * 64 + octalDigit(text[i + 2]) * 8 +
+                                octalDigit(text[i + 3]));
+      i += 3;
+    } else if (next == '\\') {
+      line += '\\';
+      ++i;
+    } else if (next == 's') {
+      line += ' ';
+      ++i;
+    } else if (next == 't') {
+      line += '\t';
+      ++i;
+    } else {
+      line += '\\';
+    }
+  }
+  return line;
+}
+
+// The lines of a history file in either format, oldest first; nullopt for any other file.
+std::optional<std::vector<std::string>> historyLines(std::string_view content, bool& oldFormat) {
+  std::string_view rest;
+  oldFormat = false;
+  if (content.starts_with(kHistoryHeader) &&
+      (content.size() == kHistoryHeader.size() || content[kHistoryHeader.size()] == '\n')) {
+    rest = content.substr(kHistoryHeader.size());
+  } else if (content.starts_with(kLibeditHeader) &&
+             (content.size() == kLibeditHeader.size() || content[kLibeditHeader.size()] == '\n')) {
+    rest = content.substr(kLibeditHeader.size());
+    oldFormat = true;
+  } else if (!content.empty()) {
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  while (!rest.empty()) {
+    rest.remove_prefix(1);  // the line break before the line
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(line.size());
+    if (line.empty()) continue;
+    std::string kept = oldFormat ? unvis(line) : std::string(line);
+    if (kept.find('\n') == std::string::npos) lines.push_back(std::move(kept));
+  }
+  return lines;
+}
+
+enum class Format { Ours, Libedit, Foreign };
+
+// The format of a file that is not empty, by its first line.
+Format formatOf(int fd) {
+  std::string start(kHistoryHeader.size() + 1, '\0');
+  const ssize_t count = ::pread(fd, start.data(), start.size(), 0);
+  start.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+  bool oldFormat = false;
+  if (!historyLines(start, oldFormat)) return Format::Foreign;
+  return oldFormat ? Format::Libedit : Format::Ours;
+}
+
+// Makes the missing directories of `directory` for the user alone. A failure shows when the
+// file is opened.
+void makeDirectories(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (directory.empty() || std::filesystem::exists(directory, error)) return;
+  makeDirectories(directory.parent_path());
+  ::mkdir(directory.c_str(), S_IRWXU);
+}
+
+// Where a rewrite puts the new file: the target of a symbolic link, which stays a link.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  char target[PATH_MAX];
+  if (::realpath(path.c_str(), target) == nullptr) throw unwritable(path, errno);
+  return target;
+}
+
+// Writes `text` into a new file beside `target` with the mode `mode` and renames it over
+// `target`, or leaves `target` as it was.
+void replaceFile(const std::filesystem::path& path, const std::filesystem::path& target,
+                 std::string_view text, mode_t mode) {
+  std::string temporary = (target.parent_path() / ".history.XXXXXX").string();
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file) throw unwritable(path, errno);
+  int error = ::fchmod(file.get(), mode) == 0 ? appendWhole(file.get(), text, 0) : errno;
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    throw unwritable(path, error);
+  }
 }
 
 }  // namespace
@@ -28,6 +236,90 @@ std::optional<std::filesystem::path> historyFilePath(const char* xdgStateHome, c
 
 std::optional<std::filesystem::path> historyFilePath() {
   return historyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+HistoryFile::HistoryFile(std::filesystem::path path, std::size_t recalled)
+    : path_(std::move(path)), recalled_(recalled) {
+  const FileDescriptor file = openRegular(path_, O_RDONLY);
+  if (!file) {
+    // The first run, or a state directory yet to be made.
+    if (errno == ENOENT || errno == ENOTDIR) return;
+    throw unreadable(path_, errno);
+  }
+  // Shared: a line being appended is read whole or not at all.
+  lockCurrent(file, path_, LOCK_SH);
+  const std::optional<std::string> content = readAll(file.get());
+  if (!content) throw unreadable(path_, errno);
+  std::optional<std::vector<std::string>> lines = historyLines(*content, oldFormat_);
+  if (!lines) throw notOurs(path_);
+  linesInFile_ = lines->size();
+  const std::size_t dropped = lines->size() > recalled_ ? lines->size() - recalled_ : 0;
+  lines_.assign(std::make_move_iterator(lines->begin() + static_cast<std::ptrdiff_t>(dropped)),
+                std::make_move_iterator(lines->end()));
+}
+
+void HistoryFile::append(std::string_view line) {
+  makeDirectories(path_.parent_path());
+  for (;;) {
+    if (oldFormat_) rewrite();
+    const FileDescriptor file = openRegular(path_, O_RDWR | O_APPEND | O_CREAT);
+    if (!file) throw unwritable(path_, errno);
+    if (!lockCurrent(file, path_, LOCK_EX)) continue;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw unwritable(path_, errno);
+    std::string text;
+    if (status.st_size == 0) {
+      text.append(kHistoryHeader).append(1, '\n');
+    } else if (const Format format = formatOf(file.get()); format != Format::Ours) {
+      // Written meanwhile by someone else: by an earlier version in libedit's format, or not a
+      // history at all.
+      if (format == Format::Foreign) throw notOurs(path_);
+      // Rewritten once this descriptor, and with it the lock, is let go.
+      oldFormat_ = true;
+      continue;
+    } else {
+      // A file whose last line has lost its line break (an editor, a crash) keeps that line.
+      char last = '\n';
+      if (::pread(file.get(), &last, 1, status.st_size - 1) == 1 && last != '\n') text += '\n';
+    }
+    text.append(line).append(1, '\n');
+    if (const int error = appendWhole(file.get(), text, status.st_size); error != 0) {
+      throw unwritable(path_, error);
+    }
+    break;
+  }
+  ++linesInFile_;
+  if (linesInFile_ >= 2 * recalled_) rewrite();
+}
+
+// Keeps the newest lines, in this format; the lock keeps out the lines that other prompts would
+// append to the file being replaced.
+void HistoryFile::rewrite() {
+  for (;;) {
+    const FileDescriptor file = openRegular(path_, O_RDONLY);
+    if (!file) {
+      if (errno != ENOENT) throw unwritable(path_, errno);
+      oldFormat_ = false;
+      linesInFile_ = 0;
+      return;
+    }
+    if (!lockCurrent(file, path_, LOCK_EX)) continue;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw unwritable(path_, errno);
+    const std::optional<std::string> content = readAll(file.get());
+    if (!content) throw unwritable(path_, errno);
+    bool oldFormat = false;
+    const std::optional<std::vector<std::string>> lines = historyLines(*content, oldFormat);
+    if (!lines) throw notOurs(path_);
+    const std::size_t first = lines->size() > recalled_ ? lines->size() - recalled_ : 0;
+    std::string text(kHistoryHeader);
+    text += '\n';
+    for (std::size_t i = first; i < lines->size(); ++i) text.append((*lines)[i]).append(1, '\n');
+    replaceFile(path_, resolved(path_), text, status.st_mode & 07777);
+    oldFormat_ = false;
+    linesInFile_ = lines->size() - first;
+    return;
+  }
 }
 
 }  // namespace quorvane::cli

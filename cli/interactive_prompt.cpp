@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/interactive_prompt.h"
 
+#include <fcntl.h>
 #include <histedit.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -15,61 +18,146 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
+#include "cli/terminal_text.h"
+#include "expression/character_names.h"
 
 namespace quorvane::cli {
 namespace {
 
 constexpr const char* kPrompt = "> ";
 constexpr std::size_t kPromptWidth = 2;
-constexpr int kHistorySize = 1000;
+constexpr std::size_t kHistorySize = 1000;
+// A typed byte that is not UTF-8 is carried through the line editor as a character of the
+// private use area, U+10FF80 to U+10FFFF, and turned back into the byte when the line ends, so
+// that the line is refused for it as a pipe refuses it.
+constexpr char32_t kRawByteBase = 0x10FF00;
 
 const char* prompt(EditLine* /*editor*/) {
   return kPrompt;
 }
 
-// Set by the Ctrl+C key, read and cleared after the line ends.
 struct LineState {
+  // Set by the Ctrl+C key, read and cleared after the line ends.
   bool abandoned = false;
+  int terminal = STDIN_FILENO;
+  // Bytes read from the terminal that are not yet a character.
+  std::string pending;
 };
+
+LineState& lineState(EditLine* editor) {
+  LineState* state = nullptr;
+  el_get(editor, EL_CLIENTDATA, &state);
+  return *state;
+}
 
 // Ctrl+C: the line ends as if Enter had been pressed, and is then thrown away.
 unsigned char abandonLine(EditLine* editor, wint_t /*key*/) {
-  LineState* state = nullptr;
-  el_get(editor, EL_CLIENTDATA, &state);
-  state->abandoned = true;
+  lineState(editor).abandoned = true;
   el_push(editor, "\n");
   return CC_NORM;
+}
+
+// Appends a byte from the terminal to `bytes`: 1, or 0 at the end, -1 on an error.
+int readByte(int terminal, std::string& bytes) {
+  for (;;) {
+    char byte = 0;
+    const ssize_t count = ::read(terminal, &byte, 1);
+    if (count == 1) {
+      bytes += byte;
+      return 1;
+    }
+    if (count == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    // Someone made the terminal non-blocking under us: wait for keys again.
+    ::fcntl(terminal, F_SETFL, ::fcntl(terminal, F_GETFL) & ~O_NONBLOCK);
+  }
+}
+
+bool isContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The line editor's reader of characters. Its own decodes by the locale and drops what does not
+// decode, which would compute "1<0xFF>2" as 12; this one takes the terminal's bytes as UTF-8
+// whatever the locale, as pipe mode and the engine do, and keeps a stray byte (above).
+int readCharacter(EditLine* editor, wchar_t* character) {
+  LineState& state = lineState(editor);
+  std::string& pending = state.pending;
+  if (pending.empty()) {
+    if (const int read = readByte(state.terminal, pending); read <= 0) return read;
+  }
+  const std::size_t wanted = utf8SequenceLength(static_cast<unsigned char>(pending[0]));
+  while (pending.size() < wanted && (pending.size() == 1 || isContinuationByte(pending.back()))) {
+    if (readByte(state.terminal, pending) <= 0) break;
+  }
+  if (const std::optional<Utf8Character> decoded = firstUtf8Character(pending)) {
+    *character = static_cast<wchar_t>(decoded->code);
+    pending.erase(0, decoded->length);
+  } else {
+    *character = static_cast<wchar_t>(kRawByteBase + static_cast<unsigned char>(pending[0]));
+    pending.erase(0, 1);
+  }
+  return 1;
+}
+
+bool isRawByte(wchar_t character) {
+  return static_cast<char32_t>(character) >= kRawByteBase + 0x80 &&
+         static_cast<char32_t>(character) <= kRawByteBase + 0xFF;
+}
+
+// The line's bytes, its stray bytes as they were typed.
+std::string lineBytes(std::wstring_view line) {
+  std::string bytes;
+  for (const wchar_t character : line) {
+    if (isRawByte(character)) {
+      bytes += static_cast<char>(static_cast<char32_t>(character) - kRawByteBase);
+    } else {
+      bytes += utf8Bytes(static_cast<char32_t>(character));
+    }
+  }
+  return bytes;
+}
+
+std::wstring wideLine(std::string_view bytes) {
+  std::wstring line;
+  while (!bytes.empty()) {
+    const std::optional<Utf8Character> decoded = firstUtf8Character(bytes);
+    const char32_t code =
+        decoded ? decoded->code : kRawByteBase + static_cast<unsigned char>(bytes[0]);
+    line += static_cast<wchar_t>(code);
+    bytes.remove_prefix(decoded ? decoded->length : 1);
+  }
+  return line;
 }
 
 struct EditorDeleter {
   void operator()(EditLine* editor) const { el_end(editor); }
 };
 struct HistoryDeleter {
-  void operator()(History* history) const { history_end(history); }
+  void operator()(HistoryW* history) const { history_wend(history); }
 };
 using Editor = std::unique_ptr<EditLine, EditorDeleter>;
-using HistoryList = std::unique_ptr<History, HistoryDeleter>;
+using HistoryList = std::unique_ptr<HistoryW, HistoryDeleter>;
 
-HistoryList makeHistory(const std::optional<std::filesystem::path>& file) {
-  HistoryList list(history_init());
-  HistEvent event;
-  history(list.get(), &event, H_SETSIZE, kHistorySize);
-  history(list.get(), &event, H_SETUNIQUE, 1);
-  // A missing or unreadable file is a first run: the history starts empty.
-  if (file) history(list.get(), &event, H_LOAD, file->c_str());
+HistoryList makeHistoryList() {
+  HistoryList list(history_winit());
+  HistEventW event;
+  history_w(list.get(), &event, H_SETSIZE, static_cast<int>(kHistorySize));
+  history_w(list.get(), &event, H_SETUNIQUE, 1);
   return list;
 }
 
-Editor makeEditor(History* history, LineState& state) {
+Editor makeEditor(HistoryW* history, LineState& state) {
   Editor editor(el_init("quorvane-calc", stdin, stdout, stderr));
   el_set(editor.get(), EL_CLIENTDATA, &state);
   el_set(editor.get(), EL_PROMPT, prompt);
   el_set(editor.get(), EL_EDITOR, "emacs");
-  el_set(editor.get(), EL_HIST, ::history, history);
+  el_wset(editor.get(), EL_HIST, history_w, history);
+  el_wset(editor.get(), EL_GETCFN, readCharacter);
   el_source(editor.get(), nullptr);
   // Ctrl+C reaches the editor as a key instead of a signal that would end the program.
   el_set(editor.get(), EL_SETTY, "-d", "-isig", nullptr);
@@ -80,74 +168,87 @@ Editor makeEditor(History* history, LineState& state) {
   return editor;
 }
 
-// Makes the missing directories of `directory`, readable by the user alone as the XDG rules ask.
-// A failure shows when the history is saved.
-void makeDirectories(const std::filesystem::path& directory) {
-  std::error_code error;
-  if (directory.empty() || std::filesystem::exists(directory, error)) return;
-  makeDirectories(directory.parent_path());
-  ::mkdir(directory.c_str(), 0700);
-}
-
-// Keeps the history file up to date after every line, so that no line is lost if the terminal
-// goes away; tells the user once when it cannot be written.
+// The prompt's list of lines to recall, and the history file behind it (history_file.h). A file
+// that cannot be used is reported once; the prompt carries on.
 class HistoryKeeper {
  public:
-  explicit HistoryKeeper(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
+  HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
+    if (!path) return;
+    try {
+      file_.emplace(*path, kHistorySize);
+      for (const std::string& line : file_->lines()) enter(wideLine(line));
+    } catch (const HistoryError& error) {
+      report(error);
+      // Not ours, or unreadable: never written to in this run.
+      file_.reset();
+    }
+  }
 
-  void add(History* history, const std::string& line) {
-    HistEvent event;
-    ::history(history, &event, H_ENTER, line.c_str());
-    if (!file_ || warned_) return;
-    makeDirectories(file_->parent_path());
-    if (::history(history, &event, H_SAVE, file_->c_str()) < 0) {
-      std::cerr << "The history cannot be written to " << file_->string() << ".\n";
-      warned_ = true;
+  // A line with bytes that are not UTF-8 can be recalled and mended, but stays out of the file.
+  void add(std::wstring_view typed, const std::string& line, bool utf8) {
+    enter(std::wstring(typed));
+    if (!file_ || !utf8) return;
+    try {
+      file_->append(line);
+    } catch (const HistoryError& error) {
+      // Later lines are still tried: a disk may have room again.
+      if (!reported_) report(error);
     }
   }
 
  private:
-  std::optional<std::filesystem::path> file_;
-  bool warned_ = false;
+  void enter(const std::wstring& line) {
+    HistEventW event;
+    history_w(list_, &event, H_ENTER, line.c_str());
+  }
+
+  void report(const HistoryError& error) {
+    std::cerr << terminalMessage(error) << '\n';
+    reported_ = true;
+  }
+
+  HistoryW* list_;
+  std::optional<HistoryFile> file_;
+  bool reported_ = false;
 };
 
 // The typed line without its line end.
-std::string typedLine(const char* text, int count) {
-  std::string line(text, static_cast<std::size_t>(count));
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+std::wstring_view typedLine(const wchar_t* text, int count) {
+  std::wstring_view line(text, static_cast<std::size_t>(count));
+  while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.remove_suffix(1);
   return line;
 }
 
 }  // namespace
 
 int runInteractivePrompt() {
-  // Multibyte characters are edited as one under the user's character set; the numbers do not
-  // depend on this setting.
+  // The display of characters follows the user's character set; what a line means does not.
   std::setlocale(LC_CTYPE, "");
   // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
   // computed, the terminal would turn it into a signal that must not end the calculator either.
   std::signal(SIGINT, SIG_IGN);
-  const std::optional<std::filesystem::path> file = historyFilePath();
-  HistoryList history = makeHistory(file);
+  HistoryList history = makeHistoryList();
+  HistoryKeeper keeper(history.get(), historyFilePath());
   LineState state;
+  state.terminal = fileno(stdin);
   Editor editor = makeEditor(history.get(), state);
-  HistoryKeeper keeper(file);
   ExpressionSession session;
   for (;;) {
     int count = 0;
-    const char* text = el_gets(editor.get(), &count);
+    const wchar_t* text = el_wgets(editor.get(), &count);
     if (text == nullptr || count <= 0) {
       // Ctrl+D leaves the cursor after the prompt; the shell's prompt is to start a new line.
       std::cout << '\n';
       break;
     }
-    const std::string line = typedLine(text, count);
+    const std::wstring_view typed = typedLine(text, count);
     if (state.abandoned) {
       state.abandoned = false;
       continue;
     }
+    const std::string line = lineBytes(typed);
     if (isBlankLine(line)) continue;
-    keeper.add(history.get(), line);
+    keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
     if (isQuitLine(line)) break;
     answerExpression(session, line, std::cout, std::cerr, kPromptWidth);
   }

@@ -3,12 +3,16 @@
 #pragma once
 // The interactive calculator on a terminal, with libedit (BSD-licensed, from Debian) for line
 // editing: the prompt "> ", emacs key bindings and the user's ~/.editrc, history recalled with
-// the Up and Down keys and kept between runs in the history file (history_file.h), saved after
-// every line. Ctrl+D on an empty line or the line "quit" leaves; Ctrl+C abandons the line being
-// typed. An answer goes to standard output; an error to standard error, a syntax error with a
-// caret under its column.
+// the Up and Down keys and kept between runs in the history file (history_file.h), each line
+// appended as it is typed. Ctrl+D on an empty line or the line "quit" leaves; Ctrl+C abandons
+// the line being typed. An answer goes to standard output; an error to standard error, a syntax
+// error with a caret under its column.
 //
-// A history file that cannot be read is no error (the first run has none); one that cannot be
+// The typed bytes are read as UTF-8, as in pipe mode: a line with a byte that is not UTF-8 is
+// refused for that byte with pipe mode's message, and is not written to the history file.
+//
+// A missing history file is no error (the first run has none). One that is not ours or cannot be
+// read is left as it is and reported once, and the run keeps no history; one that cannot be
 // written is reported once on standard error, and the calculator carries on.
 
 namespace quorvane::cli {

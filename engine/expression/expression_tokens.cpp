@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "expression/character_names.h"
+
 namespace quorvane {
 namespace {
 
@@ -119,6 +121,12 @@ std::string describeToken(const Token& token) {
     char byte[16];
     std::snprintf(byte, sizeof byte, "byte 0x%02X", static_cast<unsigned char>(token.text[0]));
     return byte;
+  }
+  if (const std::optional<Utf8Character> character = firstUtf8Character(token.text);
+      character && character->length == token.text.size()) {
+    if (const std::optional<std::string_view> name = lookAlikeName(character->code)) {
+      return codePointText(character->code) + " (" + std::string(*name) + ")";
+    }
   }
   const std::string_view shown = shortened(token.text);
   return "\"" + std::string(shown) + (shown.size() < token.text.size() ? "...\"" : "\"");

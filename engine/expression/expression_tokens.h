@@ -59,7 +59,8 @@ class Tokenizer {
 };
 
 // How an error message names a token: "the end of the expression", the token in quotes (at most
-// 32 bytes of it, then "..."), or "byte 0xNN" for a byte that is not printable.
+// 32 bytes of it, then "..."), "byte 0xNN" for a byte that is not printable, or the code point and
+// name of a character that looks like another or like nothing (character_names.h).
 std::string describeToken(const Token& token);
 
 }  // namespace quorvane

@@ -22,9 +22,11 @@ std::string shownByte(char byte) {
 bool isUsableDecimalSeparator(char separator) {
   const auto code = static_cast<unsigned char>(separator);
   const bool visibleAscii = code > 0x20 && code < 0x7F;
-  const bool meaningful = (separator >= '0' && separator <= '9') || separator == '+' ||
-                          separator == '-' || separator == 'E' || separator == 'e';
-  return visibleAscii && !meaningful;
+  const bool alphanumeric = (separator >= '0' && separator <= '9') ||
+                            (separator >= 'A' && separator <= 'Z') ||
+                            (separator >= 'a' && separator <= 'z');
+  constexpr std::string_view kOperators = "+-*/^()=";
+  return visibleAscii && !alphanumeric && kOperators.find(separator) == std::string_view::npos;
 }
 
 std::string decimalSeparatorProblem(std::string_view text) {
@@ -34,8 +36,8 @@ std::string decimalSeparatorProblem(std::string_view text) {
   std::string problem(1, '"');
   problem.append(shownByte(text[0]))
       .append(
-          "\" cannot be the decimal separator: it must be a visible ASCII character other "
-          "than a digit, \"+\", \"-\", \"E\" and \"e\"");
+          "\" cannot be the decimal separator: it must be an ASCII punctuation character other "
+          "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
   return problem;
 }
 

@@ -12,9 +12,12 @@
 
 namespace quorvane {
 
-// Whether `separator` can serve: a visible ASCII character (0x21 to 0x7E) that the number texts
-// give no other meaning, so not a digit, "+", "-", "E" or "e". Any other would make printed texts
-// ambiguous: with "5", 0.5 would print as "055" and read back as 55; with a space, as two words.
+// Whether `separator` can serve: visible ASCII punctuation (0x21 to 0x7E, not a letter or a
+// digit) that neither the number texts nor quorvane-calc's expressions give a meaning, so not
+// "+", "-", "*", "/", "^", "(", ")" or "=". Any other would make texts ambiguous: with "5", 0.5
+// would print as "055" and read back as 55; with a space, as two words; with "i", the expression
+// 3i would read as 3; with "/", 6/3 as 6.3. Letters are all kept out, the names of expressions
+// being words.
 bool isUsableDecimalSeparator(char separator);
 
 // What is wrong with `text` as a decimal separator given by the user, naming it (a byte that

@@ -4,14 +4,18 @@
 """The interactive prompt of quorvane-calc on a real terminal: a pseudo-terminal that is the
 tool's controlling terminal, so that Ctrl+C would raise a signal if the prompt did not take it
 as a key. Types expressions, reads the answers, recalls a line with the Up key, abandons a line
-with Ctrl+C, leaves with Ctrl+D, and finds the history file, which the next run recalls.
+with Ctrl+C, leaves with Ctrl+D, and finds the history file, which the next run recalls; the
+history file beside other prompts, on a full disk, and where a file that is not ours stands.
 
     prompt_pty_test.py QUORVANE_CALC
 """
 
 import os
 import pty
+import resource
 import select
+import signal
+import stat
 import sys
 import tempfile
 import termios
@@ -28,9 +32,11 @@ CTRL_D = b"\x04"
 class Terminal:
     """The tool running on the slave side of a pseudo-terminal; we hold the master side."""
 
-    def __init__(self, env):
+    def __init__(self, env, before_exec=None):
         self.pid, self.master = pty.fork()
         if self.pid == 0:
+            if before_exec:
+                before_exec()
             os.execve(TOOL, [TOOL], env)
         self.seen = b""  # everything the tool wrote so far
 
@@ -172,6 +178,121 @@ class Prompt(unittest.TestCase):
         term.answer(b"2", at)
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
+
+HEADER = b"# quorvane-calc history 1\n"
+
+
+class History(unittest.TestCase):
+    """The history file under a temporary XDG_STATE_HOME."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.state = os.path.join(self.dir.name, "state")
+        self.history = os.path.join(self.state, "quorvane", "history")
+        os.makedirs(os.path.dirname(self.history))
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def start(self, before_exec=None):
+        term = Terminal(environment(HOME=self.dir.name, XDG_STATE_HOME=self.state), before_exec)
+        return term, term.prompt()
+
+    def read_history(self):
+        with open(self.history, "rb") as file:
+            return file.read()
+
+    def test_two_prompts_keep_every_line(self):
+        first, at_first = self.start()
+        second, at_second = self.start()
+        for term, line, at in ((first, b"1+1", at_first), (first, b"2+2", None),
+                               (second, b"3+3", at_second), (second, b"4+4", None),
+                               (first, b"5+5", None)):
+            term.type(line + b"\r")
+            at = term.answer(str(eval(line)).encode(), at or 0)
+        for term in (first, second):
+            term.type(b"quit\r")
+            self.assertEqual(term.finish(), 0)
+        self.assertEqual(self.read_history(), HEADER + b"1+1\n2+2\n3+3\n4+4\n5+5\nquit\nquit\n")
+
+    def test_files_that_are_not_ours_are_left_alone(self):
+        notes = os.path.join(self.dir.name, "notes.txt")
+        with open(notes, "wb") as file:
+            file.write(b"my notes\n1+1\n")
+        os.chmod(notes, 0o644)
+        # The plain text is the notes under a second name: a write to it would show in them.
+        cases = {
+            "plain text": (lambda: os.link(notes, self.history), stat.S_ISREG),
+            "link to a text": (lambda: os.symlink(notes, self.history), stat.S_ISLNK),
+            "FIFO": (lambda: os.mkfifo(self.history), stat.S_ISFIFO),
+            "directory": (lambda: os.mkdir(self.history), stat.S_ISDIR),
+        }
+        for name, (make, is_kind) in cases.items():
+            with self.subTest(name):
+                make()
+                term, at = self.start()
+                at = term.wait_for(b" is not a quorvane-calc history: it is left as it is, and "
+                                   b"the lines typed now are not kept.\r\n", 0)
+                term.type(b"6*7\r")
+                at = term.answer(b"42", at)
+                term.type(b"quit\r")
+                self.assertEqual(term.finish(), 0)
+                self.assertEqual(term.seen.count(b"quorvane-calc history"), 1)
+                with open(notes, "rb") as file:
+                    self.assertEqual(file.read(), b"my notes\n1+1\n")
+                self.assertEqual(os.stat(notes).st_mode & 0o777, 0o644)
+                self.assertTrue(is_kind(os.lstat(self.history).st_mode))
+                if is_kind is stat.S_ISDIR:
+                    os.rmdir(self.history)
+                else:
+                    os.unlink(self.history)
+
+    def test_libedit_history_is_read_and_rewritten(self):
+        with open(self.history, "wb") as file:
+            file.write(b"_HiStOrY_V2_\n2\\040*\\0403\n7*6\n")
+        term, at = self.start()
+        term.type(UP + UP + b"\r")
+        at = term.answer(b"6", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(self.read_history(), HEADER + b"2 * 3\n7*6\n2 * 3\nquit\n")
+
+    def test_full_disk_keeps_the_lines_whole_and_says_so_once(self):
+        kept = HEADER + b"1+1\n"
+        with open(self.history, "wb") as file:
+            file.write(kept)
+        limit = len(kept) + 10
+
+        def small_disk():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+        term, at = self.start(small_disk)
+        term.type(b"2*3\r")  # fits
+        at = term.answer(b"6", at)
+        term.type(b"100000+200000\r")  # would end past the limit
+        at = term.wait_for(b"The history cannot be written to " + self.history.encode() +
+                           b": File too large.\r\n", at)
+        at = term.answer(b"300000", at)
+        term.type(b"111111*3\r")
+        at = term.answer(b"333333", at)
+        term.type(b"quit\r")  # fits again
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(term.seen.count(b"cannot be written"), 1)
+        self.assertEqual(self.read_history(), kept + b"2*3\nquit\n")
+
+    def test_line_with_a_byte_that_is_not_utf8_is_refused(self):
+        term, at = self.start()
+        term.type(b"1\xff2*2\r")
+        at = term.wait_for(b"Syntax error at column 2: found byte 0xFF where an operator was "
+                           b"expected.\r\n", at)
+        at = term.prompt(at)
+        term.type(b"ans\r")
+        at = term.answer(b"0", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertNotIn(b"24", term.seen)
+        self.assertEqual(self.read_history(), HEADER + b"ans\nquit\n")
 
 
 if __name__ == "__main__":

@@ -159,6 +159,13 @@ const UsageCase kUsageCases[] = {
     {"ExponentSeparator",
      {"--decimal-separator", "e", "add", "1", "2", "3", "4"},
      "\"e\" cannot be the decimal separator"},
+    // Nor one that expressions use: under "i", 3i would answer 3; under "/", 6/3 would be 6.3.
+    {"ImaginaryUnitSeparator",
+     {"--decimal-separator", "i", "eval", "3i"},
+     "\"i\" cannot be the decimal separator"},
+    {"DivisionSeparator",
+     {"--decimal-separator", "/", "eval", "6/3"},
+     "\"/\" cannot be the decimal separator"},
     {"SpaceSeparator",
      {"--decimal-separator", " ", "add", "1", "2", "3", "4"},
      "\"\\x20\" cannot be the decimal separator"},

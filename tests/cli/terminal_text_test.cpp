@@ -34,8 +34,28 @@ TEST(TerminalMessage, EscapesControlBytes) {
   EXPECT_EQ(refusal("\x1b[2J1"), "'\\x1b[2J1' is not a valid floating point value.");
   EXPECT_EQ(refusal(std::string("1\0\t\n\x7f", 5)),
             "'1\\x00\\x09\\x0a\\x7f' is not a valid floating point value.");
-  // Bytes of 0x80 and above are left to the terminal's character set.
+  // Characters that a terminal shows as themselves stay.
   EXPECT_EQ(refusal("\xc3\xa9"), "'\xc3\xa9' is not a valid floating point value.");
+}
+
+TEST(TerminalText, EscapesC1ControlsStrayBytesAndBlankLookAlikes) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      // CSI, which a terminal acts on; the ends of the C1 range; a no-break space.
+      {"\xc2\x9b[2J", "\\u009b[2J"},
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "\\u0080\\u009f\\u00a0"},
+      // Not UTF-8: a stray byte, a sequence cut short.
+      {"1\xff", "1\\xff"},
+      {"\xc3", "\\xc3"},
+      // A zero width space, a right-to-left override.
+      {"\xe2\x80\x8b\xe2\x80\xae", "\\u200b\\u202e"},
+      // A dash and the euro sign are seen as what they are.
+      {"\xe2\x80\x93\xe2\x82\xac", "\xe2\x80\x93\xe2\x82\xac"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(terminalText(c.text), c.shown) << c.shown;
 }
 
 TEST(TerminalMessage, QuotesTheFirstThousandBytesAndTheLength) {
@@ -64,6 +84,23 @@ TEST(PlainCommandMessage, IsEscapedAndShortOnStandardError) {
   EXPECT_EQ(huge.exitCode, 1);
   EXPECT_EQ(huge.err, "'" + std::string(1000, '1') +
                           "...' (100001 bytes) is not a valid floating point value.\n");
+}
+
+TEST(PipeMessage, IsShortAndEscapedAsTheCommandsWriteIt) {
+  const std::string operand = std::string(100'000, '1') + ".5.5";
+  const ToolRun run = runTool({}, operand + "\n1\xc2\x9b" + "2\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "'" + std::string(1000, '1') +
+                         "...' (100004 bytes) is not a valid floating point value.\n"
+                         "Syntax error at column 2: found \"\\u009b\" where an operator was "
+                         "expected.\n");
+}
+
+TEST(UsageMessage, IsEscaped) {
+  const ToolRun run = runTool({"\x1b[2J"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, ::testing::StartsWith("Unknown command \"\\x1b[2J\"; the commands are "));
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 TEST(BatchMessage, KeepsTheWholeTextJsonEscaped) {

@@ -39,18 +39,20 @@ TEST(DecimalSeparator, EveryAcceptedByteKeepsPrintedTextsReadable) {
       EXPECT_EQ(again, text) << "separator 0x" << std::hex << code;
     }
   }
-  // The 94 visible ASCII characters but the ten digits, the signs and the exponent letters.
-  EXPECT_EQ(accepted, 94 - 10 - 4);
+  // The 32 ASCII punctuation characters but the eight that expressions use.
+  EXPECT_EQ(accepted, 32 - 8);
 }
 
 TEST(DecimalSeparator, RefusesBytesThatMakeTextsAmbiguousOrInvisible) {
   // Under "5", 0.5 would print "055", which reads 55; under "E", "0E5"; under a space, "0 5".
-  for (const char refused : {'5', '0', '9', '+', '-', 'E', 'e', ' ', '\t', '\n', '\0', '\x1b',
-                             '\x7f', '\x80', '\xb7', '\xff'}) {
+  // Under "i" the expression 3i would read 3, under "/" 6/3 would read 6.3.
+  for (const char refused :
+       {'5',    '0',    '9', '+', '-', 'E', 'e', ' ', '\t', '\n', '\0', '\x1b', '\x7f', '\x80',
+        '\xb7', '\xff', 'i', 'x', 'D', 'z', 'A', '*', '/',  '^',  '(',  ')',    '='}) {
     EXPECT_FALSE(isUsableDecimalSeparator(refused)) << static_cast<int>(refused);
     EXPECT_NE(decimalSeparatorProblem(std::string(1, refused)), "") << static_cast<int>(refused);
   }
-  for (const char usable : {'.', ',', '\'', '/', ';', 'x', 'D', '_', '~', '!'}) {
+  for (const char usable : {'.', ',', '\'', ';', ':', '_', '~', '!', '"', '#', '\\', '`'}) {
     EXPECT_TRUE(isUsableDecimalSeparator(usable)) << usable;
     EXPECT_EQ(decimalSeparatorProblem(std::string(1, usable)), "") << usable;
   }
@@ -58,8 +60,8 @@ TEST(DecimalSeparator, RefusesBytesThatMakeTextsAmbiguousOrInvisible) {
 
 TEST(DecimalSeparator, ProblemNamesTheByteAsItCanBeSeen) {
   EXPECT_EQ(decimalSeparatorProblem("5"),
-            "\"5\" cannot be the decimal separator: it must be a visible ASCII character other "
-            "than a digit, \"+\", \"-\", \"E\" and \"e\"");
+            "\"5\" cannot be the decimal separator: it must be an ASCII punctuation character "
+            "other than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
   EXPECT_EQ(decimalSeparatorProblem(std::string(1, '\0')).substr(0, 6), "\"\\x00\"");
   EXPECT_EQ(decimalSeparatorProblem(" ").substr(0, 6), "\"\\x20\"");
   EXPECT_EQ(decimalSeparatorProblem("\xc2\xb7"), "must be exactly one byte");

@@ -7,8 +7,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QtTest>
+#include <utility>
 
 #include "main_window.h"
 #include "test_support.h"
@@ -77,6 +79,89 @@ class EditFieldsTest : public QObject {
     clickThroughWindow(mainWindow()->plusButton);
     QCOMPARE(mainWindow()->resultRe->text(), QStringLiteral("1.5"));
     QCOMPARE(mainWindow()->resultIm->text(), QStringLiteral("2"));
+  }
+
+  // Beyond a million characters a paste is refused whole, with a message; the field keeps its
+  // text. Qt's own limit would cut the text silently.
+  void pasteBeyondTheLimitIsRefused() {
+    QLineEdit& field = *mainWindow()->num1Re;
+    field.setText("12");
+    field.setCursorPosition(1);
+    const test::MessageBoxSeen box =
+        test::answerMessageBox([&field] { pasteInto(field, QString(999'999, u'7')); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QStringLiteral("A text of 999999 characters cannot be put in a field; a "
+                                      "field holds at most 1000000."));
+    QCOMPARE(field.text(), QStringLiteral("12"));
+    // In place of a selection it fits.
+    field.selectAll();
+    pasteInto(field, QString(999'999, u'7') + "8");
+    QCOMPARE(field.text().size(), 1'000'000);
+    QVERIFY(field.text().endsWith(u'8'));
+  }
+
+  // The context menu's Paste, chosen with its key, is checked as the keys' is.
+  void contextMenuPasteIsChecked() {
+    QLineEdit& field = *mainWindow()->num1Re;
+    field.setText("12");
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'7'));
+    QTimer choosePaste;
+    QObject::connect(&choosePaste, &QTimer::timeout, [&choosePaste] {
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        choosePaste.stop();
+        QTest::keyClick(menu, Qt::Key_P);
+      }
+    });
+    choosePaste.start(5);
+    const test::MessageBoxSeen box = test::answerMessageBox([&field] {
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              field.mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(&field, &event);
+    });
+    QVERIFY(box.seen);
+    QVERIFY(box.text.startsWith("A text of 1000000 characters cannot be put in a field"));
+    QCOMPARE(field.text(), QStringLiteral("12"));
+  }
+
+  void dropBeyondTheLimitIsRefused() {
+    QLineEdit& field = *mainWindow()->num1Re;
+    field.setText("12");
+    QMimeData data;
+    data.setText(QString(1'000'000, u'7'));
+    const test::MessageBoxSeen box = test::answerMessageBox([&field, &data] {
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&field, &enter);
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&field, &drop);
+    });
+    QVERIFY(box.seen);
+    QCOMPARE(field.text(), QStringLiteral("12"));
+  }
+
+  // Qt's line edit keeps an undo step, and its memory, for every character that an edit inserts
+  // or removes: a large edit replaces the text whole and leaves none.
+  void largeEditsLeaveNoUndoSteps() {
+    QLineEdit& field = *mainWindow()->num1Re;
+    field.clear();
+    pasteInto(field, QString(200'000, u'7'));
+    QCOMPARE(field.text().size(), 200'000);
+    QVERIFY(!field.isUndoAvailable());
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Backspace, Qt::NoModifier}, std::pair{Qt::Key_X, Qt::ControlModifier},
+          std::pair{Qt::Key_5, Qt::NoModifier}}) {
+      field.setText(QString(200'000, u'7'));
+      field.selectAll();
+      QTest::keyClick(&field, key, modifiers);
+      QVERIFY(field.text().size() <= 1);
+      QVERIFY(!field.isUndoAvailable());
+    }
+    QCOMPARE(field.text(), QStringLiteral("5"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(200'000, u'7'));
+    // Small edits are the field's own, with their undo steps.
+    QTest::keyClick(&field, Qt::Key_6);
+    QVERIFY(field.isUndoAvailable());
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("5"));
   }
 
   // The box shows the quoted text shortened, wrapped to fit, and copies it without the wrapping.

@@ -90,16 +90,17 @@ TEST(PipeMessage, IsShortAndEscapedAsTheCommandsWriteIt) {
   const std::string operand = std::string(100'000, '1') + ".5.5";
   const ToolRun run = runTool({}, operand + "\n1\xc2\x9b" + "2\n");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "'" + std::string(1000, '1') +
+  EXPECT_EQ(run.err, "line 1: '" + std::string(1000, '1') +
                          "...' (100004 bytes) is not a valid floating point value.\n"
-                         "Syntax error at column 2: found \"\\u009b\" where an operator was "
-                         "expected.\n");
+                         "line 2: Syntax error at column 2: found \"\\u009b\" where an operator "
+                         "was expected.\n");
 }
 
 TEST(UsageMessage, IsEscaped) {
-  const ToolRun run = runTool({"\x1b[2J"});
+  const ToolRun run = runTool({"--\x1b[2J"});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, ::testing::StartsWith("Unknown command \"\\x1b[2J\"; the commands are "));
+  EXPECT_THAT(run.err,
+              ::testing::StartsWith("The following argument was not expected: --\\x1b[2J\n"));
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 

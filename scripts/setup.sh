@@ -10,13 +10,15 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev libfuzzer-14-dev
   clang-format
   # engine and command-line tool
-  libmpfr-dev libgmp-dev libcli11-dev nlohmann-json3-dev libpng-dev
+  libmpfr-dev libgmp-dev libmpc-dev libcli11-dev nlohmann-json3-dev libpng-dev
   # quorvane-calc's interactive prompt: line editing and history
   libedit-dev
   # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib
   qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev fonts-urw-base35 libx11-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the reference of the expression language's functions
+  python3-mpmath
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick locales
   # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
   python3 python3-dbus dbus-daemon at-spi2-core
@@ -31,7 +33,7 @@ packages=(
 # The target libraries come from Debian multiarch: the same packages for each foreign architecture.
 cross_architectures=(arm64 i386)
 for arch in "${cross_architectures[@]}"; do
-  for p in libmpfr-dev libgmp-dev libpng-dev libedit-dev libgtest-dev libgmock-dev; do
+  for p in libmpfr-dev libgmp-dev libmpc-dev libpng-dev libedit-dev libgtest-dev libgmock-dev; do
     packages+=("$p:$arch")
   done
 done

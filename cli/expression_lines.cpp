@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/expression_help.h"
 #include "expression/syntax_error.h"
 #include "float_model/errors.h"
 
@@ -44,12 +45,20 @@ bool isQuitLine(std::string_view line) {
   return withoutSpaces(line) == "quit";
 }
 
+bool isHelpLine(std::string_view line) {
+  return withoutSpaces(line) == "help" || withoutSpaces(line) == "?";
+}
+
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
   ExpressionSession session;
   bool allAnswered = true;
   std::string line;
   while (std::getline(in, line) && !isQuitLine(line)) {
     if (isBlankLine(line)) continue;
+    if (isHelpLine(line)) {
+      out << languageSummary();
+      continue;
+    }
     allAnswered = answerExpression(session, line, out, err) && allAnswered;
   }
   return allAnswered && out ? 0 : 1;

@@ -27,6 +27,8 @@ bool answerExpression(ExpressionSession& session, std::string_view text, std::os
 bool isBlankLine(std::string_view line);
 // The line that ends the calculator: "quit", with spaces around it or not.
 bool isQuitLine(std::string_view line);
+// The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
+bool isHelpLine(std::string_view line);
 
 // Reads `in` to its end or to a "quit" line. Returns the exit code: 1 when a line failed or the
 // answers could not be written, else 0.

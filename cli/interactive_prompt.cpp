@@ -17,8 +17,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/expression_help.h"
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
+#include "cli/name_completion.h"
 
 namespace quorvane::cli {
 namespace {
@@ -31,18 +33,44 @@ const char* prompt(EditLine* /*editor*/) {
   return kPrompt;
 }
 
-// Set by the Ctrl+C key, read and cleared after the line ends.
+// Shared with the key handlers: set by the Ctrl+C key and read and cleared after the line ends;
+// the session whose variables Tab completes.
 struct LineState {
   bool abandoned = false;
+  const ExpressionSession* session = nullptr;
 };
+
+LineState& lineState(EditLine* editor) {
+  LineState* state = nullptr;
+  el_get(editor, EL_CLIENTDATA, &state);
+  return *state;
+}
 
 // Ctrl+C: the line ends as if Enter had been pressed, and is then thrown away.
 unsigned char abandonLine(EditLine* editor, wint_t /*key*/) {
-  LineState* state = nullptr;
-  el_get(editor, EL_CLIENTDATA, &state);
-  state->abandoned = true;
+  lineState(editor).abandoned = true;
   el_push(editor, "\n");
   return CC_NORM;
+}
+
+// Tab: the name before the cursor completed as far as it is unambiguous; when more names fit
+// and nothing more can be typed for them, they are listed below the line.
+unsigned char completeNameKey(EditLine* editor, wint_t /*key*/) {
+  const LineInfo* line = el_line(editor);
+  const std::string_view text(line->buffer,
+                              static_cast<std::size_t>(line->lastchar - line->buffer));
+  const std::string_view name =
+      nameBeforeCursor(text, static_cast<std::size_t>(line->cursor - line->buffer));
+  const NameCompletion completion = completeName(name, lineState(editor).session->variables());
+  if (!completion.insert.empty()) {
+    el_insertstr(editor, completion.insert.c_str());
+    return CC_REFRESH;
+  }
+  if (completion.choices.empty()) return CC_ERROR;
+  std::cout << '\n';
+  for (const std::string& choice : completion.choices) std::cout << choice << ' ';
+  std::cout << std::endl;
+  return CC_REDISPLAY;
 }
 
 struct EditorDeleter {
@@ -77,6 +105,8 @@ Editor makeEditor(History* history, LineState& state) {
   // and never free the copies.
   el_wset(editor.get(), EL_ADDFN, L"quorvane-abandon", L"Abandon the line", abandonLine);
   el_set(editor.get(), EL_BIND, "^C", "quorvane-abandon", nullptr);
+  el_wset(editor.get(), EL_ADDFN, L"quorvane-complete", L"Complete a name", completeNameKey);
+  el_set(editor.get(), EL_BIND, "^I", "quorvane-complete", nullptr);
   return editor;
 }
 
@@ -129,10 +159,11 @@ int runInteractivePrompt() {
   std::signal(SIGINT, SIG_IGN);
   const std::optional<std::filesystem::path> file = historyFilePath();
   HistoryList history = makeHistory(file);
+  ExpressionSession session;
   LineState state;
+  state.session = &session;
   Editor editor = makeEditor(history.get(), state);
   HistoryKeeper keeper(file);
-  ExpressionSession session;
   for (;;) {
     int count = 0;
     const char* text = el_gets(editor.get(), &count);
@@ -149,6 +180,10 @@ int runInteractivePrompt() {
     if (isBlankLine(line)) continue;
     keeper.add(history.get(), line);
     if (isQuitLine(line)) break;
+    if (isHelpLine(line)) {
+      std::cout << languageSummary();
+      continue;
+    }
     answerExpression(session, line, std::cout, std::cerr, kPromptWidth);
   }
   return 0;

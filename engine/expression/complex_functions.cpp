@@ -4,6 +4,9 @@
 
 #include <mpc.h>
 
+#include <cmath>
+#include <optional>
+
 #include "float_model/errors.h"
 
 namespace quorvane {
@@ -194,6 +197,24 @@ bool isPole(ComplexFunction function, ComplexValue z) {
   }
 }
 
+// Beyond this distance from the real axis tan is i (and beyond it from the imaginary axis tanh
+// is 1) to far better than half a unit in the last place, while the other part is below 2e^-800,
+// far below half the smallest subnormal: the rounded value is exact. MPC would compute that tiny
+// part to 53 correct bits however far it lies below the double range, at a precision of about
+// three bits per unit of distance: hours for a distance of 10^8.
+constexpr double kFlatDistance = 400;
+
+// tan or tanh where it is flat, or nothing.
+std::optional<ComplexValue> flatValue(ComplexFunction function, ComplexValue z) {
+  if (function == ComplexFunction::Tan && std::abs(z.im) >= kFlatDistance) {
+    return ComplexValue{0.0, std::copysign(1.0, z.im)};
+  }
+  if (function == ComplexFunction::Tanh && std::abs(z.re) >= kFlatDistance) {
+    return ComplexValue{std::copysign(1.0, z.re), 0.0};
+  }
+  return std::nullopt;
+}
+
 double positiveZero(double x) {
   return x == 0.0 ? 0.0 : x;
 }
@@ -206,7 +227,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
-      if (z.im == 0.0) z.im = 0.0;
+      if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
       return {computedReal(mpc_arg, z), 0.0};
     case ComplexFunction::Conj:
       return {positiveZero(z.re), positiveZero(-z.im)};
@@ -218,6 +239,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
       break;
   }
   if (isPole(function, z)) throw EZeroDivide();
+  if (const auto flat = flatValue(function, z)) return *flat;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 

@@ -116,7 +116,7 @@ bool beginsLaterFactor(TokenKind kind) {
 
 bool isAnyName(TokenKind kind) {
   return kind == TokenKind::Name || kind == TokenKind::Function || kind == TokenKind::Constant ||
-         kind == TokenKind::ImaginaryUnit || kind == TokenKind::Ans || kind == TokenKind::Trig;
+         kind == TokenKind::ImaginaryUnit || kind == TokenKind::Ans;
 }
 
 class Parser {

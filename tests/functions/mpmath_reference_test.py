@@ -68,6 +68,9 @@ CUT_POINTS = [
     ("acosh", -2.0, 0.0), ("acosh", -0.5, 0.0), ("atan", 0.0, 2.0), ("atan", 0.0, -2.0),
     ("asinh", 0.0, 2.0), ("asinh", 0.0, -2.0), ("sqrt", -1e-320, 0.0), ("ln", -1e300, 0.0),
 ]
+# Where tan and tanh are flat: a part of e^-(3 10^8) beside a part of 1.
+FLAT_POINTS = [("tanh", 1.6066e8, -145480.0), ("tan", -3.0, -1e8), ("tanh", -400.0, 1.0),
+               ("tan", 2.0, 399.9), ("tanh", 20.0, 0.7)]
 POWER_CUT_POINTS = [(-8.0, 0.0, 1 / 3, 0.0), (-1.0, 0.0, 0.5, 0.0), (-2.0, 0.0, 0.0, 1.0)]
 
 
@@ -131,7 +134,7 @@ def expected(function, arguments):
 
 
 def random_double(rng):
-    kind = rng.randrange(5)
+    kind = rng.randrange(6)
     if kind == 0:  # any finite double, subnormals and the largest included
         bits = rng.randrange(0x7FF0000000000000)
         value = struct.unpack("<d", struct.pack("<Q", bits))[0]
@@ -141,8 +144,10 @@ def random_double(rng):
         value = rng.randrange(-8, 9) / rng.choice([1, 2])
     elif kind == 3:  # next to 1, where ln, acosh and atanh cancel
         value = 1.0 + rng.randrange(-64, 65) * 2.0**-52
-    else:  # where exp, cosh and sinh give subnormals and overflow
+    elif kind == 4:  # where exp, cosh and sinh give subnormals and overflow
         value = rng.uniform(708.0, 746.0)
+    else:  # large, but not beyond exp's underflow in MPFR's range: parts of e^-10^8
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(0, 40))
     return -value if rng.randrange(2) else value
 
 
@@ -165,6 +170,8 @@ def cases(count, rng):
     for name, re, im in CUT_POINTS:
         yield name, [(re, im)]
         yield name, [(re, -im) if im == 0 else (-0.0, im)]
+    for name, re, im in FLAT_POINTS:
+        yield name, [(re, im)]
     for re, im, wre, wim in POWER_CUT_POINTS:
         yield "^", [(re, im), (wre, wim)]
         yield "^", [(re, -im), (wre, wim)]

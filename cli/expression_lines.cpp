@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/expression_help.h"
 #include "cli/line_input.h"
 #include "cli/output_check.h"
 #include "cli/terminal_text.h"
@@ -54,6 +55,10 @@ bool isQuitLine(std::string_view line) {
   return withoutSpaces(line) == "quit";
 }
 
+bool isHelpLine(std::string_view line) {
+  return withoutSpaces(line) == "help" || withoutSpaces(line) == "?";
+}
+
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
   ExpressionSession session;
   bool allAnswered = true;
@@ -71,6 +76,10 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string_view line = withoutCarriageReturn(input.line());
     if (isQuitLine(line)) break;
     if (isBlankLine(line)) continue;
+    if (isHelpLine(line)) {
+      out << languageSummary();
+      continue;
+    }
     allAnswered =
         answerExpression(session, line, out, err, std::nullopt, input.lineNumber()) && allAnswered;
   }

@@ -29,6 +29,8 @@ bool answerExpression(ExpressionSession& session, std::string_view text, std::os
 bool isBlankLine(std::string_view line);
 // The line that ends the calculator: "quit", with spaces around it or not.
 bool isQuitLine(std::string_view line);
+// The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
+bool isHelpLine(std::string_view line);
 
 // The longest line read, as in the batch: an expression of a megabyte and more fits.
 inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;

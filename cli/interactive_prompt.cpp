@@ -19,10 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/expression_help.h"
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/terminal_text.h"
 #include "expression/character_names.h"
+#include "cli/name_completion.h"
 
 namespace quorvane::cli {
 namespace {
@@ -45,6 +47,8 @@ struct LineState {
   int terminal = STDIN_FILENO;
   // Bytes read from the terminal that are not yet a character.
   std::string pending;
+  // The session whose variables Tab completes.
+  const ExpressionSession* session = nullptr;
 };
 
 LineState& lineState(EditLine* editor) {
@@ -134,6 +138,26 @@ std::wstring wideLine(std::string_view bytes) {
   return line;
 }
 
+// Tab: the name before the cursor completed as far as it is unambiguous; when more names fit
+// and nothing more can be typed for them, they are listed below the line.
+unsigned char completeNameKey(EditLine* editor, wint_t /*key*/) {
+  const LineInfo* line = el_line(editor);
+  const std::string_view text(line->buffer,
+                              static_cast<std::size_t>(line->lastchar - line->buffer));
+  const std::string_view name =
+      nameBeforeCursor(text, static_cast<std::size_t>(line->cursor - line->buffer));
+  const NameCompletion completion = completeName(name, lineState(editor).session->variables());
+  if (!completion.insert.empty()) {
+    el_insertstr(editor, completion.insert.c_str());
+    return CC_REFRESH;
+  }
+  if (completion.choices.empty()) return CC_ERROR;
+  std::cout << '\n';
+  for (const std::string& choice : completion.choices) std::cout << choice << ' ';
+  std::cout << std::endl;
+  return CC_REDISPLAY;
+}
+
 struct EditorDeleter {
   void operator()(EditLine* editor) const { el_end(editor); }
 };
@@ -165,6 +189,8 @@ Editor makeEditor(HistoryW* history, LineState& state) {
   // and never free the copies.
   el_wset(editor.get(), EL_ADDFN, L"quorvane-abandon", L"Abandon the line", abandonLine);
   el_set(editor.get(), EL_BIND, "^C", "quorvane-abandon", nullptr);
+  el_wset(editor.get(), EL_ADDFN, L"quorvane-complete", L"Complete a name", completeNameKey);
+  el_set(editor.get(), EL_BIND, "^I", "quorvane-complete", nullptr);
   return editor;
 }
 
@@ -229,10 +255,11 @@ int runInteractivePrompt() {
   std::signal(SIGINT, SIG_IGN);
   HistoryList history = makeHistoryList();
   HistoryKeeper keeper(history.get(), historyFilePath());
+  ExpressionSession session;
   LineState state;
   state.terminal = fileno(stdin);
+  state.session = &session;
   Editor editor = makeEditor(history.get(), state);
-  ExpressionSession session;
   for (;;) {
     int count = 0;
     const wchar_t* text = el_wgets(editor.get(), &count);
@@ -250,6 +277,10 @@ int runInteractivePrompt() {
     if (isBlankLine(line)) continue;
     keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
     if (isQuitLine(line)) break;
+    if (isHelpLine(line)) {
+      std::cout << languageSummary();
+      continue;
+    }
     answerExpression(session, line, std::cout, std::cerr, kPromptWidth);
   }
   return 0;

@@ -4,13 +4,15 @@
 // an operator ("+", "-", "*", "/", any other byte by its value mod 4), and a "," as its second
 // byte makes "," the decimal separator. The rest of the input is used twice:
 //
-//   1. as one expression, whatever its bytes, with ans = 1.5-2i: it must give an answer or throw
-//      one of the system's errors, never anything else; a syntax error's column lies within the
-//      text; an answer other than a trigonometric form, read back as an expression, gives the
-//      two numbers it prints (or overflows, for a part printed just beyond the largest double);
-//   2. as four lines a, b, c and d: when every one is a number text without spaces, the
-//      expression (a + bi) OP (c + di) gives exactly what the button gives for the four texts,
-//      the same two result texts or the same error.
+//   1. as one expression, whatever its bytes, with ans = 1.5-2i and the variable x = 0.5+2i: it
+//      must give an answer or throw one of the system's errors, never anything else; a syntax
+//      error's column lies within the text; an answer other than a trigonometric form, read back
+//      as an expression, gives the two numbers it prints (or overflows, for a part printed just
+//      beyond the largest double);
+//   2. as four lines a, b, c and d: when every one is a number text without spaces that the
+//      expression reads as a number too (no bare exponent letter, which the expression reads as
+//      a name), the expression (a + bi) OP (c + di) gives exactly what the button gives for the
+//      four texts, the same two result texts or the same error.
 
 #include <array>
 #include <cstddef>
@@ -38,6 +40,11 @@ using quorvane::fuzz::require;
 
 constexpr quorvane::ComplexValue kAns{1.5, -2.0};
 
+const quorvane::ExpressionVariables& variables() {
+  static const quorvane::ExpressionVariables values = {{"x", {0.5, 2.0}}};
+  return values;
+}
+
 struct Outcome {
   bool succeeded = false;
   quorvane::ExpressionAnswer answer;
@@ -47,7 +54,7 @@ struct Outcome {
 
 Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
   try {
-    return {true, quorvane::evaluateExpression(text, ans), {}, {}};
+    return {true, quorvane::evaluateExpression(text, ans, variables()), {}, {}};
   } catch (const quorvane::ESyntaxError& error) {
     require(error.column() >= 1 && error.column() <= text.size() + 1, "the column is in the text",
             [&] { return printable(text) + " " + std::string(error.message()); });
@@ -96,10 +103,16 @@ ArithmeticOperator operatorFromByte(char c) {
       symbol != std::string_view::npos ? symbol : static_cast<unsigned char>(c) % 4);
 }
 
-// A text that the field reader accepts (its value may still overflow when stored) and that holds
-// no space, so that it stands as one token in the expression.
+// A text that the field reader accepts (its value may still overflow when stored), that holds no
+// space and whose exponent letter has digits, so that it stands as one number in the expression.
 bool isNumberToken(std::string_view text) {
   if (text.find(' ') != std::string_view::npos) return false;
+  const std::size_t exponent = text.find_first_of("Ee");
+  if (exponent != std::string_view::npos) {
+    std::size_t digit = exponent + 1;
+    if (digit < text.size() && (text[digit] == '+' || text[digit] == '-')) ++digit;
+    if (digit >= text.size() || text[digit] < '0' || text[digit] > '9') return false;
+  }
   try {
     quorvane::numberFromText(text);
     return true;

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/evaluate_expression.h"
 
+#include <string>
 #include <vector>
 
 #include "complex/complex_arithmetic.h"
+#include "expression/complex_functions.h"
 #include "expression/complex_text.h"
+#include "expression/expression_names.h"
 #include "expression/expression_parser.h"
+#include "expression/expression_tokens.h"
+#include "expression/syntax_error.h"
 #include "number_text/decimal_separator.h"
 #include "operands/read_operand.h"
 #include "trig/trig_form.h"
@@ -18,6 +23,19 @@ using Step = ExpressionStep::Kind;
 
 bool isNumber(Step kind) {
   return kind == Step::Real || kind == Step::Imaginary;
+}
+
+// Step 1, its second half: every variable known before any number is read.
+void checkVariables(const ExpressionProgram& program, std::string_view text,
+                    const ExpressionVariables& variables) {
+  for (const ExpressionStep& step : program.steps) {
+    if (step.kind == Step::Variable && !variables.contains(step.text)) {
+      const auto offset = static_cast<std::size_t>(step.text.data() - text.data());
+      throw ESyntaxError(
+          columnAt(text, offset),
+          describeToken({TokenKind::Name, step.text, offset}) + " is an unknown name");
+    }
+  }
 }
 
 // Step 2: every number read and stored, in the order of the text, before any arithmetic, as the
@@ -43,14 +61,17 @@ ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
     case Step::Multiply:
       complexMultiply(state);
       break;
-    default:
+    case Step::Divide:
       complexDivide(state);
       break;
+    default:
+      return complexPower(a, b);
   }
   return {state.resRe, state.resIm};
 }
 
-ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
+ComplexValue run(const ExpressionProgram& program, ComplexValue ans,
+                 const ExpressionVariables& variables) {
   const std::vector<double> numbers = readNumbers(program);
   auto number = numbers.begin();
   std::vector<ComplexValue> stack;
@@ -68,6 +89,15 @@ ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
       case Step::Ans:
         stack.push_back(ans);
         break;
+      case Step::Constant:
+        stack.push_back({*findConstant(step.text), 0.0});
+        break;
+      case Step::Variable:
+        stack.push_back(variables.find(step.text)->second);
+        break;
+      case Step::Function:
+        stack.back() = applyFunction(step.function, stack.back());
+        break;
       case Step::Negate:
         stack.back() = {-stack.back().re, -stack.back().im};
         break;
@@ -83,10 +113,13 @@ ComplexValue run(const ExpressionProgram& program, ComplexValue ans) {
 
 }  // namespace
 
-ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans) {
+ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans,
+                                    const ExpressionVariables& variables) {
   const ExpressionProgram program = parseExpression(text, decimalSeparator());
-  const ComplexValue value = run(program, ans);
-  return {value, program.trig ? trigForm(value.re, value.im) : complexToText(value), program.trig};
+  checkVariables(program, text, variables);
+  const ComplexValue value = run(program, ans, variables);
+  return {value, program.trig ? trigForm(value.re, value.im) : complexToText(value), program.trig,
+          std::string(program.assignTo)};
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "expression/expression_names.h"
 #include "expression/expression_tokens.h"
 #include "expression/syntax_error.h"
 
@@ -12,58 +13,110 @@ namespace {
 
 using Step = ExpressionStep::Kind;
 
-// Operators waiting for their right operand, and open parentheses, as in the classic
-// operator-precedence method: an explicit stack in place of recursion, so that deep nesting can
-// never exhaust the call stack.
-enum class Pending : unsigned char { Open, Negate, Add, Subtract, Multiply, Divide };
+// Operators waiting for their right operand, open parentheses and the functions whose
+// parenthesis is open, as in the classic operator-precedence method: an explicit stack in place
+// of recursion, so that deep nesting can never exhaust the call stack.
+enum class PendingKind : unsigned char {
+  Open,
+  Call,  // below the Open of its argument
+  Negate,
+  ExponentNegate,  // a sign right after "^"
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Factors,  // the implicit product of adjacent factors
+  Power,
+};
 
-int precedence(Pending op) {
+struct Pending {
+  PendingKind kind;
+  ComplexFunction function = ComplexFunction::Sqrt;  // of a Call
+};
+
+constexpr int kFactorsPrecedence = 4;
+constexpr int kPowerPrecedence = 5;
+
+int precedence(PendingKind op) {
   switch (op) {
-    case Pending::Open:
+    case PendingKind::Open:
+    case PendingKind::Call:
       return 0;
-    case Pending::Add:
-    case Pending::Subtract:
+    case PendingKind::Add:
+    case PendingKind::Subtract:
       return 1;
-    case Pending::Multiply:
-    case Pending::Divide:
+    case PendingKind::Multiply:
+    case PendingKind::Divide:
       return 2;
-    case Pending::Negate:
+    case PendingKind::Negate:
       return 3;
+    case PendingKind::Factors:
+      return kFactorsPrecedence;
+    case PendingKind::ExponentNegate:
+    case PendingKind::Power:
+      return kPowerPrecedence;
   }
   return 0;
 }
 
-Step stepOf(Pending op) {
+Step stepOf(PendingKind op) {
   switch (op) {
-    case Pending::Negate:
+    case PendingKind::Negate:
+    case PendingKind::ExponentNegate:
       return Step::Negate;
-    case Pending::Add:
+    case PendingKind::Add:
       return Step::Add;
-    case Pending::Subtract:
+    case PendingKind::Subtract:
       return Step::Subtract;
-    case Pending::Multiply:
+    case PendingKind::Multiply:
+    case PendingKind::Factors:
       return Step::Multiply;
+    case PendingKind::Power:
+      return Step::Power;
     default:
       return Step::Divide;
   }
 }
 
-Pending binaryOf(TokenKind kind) {
+PendingKind binaryOf(TokenKind kind) {
   switch (kind) {
     case TokenKind::Plus:
-      return Pending::Add;
+      return PendingKind::Add;
     case TokenKind::Minus:
-      return Pending::Subtract;
+      return PendingKind::Subtract;
     case TokenKind::Times:
-      return Pending::Multiply;
+      return PendingKind::Multiply;
+    case TokenKind::Power:
+      return PendingKind::Power;
     default:
-      return Pending::Divide;
+      return PendingKind::Divide;
   }
 }
 
 bool isBinary(TokenKind kind) {
   return kind == TokenKind::Plus || kind == TokenKind::Minus || kind == TokenKind::Times ||
-         kind == TokenKind::Divide;
+         kind == TokenKind::Divide || kind == TokenKind::Power;
+}
+
+// A token that can begin a factor after another one: anything an operand begins with but a
+// number, so that "2 3" stays two numbers side by side.
+bool beginsLaterFactor(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::ImaginaryUnit:
+    case TokenKind::Ans:
+    case TokenKind::Function:
+    case TokenKind::Constant:
+    case TokenKind::Name:
+    case TokenKind::Open:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isAnyName(TokenKind kind) {
+  return kind == TokenKind::Name || kind == TokenKind::Function || kind == TokenKind::Constant ||
+         kind == TokenKind::ImaginaryUnit || kind == TokenKind::Ans;
 }
 
 class Parser {
@@ -78,6 +131,8 @@ class Parser {
       if (parenthesis.kind != TokenKind::Open) expected(parenthesis, "\"(\" after \"trig\"");
       open(parenthesis);
       token = tokens_.next();
+    } else if (isAnyName(token.kind)) {
+      token = assignmentTarget(token);
     }
     for (;; token = tokens_.next()) {
       if (expectOperand_) {
@@ -89,6 +144,29 @@ class Parser {
   }
 
  private:
+  // For "name = ...", takes the name and the "=" and returns the token after them; for anything
+  // else, returns `first` as it is.
+  Token assignmentTarget(const Token& first) {
+    Tokenizer ahead = tokens_;
+    if (ahead.next().kind != TokenKind::Assign) return first;
+    if (!isVariableName(first.text)) {
+      const std::string name = describeToken(first);
+      switch (first.kind) {
+        case TokenKind::Function:
+          fail(first, "cannot assign to " + name + ", which is a function");
+        case TokenKind::Constant:
+          fail(first, "cannot assign to " + name + ", which is a constant");
+        case TokenKind::Name:
+          fail(first, "cannot assign to " + name + ": a variable's name begins with a letter");
+        default:
+          fail(first, "cannot assign to " + name + ", which is a reserved name");
+      }
+    }
+    program_.assignTo = first.text;
+    tokens_ = ahead;
+    return tokens_.next();
+  }
+
   void takeOperand(const Token& token) {
     switch (token.kind) {
       case TokenKind::Number:
@@ -99,10 +177,16 @@ class Parser {
         return emitOperand(Step::Unit, {});
       case TokenKind::Ans:
         return emitOperand(Step::Ans, {});
+      case TokenKind::Constant:
+        return emitOperand(Step::Constant, token.text);
+      case TokenKind::Name:
+        return emitOperand(Step::Variable, token.text);
+      case TokenKind::Function:
+        return call(token);
       case TokenKind::Plus:
         return;  // a plus sign changes nothing
       case TokenKind::Minus:
-        pending_.push_back(Pending::Negate);
+        pending_.push_back({afterPower() ? PendingKind::ExponentNegate : PendingKind::Negate});
         return;
       case TokenKind::Open:
         return open(token);
@@ -119,14 +203,22 @@ class Parser {
       expected(token, "the end of the expression");
     }
     if (isBinary(token.kind)) {
-      const Pending op = binaryOf(token.kind);
-      emitWhile(precedence(op));
-      pending_.push_back(op);
+      const PendingKind op = binaryOf(token.kind);
+      // Equal precedence goes first, which makes an operator left-associative; "^" waits for
+      // the "^" after it.
+      emitWhile(op == PendingKind::Power ? kPowerPrecedence + 1 : precedence(op));
+      pending_.push_back({op});
       expectOperand_ = true;
       return false;
     }
     if (token.kind == TokenKind::Close) {
       close(token);
+      return false;
+    }
+    if (beginsLaterFactor(token.kind)) {
+      emitWhile(kFactorsPrecedence);
+      pending_.push_back({PendingKind::Factors});
+      takeOperand(token);
       return false;
     }
     if (token.kind != TokenKind::End) expected(token, "an operator");
@@ -135,27 +227,42 @@ class Parser {
     return true;
   }
 
+  bool afterPower() const {
+    return !pending_.empty() && (pending_.back().kind == PendingKind::Power ||
+                                 pending_.back().kind == PendingKind::ExponentNegate);
+  }
+
   void emitOperand(Step kind, std::string_view text) {
-    program_.steps.push_back({kind, text});
+    program_.steps.push_back({kind, {}, text});
     expectOperand_ = false;
   }
 
   // Emits the pending operators down to the innermost open parenthesis that bind at least as
-  // tightly as `bound`; equal precedence goes first, which makes the operators left-associative.
+  // tightly as `bound`.
   void emitWhile(int bound) {
-    while (!pending_.empty() && pending_.back() != Pending::Open &&
-           precedence(pending_.back()) >= bound) {
-      program_.steps.push_back({stepOf(pending_.back()), {}});
+    while (!pending_.empty() && pending_.back().kind != PendingKind::Open &&
+           precedence(pending_.back().kind) >= bound) {
+      program_.steps.push_back({stepOf(pending_.back().kind), {}, {}});
       pending_.pop_back();
     }
+  }
+
+  void call(const Token& name) {
+    const Token parenthesis = tokens_.next();
+    if (parenthesis.kind != TokenKind::Open) {
+      expected(parenthesis, "\"(\" after \"" + std::string(name.text) + "\"");
+    }
+    pending_.push_back({PendingKind::Call, *findFunction(name.text)});
+    open(parenthesis);
   }
 
   void open(const Token& token) {
     if (depth_ == kMaxNesting) {
       fail(token, "parentheses nested deeper than " + std::to_string(kMaxNesting) + " levels");
     }
-    pending_.push_back(Pending::Open);
+    pending_.push_back({PendingKind::Open});
     ++depth_;
+    expectOperand_ = true;
   }
 
   void close(const Token& token) {
@@ -163,6 +270,10 @@ class Parser {
     emitWhile(0);
     pending_.pop_back();
     --depth_;
+    if (!pending_.empty() && pending_.back().kind == PendingKind::Call) {
+      program_.steps.push_back({Step::Function, pending_.back().function, {}});
+      pending_.pop_back();
+    }
     // The parenthesis of trig( ) is the outermost one.
     if (program_.trig && depth_ == 0) trigClosed_ = true;
   }

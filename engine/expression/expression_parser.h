@@ -3,22 +3,35 @@
 #pragma once
 // The grammar of an expression, checked in one pass without recursion:
 //
-//   input   = "trig" "(" sum ")" | sum
-//   sum     = product { ("+" | "-") product }
-//   product = signed { ("*" | "/") signed }
-//   signed  = { "+" | "-" } operand
-//   operand = number | number "i" | "i" | "ans" | "(" sum ")"
+//   input    = "trig" "(" sum ")" | [ name "=" ] sum
+//   sum      = product { ("+" | "-") product }
+//   product  = signed { ("*" | "/") signed }
+//   signed   = { "+" | "-" } factors
+//   factors  = power { power }        the factors after the first begin with no number
+//   power    = operand [ "^" { "+" | "-" } power ]
+//   operand  = number | number "i" | "i" | "ans" | constant | name
+//            | function "(" sum ")" | "(" sum ")"
 //
-// Binary operators associate to the left; a sign binds tighter than any of them. The result is
-// the expression in postfix order, numbers in the order they stand in the text, which is the
-// order in which they are read and stored. Parentheses nest at most kMaxNesting deep.
+// Binary operators associate to the left, except "^", which associates to the right. So "^"
+// binds tighter than a sign, a sign tighter than adjacent factors (an implicit product: 2pi,
+// 2(3), (1+i)(1-i)), and adjacent factors tighter than "*" and "/": -2^2 is -(2^2), 1/2pi is
+// 1/(2*pi), 2pi^2 is 2*(pi^2), -2pi is -(2*pi). A sign right after "^" belongs to the exponent's
+// power: 2^-2pi is (2^-2)*pi. Two numbers side by side ("2 3") are not factors. A name that is
+// no function or constant is a variable, looked up when the expression is evaluated.
 //
-// Throws ESyntaxError at the first token that does not fit. Time and memory are linear in the
-// length of the text; the steps refer to the text, which must outlive them.
+// The result is the expression in postfix order, numbers in the order they stand in the text,
+// which is the order in which they are read and stored. Parentheses nest at most kMaxNesting
+// deep, a function's own included.
+//
+// Throws ESyntaxError at the first token that does not fit, and for an assignment to a name that
+// cannot hold a variable. Time and memory are linear in the length of the text; the steps refer
+// to the text, which must outlive them.
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "expression/complex_functions.h"
 
 namespace quorvane {
 
@@ -30,19 +43,26 @@ struct ExpressionStep {
     Imaginary,  // the number text, times i
     Unit,       // i
     Ans,
+    Constant,  // the constant named by the text
+    Variable,  // the variable named by the text
+    Function,  // the function applied to the value on top
     Negate,
     Add,
     Subtract,
     Multiply,
     Divide,
+    Power,
   };
   Kind kind;
-  std::string_view text;  // the number text of Real and Imaginary, without the "i"
+  ComplexFunction function = ComplexFunction::Sqrt;  // of a Function step
+  // The number text of Real and Imaginary, without the "i"; the name of Constant and Variable.
+  std::string_view text;
 };
 
 struct ExpressionProgram {
   std::vector<ExpressionStep> steps;
-  bool trig = false;  // the whole expression was trig( )
+  bool trig = false;          // the whole expression was trig( )
+  std::string_view assignTo;  // the variable of "name = ...", or empty
 };
 
 ExpressionProgram parseExpression(std::string_view text, char separator);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "expression/character_names.h"
+#include "expression/expression_names.h"
 
 namespace quorvane {
 namespace {
@@ -31,6 +32,10 @@ TokenKind symbolKind(char c) {
       return TokenKind::Times;
     case '/':
       return TokenKind::Divide;
+    case '^':
+      return TokenKind::Power;
+    case '=':
+      return TokenKind::Assign;
     case '(':
       return TokenKind::Open;
     case ')':
@@ -44,7 +49,22 @@ TokenKind nameKind(std::string_view name) {
   if (name == "i") return TokenKind::ImaginaryUnit;
   if (name == "ans") return TokenKind::Ans;
   if (name == "trig") return TokenKind::Trig;
+  if (findFunction(name)) return TokenKind::Function;
+  if (findConstant(name)) return TokenKind::Constant;
+  return TokenKind::Name;
+}
+
+// What qalc and typeset text print for the operators, and the letter pi.
+TokenKind typesetKind(std::string_view character) {
+  if (character == "\xE2\x88\x92") return TokenKind::Minus;
+  if (character == "\xC3\x97" || character == "\xC2\xB7") return TokenKind::Times;
+  if (character == "\xC3\xB7") return TokenKind::Divide;
+  if (findConstant(character)) return TokenKind::Constant;
   return TokenKind::Unknown;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 
 // The length of the UTF-8 sequence that starts at text[0], or 1 when it is not a whole one.
@@ -74,15 +94,21 @@ std::string_view shortened(std::string_view text) {
 }  // namespace
 
 Token Tokenizer::next() {
-  while (position_ < text_.size() && text_[position_] == ' ') ++position_;
+  while (position_ < text_.size() && isBlank(text_[position_])) ++position_;
   const std::size_t start = position_;
   if (start == text_.size()) return {TokenKind::End, {}, start};
   const char c = text_[start];
   // The separator is looked at first: whatever byte it is, it belongs to a number.
   if (isDigit(c) || c == separator_) return number(start);
   if (isNameStart(c)) return name(start);
-  const TokenKind kind = symbolKind(c);
-  position_ += kind == TokenKind::Unknown ? characterLength(text_.substr(start)) : 1;
+  TokenKind kind = symbolKind(c);
+  if (kind == TokenKind::Unknown) {
+    const std::size_t length = characterLength(text_.substr(start));
+    kind = typesetKind(text_.substr(start, length));
+    position_ += length;
+  } else {
+    ++position_;
+  }
   return {kind, text_.substr(start, position_ - start), start};
 }
 
@@ -95,9 +121,9 @@ Token Tokenizer::number(std::size_t start) {
   std::size_t end = start;
   while (end < text_.size() && (isDigit(text_[end]) || text_[end] == separator_)) ++end;
   if (end < text_.size() && (text_[end] == 'E' || text_[end] == 'e')) {
-    ++end;
-    if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) ++end;
-    end = skipDigits(end);
+    std::size_t digits = end + 1;
+    if (digits < text_.size() && (text_[digits] == '+' || text_[digits] == '-')) ++digits;
+    if (digits < text_.size() && isDigit(text_[digits])) end = skipDigits(digits);
   }
   // "2i" is imaginary, "2in" is the number 2 followed by the name "in".
   const bool imaginary = end < text_.size() && text_[end] == 'i' &&

@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tokens of an expression, read left to right one at a time. Spaces (character 32) between
-// tokens are skipped; every other byte belongs to a token.
+// The tokens of an expression, read left to right one at a time. Spaces and tabs between tokens
+// are skipped; every other byte belongs to a token.
 //
-// A number is a run in the shape of a number text: digits and decimal separators, then
-// optionally "E" or "e", an optional sign and digits. The run is only delimited here; whether it
-// is a number at all (a second separator, an exponent too long) is for numberFromText to judge,
-// so the language reads exactly the texts that an operand field reads. A number immediately
-// followed by the name "i" is an imaginary number. Names are a letter or "_" followed by letters,
-// digits and "_"; "i", "ans" and "trig" have a meaning, any other is an Unknown token. A byte that
-// starts no token is an Unknown token of one character (a whole UTF-8 sequence when it is one).
+// A number is a run in the shape of a number text: digits and decimal separators, then an
+// exponent: "E" or "e" followed by digits or by a sign and digits. An "E" or "e" not followed so
+// is no part of the number ("2e" is the number 2 and the name "e"). The run is only delimited
+// here; whether it is a number at all (a second separator, an exponent too long) is for
+// numberFromText to judge, so the language reads the texts that an operand field reads. A number
+// immediately followed by the name "i" is an imaginary number. Names are a letter or "_" followed
+// by letters, digits and "_"; expression_names.h says which are functions and constants, and
+// "i", "ans" and "trig" have their own kinds. The typeset signs U+2212, U+00D7, U+00B7 and U+00F7
+// read as "-", "*", "*" and "/", and the letter U+03C0 as the constant pi. A byte that starts no
+// token is an Unknown token of one character (a whole UTF-8 sequence when it is one).
 //
 // Reading a token takes time linear in its length and allocates nothing.
 
@@ -26,10 +29,15 @@ enum class TokenKind {
   ImaginaryUnit,
   Ans,
   Trig,
+  Function,
+  Constant,
+  Name,  // any other name: a variable, or unknown
   Plus,
   Minus,
   Times,
   Divide,
+  Power,
+  Assign,
   Open,
   Close,
   End,

@@ -63,6 +63,14 @@ class Pipe(unittest.TestCase):
     def test_all_answered_exits_zero(self):
         self.assertEqual(run([], "2*3\n-i"), (0, "6\n-1i\n", ""))
 
+    def test_help_variables_and_tabs(self):
+        code, out, err = run([], "x = 2\t+ i\nhelp\n ? \nx^2\nsqrt(y)\n")
+        self.assertTrue(out.startswith("2+1i\nComplex expressions"), out)
+        self.assertTrue(out.endswith("\n3+4i\n"), out)
+        self.assertEqual(out.count("Functions "), 2)
+        self.assertEqual(err, "Syntax error at column 6: \"y\" is an unknown name.\n")
+        self.assertEqual(code, 1)
+
     def test_megabyte_lines(self):
         total = "1" + "+1" * (1 << 19)
         nested = "(" * (1 << 20)
@@ -128,6 +136,15 @@ class BatchEval(unittest.TestCase):
         self.assertEqual(answers[4], {"ok": True, "re": "3,5", "im": "4",
                                       "re_double": double_hex(3.5), "im_double": double_hex(4.0)})
         self.assertEqual(answers[5]["error"], "request")
+
+    def test_variables_last_the_batch(self):
+        answers = batch([
+            {"op": "eval", "text": "r = 2"},
+            {"op": "eval", "text": "pi r^2"},
+            {"op": "eval", "text": "sqrt(-r)"},
+        ])
+        self.assertEqual(answers[1], {"ok": True, "re": "12.5663706143592", "im": "0"})
+        self.assertEqual(answers[2], {"ok": True, "re": "0", "im": "1.4142135623731"})
 
     def test_one_operator_equals_the_arithmetic_request(self):
         rng = random.Random(SEED)

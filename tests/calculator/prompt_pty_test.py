@@ -155,6 +155,33 @@ class Prompt(unittest.TestCase):
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
 
+    def test_tab_completes_names_and_help_summarises(self):
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=self.dir.name))
+        at = term.prompt()
+        # A function's name is completed with its parenthesis.
+        term.type(b"sq\t")
+        at = term.wait_for(b"sqrt(", at)
+        term.type(b"4)\r")
+        at = term.answer(b"2", at)
+        # Variables are completed too, after the digits of a number.
+        term.type(b"velocity = 3i\r")
+        at = term.answer(b"3i", at)
+        term.type(b"2vel\t")
+        at = term.wait_for(b"ocity", at)
+        term.type(b"\r")
+        at = term.answer(b"6i", at)
+        # Of several names, the part they share; a second Tab lists them.
+        term.type(b"as\t")
+        at = term.wait_for(b"asin", at)
+        term.type(b"\t")
+        at = term.wait_for(b"asin asinh", at)
+        term.type(b"h(0)\r")
+        at = term.answer(b"0", at)
+        term.type(b"help\r")
+        at = term.prompt(term.wait_for(b"Variables", at))
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+
     def test_history_under_home_when_state_home_is_relative(self):
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME="relative/state"))
         at = term.prompt()

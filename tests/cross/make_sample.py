@@ -47,6 +47,10 @@ FIXED_TEXTS = (
     "0." + "0" * 5000 + "1", "1." + "0" * 5000, "9" * 5000, "1" + "0" * 4932,
 )
 
+EXPRESSION_FUNCTIONS = (
+    "sqrt", "exp", "ln", "log10", "sin", "cos", "tan", "sinh", "cosh", "tanh", "asin", "acos",
+    "atan", "asinh", "acosh", "atanh", "abs", "arg", "conj", "re", "im")
+
 JUNK_CHARACTERS = "0123456789+-eE., \t\n\r\u00a0xXaAiInN_/'\"\\\u00e9\u20ac"
 
 
@@ -238,6 +242,19 @@ class Sample:
             return replace_separator(text, separator)
         return self.operand_text(separator)
 
+    def expression(self, separator):
+        """A function of the expression language, or a power, of operands that reach all its
+        ranges: MPC's correctly rounded results, their overflow, underflow and poles."""
+        r = self.random
+
+        def operand():
+            return "(%s+%si)" % (self.operand_text(separator or "."),
+                                 self.operand_text(separator or "."))
+
+        if r.random() < 0.2:
+            return {"op": "eval", "text": "%s^%s" % (operand(), operand())}
+        return {"op": "eval", "text": "%s(%s)" % (r.choice(EXPRESSION_FUNCTIONS), operand())}
+
     def malformed(self, _separator):
         return self.random.choice((
             '{"op":"add","texts":["1","2","3"]}', '{"op":"nope"}', '[1,2]', 'not json', '',
@@ -258,12 +275,13 @@ REQUEST_KINDS = {
     "arithmetic": (Sample.arithmetic, 35),
     "trig": (Sample.trig, 10),
     "draw": (Sample.draw, 9),
+    "expression": (Sample.expression, 15),
     "malformed": (Sample.malformed, 1),
 }
 
 # The batch operations whose requests of each kind are meant to succeed now and then.
 KIND_OPS = {"parse": ("parse",), "format": ("format",), "arithmetic": ARITHMETIC_OPS,
-            "trig": ("trig",), "draw": ("draw",), "malformed": ()}
+            "trig": ("trig",), "draw": ("draw",), "expression": ("eval",), "malformed": ()}
 
 
 def request_lines(seed, count, kinds):

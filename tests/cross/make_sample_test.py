@@ -36,7 +36,7 @@ class MakeSampleTest(unittest.TestCase):
             if isinstance(request, dict):
                 ops.add(request.get("op"))
                 separators.add(request.get("separator"))
-        self.assertLessEqual({"parse", "format", "add", "sub", "mul", "div", "trig", "draw"}, ops)
+        self.assertLessEqual({"parse", "format", "add", "sub", "mul", "div", "trig", "draw", "eval"}, ops)
         self.assertLessEqual({None, ".", ","}, separators)
         self.assertGreater(malformed, 0)
 

@@ -22,6 +22,12 @@ struct AnswerCase {
   std::string answer;
 };
 
+void expectAnswers(const std::vector<AnswerCase>& cases) {
+  for (const AnswerCase& c : cases) {
+    EXPECT_EQ(evaluateExpression(c.text, {}).text, c.answer) << c.rule << ": " << c.text;
+  }
+}
+
 TEST(Expression, Answers) {
   const std::vector<AnswerCase> cases = {
       {"OneOperatorAsTheButton", "(1+2i)/(3+4i)", "0.44+0.08i"},
@@ -37,8 +43,8 @@ TEST(Expression, Answers) {
       {"ImaginaryNumber", "1.5E3i", "1500i"},
       {"ImaginaryAfterSignedExponent", "1e+2i-1E-2i", "99.99i"},
       {"NumberTextShapes", ".5+5.+1E-5", "5.50001"},
-      {"ExponentWithoutDigits", "1E+i", "1i"},
       {"SpacesBetweenTokens", " 1 +  2 ", "3"},
+      {"TabsAreSpaces", "\t1\t+ \t2\t", "3"},
       {"NegativeImaginaryPart", "0.44-0.08i", "0.44-0.08i"},
       {"ZeroRealPartLeftOut", "3-3+2i", "2i"},
       {"ZeroImaginaryPartLeftOut", "2i*2i", "-4"},
@@ -53,8 +59,82 @@ TEST(Expression, Answers) {
       {"TrigOnImaginaryAxis", " trig ( (2i) ) ",
        "2(cos(1.5707963267949) + i*sin(1.5707963267949))"},
   };
-  for (const AnswerCase& c : cases) {
-    EXPECT_EQ(evaluateExpression(c.text, {}).text, c.answer) << c.rule << ": " << c.text;
+  expectAnswers(cases);
+}
+
+// What the language gained: powers, constants, functions, adjacent factors and typeset signs.
+TEST(Expression, PowersFunctionsAndFactors) {
+  const std::vector<AnswerCase> cases = {
+      {"PowerBindsTighterThanSign", "-2^2", "-4"},
+      {"PowerRightAssociative", "2^3^2", "512"},
+      {"SignedExponent", "2^-2", "0.25"},
+      {"SignInExponentBindsToItsPower", "2^-3^2*512", "1"},
+      {"ExponentSignBeforeFactors", "2^-1pi", "1.5707963267949"},
+      {"PowerBeforeProduct", "2*3^2", "18"},
+      {"ZeroToZero", "0^0", "1"},
+      {"ZeroToPositive", "0^(2-i)", "0"},
+      {"IntegerPowerExact", "(1+i)^2", "2i"},
+      {"NegativeBaseFromAbove", "(-8)^(1/3)", "1+1.73205080756888i"},
+      {"Pi", "pi", "3.14159265358979"},
+      {"PiLetter", "\xCF\x80", "3.14159265358979"},
+      {"E", "e", "2.71828182845905"},
+      {"NumberBeforeE", "2e", "5.43656365691809"},
+      {"ExponentNeedsADigit", "2e1+2e-1+2E+1", "40.2"},
+      {"ExponentThenImaginary", "2e1i", "20i"},
+      {"ESignWithoutDigit", "2e-i", "5.43656365691809-1i"},
+      {"FactorsNumberName", "2pi", "6.28318530717959"},
+      {"FactorsWithSpace", "2 pi", "6.28318530717959"},
+      {"FactorsParenthesis", "2(3)", "6"},
+      {"FactorsTwoParentheses", "(1+i)(1-i)", "2"},
+      {"FactorsFunction", "3sqrt(4)", "6"},
+      {"FactorsUnitAfterSpace", "2 i", "2i"},
+      {"FactorsAns", "2ans", "0"},
+      {"FactorsTighterThanDivide", "1/2pi", "0.159154943091895"},
+      {"PowerTighterThanFactors", "2pi^2", "19.7392088021787"},
+      {"SignLooserThanFactors", "-2pi", "-6.28318530717959"},
+      {"FactorsChain", "2pi e", "17.0794684453471"},
+      {"FunctionOfSum", "sqrt(3^2+4^2)", "5"},
+      {"NestedFunctions", "exp(ln(2))", "2"},
+      {"FunctionThenPower", "sqrt(4)^3", "8"},
+      {"EulerIdentity", "exp(i pi)", "-1+1.22464679914735E-16i"},
+      {"SqrtOfNegative", "sqrt(-4)", "2i"},
+      {"LnOfMinusOne", "ln(-1)", "3.14159265358979i"},
+      {"LogIsNatural", "log(e)", "1"},
+      {"Log10", "log10(1000)", "3"},
+      {"Abs", "abs(3+4i)", "5"},
+      {"Arg", "arg(-1)", "3.14159265358979"},
+      {"Conj", "conj(1+2i)", "1-2i"},
+      {"ReIm", "re(1+2i)+im(1+2i)", "3"},
+      {"Sin", "sin(1+i)", "1.29845758141598+0.634963914784736i"},
+      {"AsinBelowTheCut", "asin(2)", "1.5707963267949-1.31695789692482i"},
+      {"TypesetSigns",
+       "6\xE2\x88\x92"
+       "2\xC3\x97"
+       "3\xC3\xB7"
+       "2\xC2\xB7"
+       "2",
+       "0"},
+      {"QalcAnswerPasted",
+       "\xE2\x88\x92"
+       "112.935 \xE2\x88\x92 6.8592i",
+       "-112.935-6.8592i"},
+      {"TrigOfFunction", "trig(sqrt(-4))", "2(cos(1.5707963267949) + i*sin(1.5707963267949))"},
+  };
+  expectAnswers(cases);
+}
+
+// Adjacent factors multiply with the engine's own operation, as "*" does, to the last bit.
+TEST(Expression, FactorsAreTheEnginesProduct) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"(1.1+2.3i)(3.7-0.3i)", "(1.1+2.3i)*(3.7-0.3i)"},
+      {"0.1 pi", "0.1*pi"},
+      {"3sqrt(2)", "3*sqrt(2)"},
+  };
+  for (const auto& [factors, product] : pairs) {
+    const ComplexValue a = evaluateExpression(factors, {}).value;
+    const ComplexValue b = evaluateExpression(product, {}).value;
+    EXPECT_EQ(a.re, b.re) << factors;
+    EXPECT_EQ(a.im, b.im) << factors;
   }
 }
 
@@ -91,31 +171,61 @@ TEST(Expression, Errors) {
        "Syntax error at column 3: found \"*\" where an operand was expected"},
       {"TwoOperands", "2 3", syntax,
        "Syntax error at column 3: found \"3\" where an operator was expected"},
-      {"NoImplicitProduct", "2(3)", syntax,
-       "Syntax error at column 2: found \"(\" where an operator was expected"},
+      {"NumberAfterFactor", "pi 2", syntax,
+       "Syntax error at column 4: found \"2\" where an operator was expected"},
+      {"NumberAfterParenthesis", "(1)2", syntax,
+       "Syntax error at column 4: found \"2\" where an operator was expected"},
       {"UnclosedParenthesis", "(1+2", syntax,
        "Syntax error at column 5: found the end of the expression where \")\" was expected"},
       {"UnopenedParenthesis", "1+2)", syntax,
        "Syntax error at column 4: found \")\" with no \"(\" before it to match"},
-      {"UnknownName", "2*foo", syntax,
-       "Syntax error at column 3: found \"foo\" where an operand was expected"},
-      {"NameGluedToNumber", "2in", syntax,
-       "Syntax error at column 2: found \"in\" where an operator was expected"},
-      {"UpperCaseUnit", "2I", syntax,
-       "Syntax error at column 2: found \"I\" where an operator was expected"},
-      {"ImaginaryNeedsNoSpace", "2 i", syntax,
-       "Syntax error at column 3: found \"i\" where an operator was expected"},
-      {"ControlByte", "1\t+2", syntax,
-       "Syntax error at column 2: found byte 0x09 where an operator was expected"},
+      {"UnknownName", "2*foo", syntax, "Syntax error at column 3: \"foo\" is an unknown name"},
+      {"NameGluedToNumber", "2in", syntax, "Syntax error at column 2: \"in\" is an unknown name"},
+      {"UpperCaseUnit", "2I", syntax, "Syntax error at column 2: \"I\" is an unknown name"},
+      {"BareUpperCaseE", "1E", syntax, "Syntax error at column 2: \"E\" is an unknown name"},
+      {"ExponentSignWithoutDigits", "1E+i", syntax,
+       "Syntax error at column 2: \"E\" is an unknown name"},
+      {"UnknownFunction", "2*sqr(4)", syntax,
+       "Syntax error at column 3: \"sqr\" is an unknown name"},
+      {"NamesCheckedAfterSyntax", "foo+", syntax,
+       "Syntax error at column 5: found the end of the expression where an operand was expected"},
+      {"NamesCheckedBeforeNumbers", "1E400+foo", syntax,
+       "Syntax error at column 7: \"foo\" is an unknown name"},
+      {"FunctionNeedsParenthesis", "sqrt 4", syntax,
+       "Syntax error at column 6: found \"4\" where \"(\" after \"sqrt\" was expected"},
+      {"FunctionAtTheEnd", "2sin", syntax,
+       "Syntax error at column 5: found the end of the expression where \"(\" after \"sin\" "
+       "was expected"},
+      {"PowerWithoutExponent", "2^", syntax,
+       "Syntax error at column 3: found the end of the expression where an operand was expected"},
+      {"AssignmentInside", "1+x=2", syntax,
+       "Syntax error at column 4: found \"=\" where an operator was expected"},
+      {"AssignToConstant", "pi = 3", syntax,
+       "Syntax error at column 1: cannot assign to \"pi\", which is a constant"},
+      {"AssignToFunction", "sin=1", syntax,
+       "Syntax error at column 1: cannot assign to \"sin\", which is a function"},
+      {"AssignToAns", "ans = 1", syntax,
+       "Syntax error at column 1: cannot assign to \"ans\", which is a reserved name"},
+      {"AssignToUnit", "i = 1", syntax,
+       "Syntax error at column 1: cannot assign to \"i\", which is a reserved name"},
+      {"AssignToUnderscoreName", "_x = 1", syntax,
+       "Syntax error at column 1: cannot assign to \"_x\": a variable's name begins with a "
+       "letter"},
+      {"AssignNothing", "x =", syntax,
+       "Syntax error at column 4: found the end of the expression where an operand was expected"},
+      {"TrigAssigned", "x = trig(1)", syntax,
+       "Syntax error at column 5: found \"trig\" inside an expression; it stands only as the "
+       "whole expression"},
+      {"ControlByte", "1\x01+2", syntax,
+       "Syntax error at column 2: found byte 0x01 where an operator was expected"},
       {"ColumnCountsCharacters", "\xC3\xA9", syntax,
        "Syntax error at column 1: found \"\xC3\xA9\" where an operand was expected"},
       {"ColumnAfterMultibyte",
        "(1\xC3\x97"
-       "2",
-       syntax, "Syntax error at column 3: found \"\xC3\x97\" where an operator was expected"},
+       "2\xC3\xA9",
+       syntax, "Syntax error at column 5: found \"\xC3\xA9\" where an operator was expected"},
       {"LongNameShortened", "x" + std::string(40, 'y'), syntax,
-       "Syntax error at column 1: found \"x" + std::string(31, 'y') +
-           "...\" where an operand was expected"},
+       "Syntax error at column 1: \"x" + std::string(31, 'y') + "...\" is an unknown name"},
       {"TrigInside", "1+trig(2)", syntax,
        "Syntax error at column 3: found \"trig\" inside an expression; it stands only as the "
        "whole expression"},
@@ -131,6 +241,11 @@ TEST(Expression, Errors) {
       {"BeyondDoubleWhenStored", "1E400i", "EOverflow", "Floating point overflow"},
       {"ZeroByZero", "1/0", "EInvalidOp", "Invalid floating point operation"},
       {"DenominatorUnderflows", "1/1E-200", "EZeroDivide", "Floating point division by zero"},
+      {"FunctionPole", "ln(0)", "EZeroDivide", "Floating point division by zero"},
+      {"ZeroToNegative", "0^-1", "EZeroDivide", "Floating point division by zero"},
+      {"FunctionOverflows", "exp(1000)", "EOverflow", "Floating point overflow"},
+      {"PowerOverflows", "10^400", "EOverflow", "Floating point overflow"},
+      {"FunctionsAfterNumbers", "ln(0)+1E400", "EOverflow", "Floating point overflow"},
       // The whole text is checked before any number is read, and every number is read before
       // any operator runs.
       {"SyntaxBeforeNumbers", "1.2.3+", syntax,
@@ -195,6 +310,27 @@ TEST(ExpressionSession, AnsIsTheLastSuccessfulAnswer) {
   EXPECT_EQ(session.evaluate("trig(3+4i)").text,
             "5(cos(0.927295218001612) + i*sin(0.927295218001612))");
   EXPECT_EQ(session.evaluate("-ans").text, "-3-4i");
+}
+
+TEST(ExpressionSession, Variables) {
+  ExpressionSession session;
+  EXPECT_EQ(session.evaluate("x = 1+2i").text, "1+2i");
+  EXPECT_EQ(session.evaluate("ans").text, "1+2i");  // an assignment sets ans
+  EXPECT_EQ(session.evaluate("y_2\t= x^2").text, "-3+4i");
+  EXPECT_EQ(session.evaluate("2x + y_2").text, "-1+8i");
+  EXPECT_EQ(session.evaluate("x = x*i").text, "-2+1i");
+  EXPECT_EQ(session.evaluate("E = 5").text, "5");
+  EXPECT_EQ(session.evaluate("2E").text, "10");
+  // A failing assignment changes neither the variable nor ans.
+  EXPECT_THROW(session.evaluate("x = 1/0"), EInvalidOp);
+  EXPECT_THROW(session.evaluate("z = 2w"), ESyntaxError);
+  EXPECT_EQ(session.evaluate("x").text, "-2+1i");
+  EXPECT_THROW(session.evaluate("z"), ESyntaxError);
+  EXPECT_EQ(session.variables().size(), 3u);
+  // Without a session, an assignment is only named.
+  const ExpressionAnswer answer = evaluateExpression("v = 2", {});
+  EXPECT_EQ(answer.assignedTo, "v");
+  EXPECT_EQ(answer.text, "2");
 }
 
 }  // namespace

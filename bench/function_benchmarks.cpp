@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorvane-function-bench: each function of the expression language (correctly rounded, through
+// GNU MPC) beside the C library's function of the same name (<complex.h>, through
+// std::complex: fast, not correctly rounded) on the same random arguments over the function's
+// useful range, and pipe mode's lines per second on a mix of expressions with functions. Before
+// timing, every engine result is checked to lie within a few units in the last place of the C
+// library's, so that a benchmark of wrong results cannot pass unnoticed. Ends with the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/expression_lines.h"
+#include "expression/complex_functions.h"
+#include "expression/expression_names.h"
+
+namespace {
+
+using quorvane::ComplexFunction;
+using quorvane::ComplexValue;
+using Complex = std::complex<double>;
+
+constexpr std::uint64_t kSeed = 0x5eed2026;
+constexpr std::size_t kArguments = 1024;
+
+struct FunctionCase {
+  const char* name;
+  ComplexFunction function;
+  Complex (*library)(const Complex&);
+  double range;  // both parts uniform in [-range, range], or for a magnitude range 2^+-range
+  bool magnitudes;
+};
+
+Complex libraryAbs(const Complex& z) {
+  return std::abs(z);
+}
+Complex libraryArg(const Complex& z) {
+  return std::arg(z);
+}
+
+// Useful ranges: where the results are neither overflows nor (mostly) underflows.
+const std::vector<FunctionCase>& functionCases() {
+  using enum ComplexFunction;
+  static const std::vector<FunctionCase> cases = {
+      {"sqrt", Sqrt, std::sqrt, 200, true},   {"exp", Exp, std::exp, 20, false},
+      {"ln", Ln, std::log, 200, true},        {"log10", Log10, std::log10, 200, true},
+      {"sin", Sin, std::sin, 20, false},      {"cos", Cos, std::cos, 20, false},
+      {"tan", Tan, std::tan, 20, false},      {"sinh", Sinh, std::sinh, 20, false},
+      {"cosh", Cosh, std::cosh, 20, false},   {"tanh", Tanh, std::tanh, 20, false},
+      {"asin", Asin, std::asin, 4, false},    {"acos", Acos, std::acos, 4, false},
+      {"atan", Atan, std::atan, 4, false},    {"asinh", Asinh, std::asinh, 4, false},
+      {"acosh", Acosh, std::acosh, 4, false}, {"atanh", Atanh, std::atanh, 4, false},
+      {"abs", Abs, libraryAbs, 200, true},    {"arg", Arg, libraryArg, 200, true},
+  };
+  return cases;
+}
+
+std::vector<Complex> arguments(const FunctionCase& c) {
+  std::mt19937_64 random(kSeed);
+  std::uniform_real_distribution<double> uniform(-c.range, c.range);
+  std::uniform_real_distribution<double> unit(1.0, 2.0);
+  std::vector<Complex> values;
+  for (std::size_t i = 0; i < kArguments; ++i) {
+    if (c.magnitudes) {
+      const auto part = [&] {
+        const double sign = random() % 2 == 0 ? 1.0 : -1.0;
+        return sign * std::ldexp(unit(random), static_cast<int>(uniform(random)));
+      };
+      values.emplace_back(part(), part());
+    } else {
+      values.emplace_back(uniform(random), uniform(random));
+    }
+  }
+  return values;
+}
+
+Complex engine(const FunctionCase& c, Complex z) {
+  const ComplexValue value = quorvane::applyFunction(c.function, {z.real(), z.imag()});
+  return {value.re, value.im};
+}
+
+// Within 8 units in the last place of the larger part, the C library's own error allowance.
+bool close(Complex a, Complex b) {
+  const double scale = std::max(std::abs(b.real()), std::abs(b.imag()));
+  const double allowed = 8 * std::ldexp(1.0, std::ilogb(scale) - 52) + 1e-300;
+  return std::abs(a.real() - b.real()) <= allowed && std::abs(a.imag() - b.imag()) <= allowed;
+}
+
+void engineFunction(benchmark::State& state, const FunctionCase* c) {
+  const std::vector<Complex> values = arguments(*c);
+  for (const Complex z : values) {
+    if (!close(engine(*c, z), c->library(z))) {
+      state.SkipWithError("the engine and the C library disagree");
+      return;
+    }
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine(*c, values[next]));
+    next = (next + 1) % values.size();
+  }
+}
+
+void libraryFunction(benchmark::State& state, const FunctionCase* c) {
+  const std::vector<Complex> values = arguments(*c);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(c->library(values[next]));
+    next = (next + 1) % values.size();
+  }
+}
+
+// A mix as a user types it: arithmetic, functions, powers, constants, a variable.
+std::string pipeInput(std::size_t lines) {
+  std::mt19937_64 random(kSeed);
+  std::uniform_int_distribution<int> small(1, 99);
+  const auto number = [&] {
+    return std::to_string(small(random)) + "." + std::to_string(small(random));
+  };
+  std::string text = "x = 1.5-0.5i\n";
+  const auto names = quorvane::functionNames();
+  for (std::size_t i = 1; i < lines; ++i) {
+    switch (i % 4) {
+      case 0:
+        text += "(" + number() + "+" + number() + "i)/(" + number() + "-" + number() + "i)\n";
+        break;
+      case 1:
+        text += std::string(names[random() % names.size()].name) + "(" + number() + "-" + number() +
+                "i/" + number() + ")\n";
+        break;
+      case 2:
+        text += "2pi x^2 + " + number() + "\n";
+        break;
+      default:
+        text += "sqrt(ans)*e^(i " + number() + ")\n";
+        break;
+    }
+  }
+  return text;
+}
+
+void pipeLines(benchmark::State& state) {
+  constexpr std::size_t kLines = 10000;
+  const std::string input = pipeInput(kLines);
+  for (auto _ : state) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    benchmark::DoNotOptimize(quorvane::cli::runExpressionLines(in, out, err));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLines));
+}
+
+// The console report, then each function's time over the C library's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // With repetitions, the median; CPU time, since the machine may be shared.
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      // The aggregates come after the repetitions they sum up.
+      if (run.run_type == Run::RT_Iteration ||
+          (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
+        nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nfunction   engine (MPC)   C library   ratio\n");
+    for (const FunctionCase& c : functionCases()) {
+      const double mine = nanoseconds_[std::string("Engine/") + c.name];
+      const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
+      if (mine == 0 || theirs == 0) continue;
+      std::printf("%-8s %11.0f ns %9.0f ns %7.0fx\n", c.name, mine, theirs, mine / theirs);
+    }
+  }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  for (const FunctionCase& c : functionCases()) {
+    benchmark::RegisterBenchmark((std::string("Engine/") + c.name).c_str(), engineFunction, &c);
+    benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), libraryFunction, &c);
+  }
+  benchmark::RegisterBenchmark("PipeLines/mix", pipeLines)->Unit(benchmark::kMillisecond);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expression/complex_functions.h"
+
+#include <mpc.h>
+
+#include <cmath>
+#include <optional>
+
+#include "float_model/errors.h"
+
+namespace quorvane {
+namespace {
+
+constexpr mpfr_prec_t kDoublePrecision = 53;
+// MPFR writes a value as 0.1xxx * 2^e: the largest double lies below 2^1024, the smallest
+// subnormal is 2^-1074 = 0.1 * 2^-1073.
+constexpr mpfr_exp_t kDoubleMinExponent = -1073;
+constexpr mpfr_exp_t kDoubleMaxExponent = 1024;
+// MPC leaves the exponent range to its caller and is made and tested for MPFR's default one, so
+// it computes there, its parts correctly rounded to 53 bits but with an exponent of any size.
+// Each part is then brought into the double's range by itself: mpfr_check_range and
+// mpfr_subnormalize take MPC's ternary value for the part, which tells on which side of the
+// 53-bit value the exact one lies, so the second rounding of a subnormal is as good as one.
+constexpr mpfr_exp_t kWideExponent = (mpfr_exp_t{1} << 30) - 1;
+
+// MPFR keeps its exponent range and flags per thread; the extended arithmetic sets its own range
+// for each of its operations, so each function borrows them and leaves them as it found them.
+class WideRange {
+ public:
+  WideRange()
+      : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()), savedFlags_(mpfr_flags_save()) {
+    setWide();
+  }
+  ~WideRange() {
+    mpfr_set_emin(savedMin_);
+    mpfr_set_emax(savedMax_);
+    mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
+  }
+  WideRange(const WideRange&) = delete;
+  WideRange& operator=(const WideRange&) = delete;
+
+  // The part rounded into the double's range, or the error for a part that is not a number.
+  double toDouble(mpfr_ptr part, int ternary) const {
+    mpfr_set_emin(kDoubleMinExponent);
+    mpfr_set_emax(kDoubleMaxExponent);
+    ternary = mpfr_check_range(part, ternary, MPFR_RNDN);
+    mpfr_subnormalize(part, ternary, MPFR_RNDN);
+    setWide();
+    if (mpfr_nan_p(part)) throw EInvalidOp();
+    if (mpfr_inf_p(part)) throw EOverflow();
+    const double value = mpfr_get_d(part, MPFR_RNDN);
+    return value == 0.0 ? 0.0 : value;  // a zero part is +0
+  }
+
+ private:
+  static void setWide() {
+    mpfr_set_emin(-kWideExponent);
+    mpfr_set_emax(kWideExponent);
+  }
+
+  mpfr_exp_t savedMin_;
+  mpfr_exp_t savedMax_;
+  mpfr_flags_t savedFlags_;
+};
+
+class MpcValue {
+ public:
+  MpcValue() { mpc_init2(value_, kDoublePrecision); }
+  explicit MpcValue(ComplexValue z) : MpcValue() { mpc_set_d_d(value_, z.re, z.im, MPC_RNDNN); }
+  ~MpcValue() { mpc_clear(value_); }
+  MpcValue(const MpcValue&) = delete;
+  MpcValue& operator=(const MpcValue&) = delete;
+
+  mpc_ptr get() { return value_; }
+
+ private:
+  mpc_t value_;
+};
+
+class MpfrValue {
+ public:
+  MpfrValue() { mpfr_init2(value_, kDoublePrecision); }
+  ~MpfrValue() { mpfr_clear(value_); }
+  MpfrValue(const MpfrValue&) = delete;
+  MpfrValue& operator=(const MpfrValue&) = delete;
+
+  mpfr_ptr get() { return value_; }
+
+ private:
+  mpfr_t value_;
+};
+
+using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
+
+MpcFunction mpcFunction(ComplexFunction function) {
+  switch (function) {
+    case ComplexFunction::Sqrt:
+      return mpc_sqrt;
+    case ComplexFunction::Exp:
+      return mpc_exp;
+    case ComplexFunction::Ln:
+      return mpc_log;
+    case ComplexFunction::Log10:
+      return mpc_log10;
+    case ComplexFunction::Sin:
+      return mpc_sin;
+    case ComplexFunction::Cos:
+      return mpc_cos;
+    case ComplexFunction::Tan:
+      return mpc_tan;
+    case ComplexFunction::Sinh:
+      return mpc_sinh;
+    case ComplexFunction::Cosh:
+      return mpc_cosh;
+    case ComplexFunction::Tanh:
+      return mpc_tanh;
+    case ComplexFunction::Asin:
+      return mpc_asin;
+    case ComplexFunction::Acos:
+      return mpc_acos;
+    case ComplexFunction::Atan:
+      return mpc_atan;
+    case ComplexFunction::Asinh:
+      return mpc_asinh;
+    case ComplexFunction::Acosh:
+      return mpc_acosh;
+    default:
+      return mpc_atanh;
+  }
+}
+
+ComplexValue rounded(MpcValue& result, int ternary, const WideRange& range) {
+  const double re = range.toDouble(mpc_realref(result.get()), MPC_INEX_RE(ternary));
+  const double im = range.toDouble(mpc_imagref(result.get()), MPC_INEX_IM(ternary));
+  return {re, im};
+}
+
+ComplexValue computed(MpcFunction function, ComplexValue z) {
+  const WideRange range;
+  MpcValue argument(z);
+  MpcValue result;
+  const int ternary = function(result.get(), argument.get(), MPC_RNDNN);
+  return rounded(result, ternary, range);
+}
+
+double computedReal(MpcRealFunction function, ComplexValue z) {
+  const WideRange range;
+  MpcValue argument(z);
+  MpfrValue result;
+  const int ternary = function(result.get(), argument.get(), MPFR_RNDN);
+  return range.toDouble(result.get(), ternary);
+}
+
+bool isZero(ComplexValue z) {
+  return z.re == 0.0 && z.im == 0.0;
+}
+
+// MPC follows C99's Annex G: on a cut, the sign of the zero part picks the side. The language
+// has no signed zeros to speak of (-4 has the imaginary part -0, and sqrt(-4) is still 2i), so
+// the zero part is replaced by the one that picks the side of the table in the header.
+ComplexValue onTheCutsSide(ComplexFunction function, ComplexValue z) {
+  switch (function) {
+    case ComplexFunction::Sqrt:
+    case ComplexFunction::Ln:
+    case ComplexFunction::Log10:
+    case ComplexFunction::Acosh:
+      if (z.im == 0.0) z.im = 0.0;
+      break;
+    case ComplexFunction::Asin:
+    case ComplexFunction::Acos:
+    case ComplexFunction::Atanh:
+      if (z.im == 0.0) z.im = z.re > 0.0 ? -0.0 : 0.0;
+      break;
+    case ComplexFunction::Atan:
+    case ComplexFunction::Asinh:
+      if (z.re == 0.0) z.re = z.im > 0.0 ? 0.0 : -0.0;
+      break;
+    default:
+      break;
+  }
+  return z;
+}
+
+bool isPole(ComplexFunction function, ComplexValue z) {
+  switch (function) {
+    case ComplexFunction::Ln:
+    case ComplexFunction::Log10:
+      return isZero(z);
+    case ComplexFunction::Atanh:
+      return z.im == 0.0 && (z.re == 1.0 || z.re == -1.0);
+    case ComplexFunction::Atan:
+      return z.re == 0.0 && (z.im == 1.0 || z.im == -1.0);
+    default:
+      return false;
+  }
+}
+
+// Beyond this distance from the real axis tan is i (and beyond it from the imaginary axis tanh
+// is 1) to far better than half a unit in the last place, while the other part is below 2e^-800,
+// far below half the smallest subnormal: the rounded value is exact. MPC would compute that tiny
+// part to 53 correct bits however far it lies below the double range, at a precision of about
+// three bits per unit of distance: hours for a distance of 10^8.
+constexpr double kFlatDistance = 400;
+
+// tan or tanh where it is flat, or nothing.
+std::optional<ComplexValue> flatValue(ComplexFunction function, ComplexValue z) {
+  if (function == ComplexFunction::Tan && std::abs(z.im) >= kFlatDistance) {
+    return ComplexValue{0.0, std::copysign(1.0, z.im)};
+  }
+  if (function == ComplexFunction::Tanh && std::abs(z.re) >= kFlatDistance) {
+    return ComplexValue{std::copysign(1.0, z.re), 0.0};
+  }
+  return std::nullopt;
+}
+
+double positiveZero(double x) {
+  return x == 0.0 ? 0.0 : x;
+}
+
+}  // namespace
+
+ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
+  switch (function) {
+    case ComplexFunction::Abs:
+      return {computedReal(mpc_abs, z), 0.0};
+    case ComplexFunction::Arg:
+      if (isZero(z)) return {};
+      if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
+      return {computedReal(mpc_arg, z), 0.0};
+    case ComplexFunction::Conj:
+      return {positiveZero(z.re), positiveZero(-z.im)};
+    case ComplexFunction::Re:
+      return {positiveZero(z.re), 0.0};
+    case ComplexFunction::Im:
+      return {positiveZero(z.im), 0.0};
+    default:
+      break;
+  }
+  if (isPole(function, z)) throw EZeroDivide();
+  if (const auto flat = flatValue(function, z)) return *flat;
+  return computed(mpcFunction(function), onTheCutsSide(function, z));
+}
+
+ComplexValue complexPower(ComplexValue z, ComplexValue w) {
+  if (isZero(z)) {
+    if (isZero(w)) return {1.0, 0.0};
+    if (w.re > 0.0) return {};
+    throw EZeroDivide();
+  }
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
+  const WideRange range;
+  MpcValue base(z);
+  MpcValue exponent(w);
+  MpcValue result;
+  const int ternary = mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  return rounded(result, ternary, range);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The functions of the expression language and its power z^w, on values that are pairs of
+// stored doubles. Each result is the exact mathematical value at the stored arguments with each
+// part rounded once to the nearest double, ties to even, with gradual underflow: the correctly
+// rounded result, the same on every machine. GNU MPC computes it (MPC rounds each part
+// correctly); the double's exponent range and subnormals are applied afterwards, as MPFR
+// documents for emulating binary64.
+//
+// Values are principal values. A point on a branch cut takes the value of the side named below,
+// whatever the sign of a zero part of the argument:
+//
+//   sqrt, ln, log10, arg, the base of z^w   (-inf, 0)      from above
+//   asin, acos, atanh                       (-inf, -1)     from above
+//                                           (1, inf)       from below
+//   acosh                                   (-inf, 1)      from above
+//   atan, asinh                             (i, i inf)     from the right
+//                                           (-i inf, -i)   from the left
+//
+// abs is the modulus, arg the argument in (-pi, pi] (0 for 0); both are real. conj, re and im are
+// exact. A zero part of any result is +0. z^w is exp(w ln z); 0^0 is 1, 0^w is 0 when Re w > 0.
+//
+// Throws EOverflow when a part lies beyond the double range; EZeroDivide at a pole (ln 0,
+// log10 0, atanh(+-1), atan(+-i), 0^w with Re w <= 0 and w != 0); EInvalidOp for any other
+// undefined value. Underflow is quiet. MPFR's exponent range and flags are left as they were.
+
+#include "expression/complex_value.h"
+
+namespace quorvane {
+
+enum class ComplexFunction : unsigned char {
+  Sqrt,
+  Exp,
+  Ln,
+  Log10,
+  Sin,
+  Cos,
+  Tan,
+  Sinh,
+  Cosh,
+  Tanh,
+  Asin,
+  Acos,
+  Atan,
+  Asinh,
+  Acosh,
+  Atanh,
+  Abs,
+  Arg,
+  Conj,
+  Re,
+  Im,
+};
+
+ComplexValue applyFunction(ComplexFunction function, ComplexValue z);
+ComplexValue complexPower(ComplexValue z, ComplexValue w);
+
+}  // namespace quorvane

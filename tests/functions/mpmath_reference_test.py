@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The functions of the expression language and its power against mpmath, an independent
+reference at high precision: every result must be mpmath's value with each part rounded to the
+nearest double (ties to even, subnormals on their grid), or the error the language names for it.
+
+The arguments are random over the whole double range, over a middle range where few results
+overflow, and at special points (integers, +-1, +-i, zeros of either sign), from a fixed seed
+that is printed; the points on the branch cuts are checked with zero parts of both signs, since
+mpmath has no signed zeros and takes the side that the language promises.
+
+Usage: mpmath_reference_test.py FUNCTION_ANSWERS [--cases N] [--seed S]
+"""
+import argparse
+import math
+import random
+import struct
+import subprocess
+import sys
+
+import mpmath
+from mpmath import mp
+
+FUNCTIONS = {
+    "sqrt": mpmath.sqrt,
+    "exp": mpmath.exp,
+    "ln": mpmath.log,
+    "log": mpmath.log,
+    "log10": mpmath.log10,
+    "sin": mpmath.sin,
+    "cos": mpmath.cos,
+    "tan": mpmath.tan,
+    "sinh": mpmath.sinh,
+    "cosh": mpmath.cosh,
+    "tanh": mpmath.tanh,
+    "asin": mpmath.asin,
+    "acos": mpmath.acos,
+    "atan": mpmath.atan,
+    "asinh": mpmath.asinh,
+    "acosh": mpmath.acosh,
+    "atanh": mpmath.atanh,
+    "abs": lambda z: abs(z),
+    "arg": mpmath.arg,
+    "conj": mpmath.conj,
+    "re": mpmath.re,
+    "im": mpmath.im,
+}
+
+
+def power(z, w):
+    # The language's own rule at 0, which mpmath leaves open: 0^0 = 1, 0^w = 0 for Re w > 0,
+    # a pole otherwise.
+    if z == 0:
+        if w == 0:
+            return mpmath.mpc(1)
+        if w.real > 0:
+            return mpmath.mpc(0)
+        raise ZeroDivisionError
+    return mpmath.power(z, w)
+
+
+# The cuts of the table, each point with its value's side fixed whatever the sign of its zero.
+CUT_POINTS = [
+    ("sqrt", -4.0, 0.0), ("ln", -1.0, 0.0), ("log", -2.5, 0.0), ("log10", -100.0, 0.0),
+    ("arg", -1.0, 0.0), ("asin", -2.0, 0.0), ("asin", 2.0, 0.0), ("acos", -2.0, 0.0),
+    ("acos", 2.0, 0.0), ("atanh", -2.0, 0.0), ("atanh", 2.0, 0.0), ("acosh", 0.5, 0.0),
+    ("acosh", -2.0, 0.0), ("acosh", -0.5, 0.0), ("atan", 0.0, 2.0), ("atan", 0.0, -2.0),
+    ("asinh", 0.0, 2.0), ("asinh", 0.0, -2.0), ("sqrt", -1e-320, 0.0), ("ln", -1e300, 0.0),
+]
+# Where tan and tanh are flat: a part of e^-(3 10^8) beside a part of 1.
+FLAT_POINTS = [("tanh", 1.6066e8, -145480.0), ("tan", -3.0, -1e8), ("tanh", -400.0, 1.0),
+               ("tan", 2.0, 399.9), ("tanh", 20.0, 0.7)]
+POWER_CUT_POINTS = [(-8.0, 0.0, 1 / 3, 0.0), (-1.0, 0.0, 0.5, 0.0), (-2.0, 0.0, 0.0, 1.0)]
+
+
+def hex_of(x):
+    return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def rounded_part(x):
+    """An mpf rounded to the nearest double, ties to even, on the subnormal grid below 2^-1022;
+    None beyond the double range."""
+    if x == 0:
+        return 0.0
+    sign, man, exp, bits = x._mpf_
+    if exp + bits - 1 >= 1024:
+        return None
+    if exp + bits - 1 < -1076:  # below half the smallest subnormal
+        return 0.0
+    quantum = max(exp + bits - 1 - 52, -1074)  # the double's spacing at x
+    shift = exp - quantum
+    if shift >= 0:
+        n = man << shift
+    else:
+        n = man >> -shift
+        rest = man - (n << -shift)
+        half = 1 << (-shift - 1)
+        if rest > half or (rest == half and n & 1):
+            n += 1
+    if n.bit_length() + quantum > 1024:
+        return None
+    return math.ldexp(-n if sign else n, quantum)
+
+
+def expected_at(function, arguments, precision):
+    mp.prec = precision
+    values = [mpmath.mpc(re, im) for re, im in arguments]
+    try:
+        value = mpmath.mpc(function(*values))
+    except ZeroDivisionError:
+        return "EZeroDivide"
+    if not (mpmath.isfinite(value.real) and mpmath.isfinite(value.imag)):
+        return "EZeroDivide"  # mpmath's value at a pole of a finite argument
+    re, im = rounded_part(value.real), rounded_part(value.imag)
+    if re is None or im is None:
+        return "EOverflow"
+    return hex_of(re) + " " + hex_of(im)
+
+
+def expected(function, arguments):
+    """mpmath's answer, at a precision raised until two in a row round alike. mpmath bounds the
+    error of a part by the size of the whole value or of its arguments, not of the part, so the
+    first precision spans the whole double range: a part of 2^-1074 beside one of 2^1024."""
+    precision = 3072
+    answer = expected_at(function, arguments, precision)
+    while precision < 50000:
+        precision *= 2
+        again = expected_at(function, arguments, precision)
+        if again == answer:
+            return answer
+        answer = again
+    raise RuntimeError("mpmath does not settle at %r" % (arguments,))
+
+
+def random_double(rng):
+    kind = rng.randrange(6)
+    if kind == 0:  # any finite double, subnormals and the largest included
+        bits = rng.randrange(0x7FF0000000000000)
+        value = struct.unpack("<d", struct.pack("<Q", bits))[0]
+    elif kind == 1:  # where most results fit a double
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(-40, 11))
+    elif kind == 2:  # integers and halves: exact results, +-1 and the cuts' ends
+        value = rng.randrange(-8, 9) / rng.choice([1, 2])
+    elif kind == 3:  # next to 1, where ln, acosh and atanh cancel
+        value = 1.0 + rng.randrange(-64, 65) * 2.0**-52
+    elif kind == 4:  # where exp, cosh and sinh give subnormals and overflow
+        value = rng.uniform(708.0, 746.0)
+    else:  # large, but not beyond exp's underflow in MPFR's range: parts of e^-10^8
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(0, 40))
+    return -value if rng.randrange(2) else value
+
+
+def random_complex(rng):
+    re, im = random_double(rng), random_double(rng)
+    choice = rng.randrange(6)
+    if choice == 0:
+        im = rng.choice([0.0, -0.0])
+    elif choice == 1:
+        re = rng.choice([0.0, -0.0])
+    return re, im
+
+
+def cases(count, rng):
+    for name in FUNCTIONS:
+        for _ in range(count):
+            yield name, [random_complex(rng)]
+    for _ in range(count * 2):
+        yield "^", [random_complex(rng), random_complex(rng)]
+    for name, re, im in CUT_POINTS:
+        yield name, [(re, im)]
+        yield name, [(re, -im) if im == 0 else (-0.0, im)]
+    for name, re, im in FLAT_POINTS:
+        yield name, [(re, im)]
+    for re, im, wre, wim in POWER_CUT_POINTS:
+        yield "^", [(re, im), (wre, wim)]
+        yield "^", [(re, -im), (wre, wim)]
+    for z in [(0.0, 0.0), (-0.0, -0.0)]:  # the rule at 0
+        for w in [(0.0, 0.0), (2.5, -1.0), (-1.0, 0.0), (0.0, 3.0)]:
+            yield "^", [z, w]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tool")
+    parser.add_argument("--cases", type=int, default=40, help="random cases per function")
+    parser.add_argument("--seed", type=int, default=20261217)
+    options = parser.parse_args()
+    print("seed %d, %d random cases per function" % (options.seed, options.cases))
+    rng = random.Random(options.seed)
+    requests = list(cases(options.cases, rng))
+    lines = "".join(
+        name + " " + " ".join(hex_of(part) for z in arguments for part in z) + "\n"
+        for name, arguments in requests
+    )
+    result = subprocess.run([options.tool], input=lines, capture_output=True, text=True,
+                            check=True)
+    answers = result.stdout.splitlines()
+    if len(answers) != len(requests):
+        sys.exit("%d answers for %d requests" % (len(answers), len(requests)))
+    failures = 0
+    for (name, arguments), answer in zip(requests, answers):
+        function = power if name == "^" else FUNCTIONS[name]
+        want = expected(function, arguments)
+        if answer != want:
+            failures += 1
+            if failures <= 20:
+                print("%s%r: engine %s, mpmath %s" % (name, arguments, answer, want))
+    print("%d cases, %d differ" % (len(requests), failures))
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -11,8 +11,8 @@ block; `help` marks its own with "Examples:". In a block,
   $ printf 'TEXT' | quorvane-calc  and  $ echo 'TEXT' | quorvane-calc ARGS...  feed it TEXT;
   $ quorvane-calc                  starts a prompt, whose "> LINE" lines follow;
 and the lines after a command or a "> LINE" are what it prints, standard error included. The
-prompt's lines run in one pipe-mode run, which answers as the prompt does without the caret
-line under a syntax error. A "  # comment" ends a line of a block.
+prompt's lines run in one pipe-mode run, which answers as the prompt does but for the caret
+line under a syntax error and the "line N: " that pipe mode puts before an error. A "  # comment" ends a line of a block.
 
     doc_examples_test.py QUORVANE_CALC SOURCE_DIR
 """
@@ -28,6 +28,7 @@ TOOL = None
 SOURCE = None
 COMMENT = re.compile(r"\s{2,}#.*$")
 CARET = re.compile(r"^\s*\^$")
+LINE_NUMBER = re.compile(r"^line \d+: ")
 
 
 def markdown_blocks(text):
@@ -82,7 +83,10 @@ class Example:
         if self.lines:
             stdin = "".join(line + "\n" for line in self.lines)
         shown = [line for line in self.shown if not (self.lines and CARET.match(line))]
-        test.assertEqual(run(words[1:], stdin), shown, self.command + " " + repr(self.lines))
+        answers = run(words[1:], stdin)
+        if self.lines:
+            answers = [LINE_NUMBER.sub("", answer) for answer in answers]
+        test.assertEqual(answers, shown, self.command + " " + repr(self.lines))
 
 
 def examples(block):

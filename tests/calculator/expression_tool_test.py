@@ -68,7 +68,7 @@ class Pipe(unittest.TestCase):
         self.assertTrue(out.startswith("2+1i\nComplex expressions"), out)
         self.assertTrue(out.endswith("\n3+4i\n"), out)
         self.assertEqual(out.count("Functions "), 2)
-        self.assertEqual(err, "Syntax error at column 6: \"y\" is an unknown name.\n")
+        self.assertEqual(err, "line 5: Syntax error at column 6: \"y\" is an unknown name.\n")
         self.assertEqual(code, 1)
 
     def test_megabyte_lines(self):
@@ -143,8 +143,12 @@ class BatchEval(unittest.TestCase):
             {"op": "eval", "text": "pi r^2"},
             {"op": "eval", "text": "sqrt(-r)"},
         ])
-        self.assertEqual(answers[1], {"ok": True, "re": "12.5663706143592", "im": "0"})
-        self.assertEqual(answers[2], {"ok": True, "re": "0", "im": "1.4142135623731"})
+        self.assertEqual(answers[1], {"ok": True, "re": "12.5663706143592", "im": "0",
+                                      "re_double": "402921fb54442d18",
+                                      "im_double": "0000000000000000"})
+        self.assertEqual(answers[2], {"ok": True, "re": "0", "im": "1.4142135623731",
+                                      "re_double": "0000000000000000",
+                                      "im_double": "3ff6a09e667f3bcd"})
 
     def test_one_operator_equals_the_arithmetic_request(self):
         rng = random.Random(SEED)

@@ -22,9 +22,9 @@
 #include "cli/expression_help.h"
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
+#include "cli/name_completion.h"
 #include "cli/terminal_text.h"
 #include "expression/character_names.h"
-#include "cli/name_completion.h"
 
 namespace quorvane::cli {
 namespace {

@@ -108,7 +108,10 @@ class SetupScriptTest(unittest.TestCase):
         # Only the foreign architecture that is missing is added, before apt reads the lists.
         added = [i for i, line in enumerate(test_log) if "--add-architecture" in line]
         self.assertEqual([test_log[i] for i in added], ["dpkg --add-architecture arm64"])
-        self.assertLess(added[0], test_log.index("apt-get -o DPkg::Lock::Timeout=60 update -qq"))
+        # The lock's timeout is what is left of the wait when apt runs, a second less on a slow run.
+        update = next(i for i, line in enumerate(test_log)
+                      if line.startswith("apt-get -o DPkg::Lock::Timeout=") and " update " in line)
+        self.assertLess(added[0], update)
 
     def test_nothing_is_asked_for_what_is_installed(self):
         run, _ = self.asked_for("run")

@@ -5,9 +5,12 @@
 // SVG document that embeds it. The file is written whole or not at all, once every pixel is
 // drawn.
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "cli/area_size.h"
@@ -97,11 +100,14 @@ void plot(std::span<const std::string> operands, const CommandOptions& options,
   const ParsedExpression function(operands[0], {{"z", ComplexValue{}}});
   const std::vector<std::uint8_t> png =
       rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
-  const std::string contents =
-      isSvg(path) ? portraitSvg(png, area, operands[0]) : std::string(png.begin(), png.end());
+  // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.
+  const std::string svg = isSvg(path) ? portraitSvg(png, area, operands[0]) : std::string();
+  const std::span<const char> contents =
+      isSvg(path) ? std::span<const char>(svg)
+                  : std::span<const char>(reinterpret_cast<const char*>(png.data()), png.size());
   writeWholeFile(path, [&](std::FILE* file) {
     if (std::fwrite(contents.data(), 1, contents.size(), file) != contents.size()) {
-      throw Exception("Cannot write " + path);
+      throw Exception("Cannot write " + path + ": " + std::strerror(errno));
     }
   });
 }

@@ -332,6 +332,15 @@ TEST_F(PlotCommand, UsageErrors) {
   EXPECT_TRUE(filesLeft().empty());
 }
 
+TEST_F(PlotCommand, FullDiskIsReported) {
+  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", png_);
+  const ToolRun run = runTool({"plot", "z", "--size", "64x64", "--output", png_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("Cannot write " + png_ + ": No space left on device"));
+  EXPECT_TRUE(std::filesystem::is_symlink(png_));
+}
+
 TEST_F(PlotCommand, InterruptLeavesNoFile) {
   const std::vector<std::string> words{QUORVANE_CALC, "plot",     "sin(z)^z", "--size",
                                        "8192x8192",   "--output", png_};

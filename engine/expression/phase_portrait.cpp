@@ -215,9 +215,15 @@ std::vector<std::uint8_t> drawPhasePortrait(const ParsedExpression& function,
       if (run.rowsDone != nullptr) ++*run.rowsDone;
     }
   };
+  // MPFR keeps caches (of pi, of log 2) per thread, which a thread must free before it ends;
+  // the caller's thread may be one made for the drawing too, so every thread frees its own.
+  const auto workAndFree = [&] {
+    work();
+    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+  };
   std::vector<std::jthread> helpers;
-  for (unsigned i = 1; i < std::max(run.threads, 1u); ++i) helpers.emplace_back(work);
-  work();
+  for (unsigned i = 1; i < std::max(run.threads, 1u); ++i) helpers.emplace_back(workAndFree);
+  workAndFree();
   return pixels;
 }
 

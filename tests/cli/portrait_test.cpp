@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Phase portraits: the engine's pixel centres and colours, small portraits of z, 1/z, z^2-1 and
-// exp(z) read pixel by pixel, the same bytes whatever the thread count, and the plot command
-// through the built tool: its PNG read back against the engine's pixels, its SVG, its usage
-// errors, and Ctrl+C.
+// Phase portraits: the expression parsed once, the engine's pixel centres and colours, small
+// portraits of z, 1/z, z^2-1 and exp(z) read pixel by pixel, the same bytes whatever the thread
+// count, and the plot command through the built tool: its PNG read back against the engine's
+// pixels, its SVG, its usage errors, and Ctrl+C.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "cli/portrait_svg.h"
+#include "expression/evaluate_expression.h"
 #include "expression/parsed_expression.h"
 #include "expression/phase_portrait.h"
+#include "expression/syntax_error.h"
 #include "float_model/errors.h"
 #include "tool_process.h"
 
@@ -45,6 +47,32 @@ using ::testing::HasSubstr;
 constexpr Rgb kWhite = {255, 255, 255};
 constexpr Rgb kBlack = {0, 0, 0};
 constexpr Rgb kMidGrey = {128, 128, 128};
+
+TEST(ParsedExpression, GivesWhatEvaluateExpressionGives) {
+  const ExpressionVariables names{{"z", {}}};
+  for (const char* text : {"z", "(z^2-1)/(z^2+1)", "sin(z)^z + 2.5e-3i", "-2pi z/(1-z)", "ans+z"}) {
+    const ParsedExpression parsed(text, names);
+    for (const ComplexValue z : {ComplexValue{0.5, -1.25}, {-3, 0.1}, {1e-10, 7}}) {
+      const ExpressionVariables variables{{"z", z}};
+      const ComplexValue expected = evaluateExpression(text, {1, 2}, variables).value;
+      const ComplexValue value = parsed.value({1, 2}, variables);
+      EXPECT_EQ(value.re, expected.re) << text;
+      EXPECT_EQ(value.im, expected.im) << text;
+    }
+  }
+  EXPECT_THROW(ParsedExpression("1+*z", names), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("w", names), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("z+1e999", names), EOverflow);  // numbers are read once, first
+}
+
+TEST(ParsedExpression, DivisionByZeroAsTheWindowOrAsAPole) {
+  const ExpressionVariables atZero{{"z", {}}};
+  const ParsedExpression reciprocal("1/z", atZero);
+  const ParsedExpression quotient("z/z", atZero);
+  EXPECT_THROW(reciprocal.value({}, atZero), EInvalidOp);
+  EXPECT_THROW(reciprocal.value({}, atZero, DivisionByZero::Pole), EZeroDivide);
+  EXPECT_THROW(quotient.value({}, atZero, DivisionByZero::Pole), EInvalidOp);
+}
 
 struct CentreCase {
   double min;

@@ -147,6 +147,11 @@ CommandOptions takeOptions(const CommandSpec& command, std::vector<std::string>&
     }
     ++i;
   }
+  for (const CommandOption& option : command.options) {
+    if (option.required && !options.contains(option.name)) {
+      throw CLI::ValidationError(std::string(option.name), "is required");
+    }
+  }
   words = std::move(operands);
   return options;
 }

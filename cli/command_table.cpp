@@ -9,10 +9,11 @@ namespace quorvane::cli {
 std::vector<CommandSpec> arithmeticCommands();
 std::vector<CommandSpec> plotCommands();
 std::vector<CommandSpec> expressionCommands();
+std::vector<CommandSpec> portraitCommands();
 
 const std::vector<CommandSpec>& commandTable() {
   static const std::vector<CommandSpec> table =
-      joinGroups({arithmeticCommands, plotCommands, expressionCommands});
+      joinGroups({arithmeticCommands, plotCommands, expressionCommands, portraitCommands});
   return table;
 }
 

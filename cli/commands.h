@@ -22,6 +22,8 @@ struct CommandOption {
   std::string_view help;
   // What is wrong with a value, or an empty text when it is fine.
   std::string (*check)(std::string_view value) = nullptr;
+  // The command cannot go without it.
+  bool required = false;
 };
 
 // The options given, by name.

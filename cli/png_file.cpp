@@ -56,4 +56,25 @@ void writePngFile(const Bitmap& bitmap, const std::string& path) {
   writeWholeFile(path, [&](std::FILE* file) { writePng(bitmap, file, path); });
 }
 
+std::vector<std::uint8_t> rgbPngBytes(const std::vector<std::uint8_t>& pixels, std::int32_t width,
+                                      std::int32_t height) {
+  PngImage image;
+  image.get().width = static_cast<png_uint_32>(width);
+  image.get().height = static_cast<png_uint_32>(height);
+  image.get().format = PNG_FORMAT_RGB;
+  const png_int_32 rowStride = width * 3;
+  const auto write = [&](void* memory, png_alloc_size_t& size) {
+    if (png_image_write_to_memory(&image.get(), memory, &size, 0, pixels.data(), rowStride,
+                                  nullptr) == 0) {
+      throw Exception(std::string("Cannot make the PNG picture: ") + image.get().message);
+    }
+  };
+  png_alloc_size_t size = 0;
+  write(nullptr, size);  // only measures
+  std::vector<std::uint8_t> bytes(size);
+  write(bytes.data(), size);
+  bytes.resize(size);
+  return bytes;
+}
+
 }  // namespace quorvane::cli

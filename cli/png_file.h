@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "plot/bitmap.h"
 
@@ -24,5 +25,10 @@ void writePngFile(const Bitmap& bitmap, const std::string& path);
 // Throws as writePng does for a picture of that size without pixels; for checking before the
 // picture is drawn.
 void requirePngSize(std::int32_t width, std::int32_t height, const std::string& path);
+
+// An 8-bit RGB picture (3 bytes per pixel, rows top first, no padding) as the bytes of a PNG
+// file, made the same way. Requires width and height > 0.
+std::vector<std::uint8_t> rgbPngBytes(const std::vector<std::uint8_t>& pixels, std::int32_t width,
+                                      std::int32_t height);
 
 }  // namespace quorvane::cli

@@ -107,3 +107,22 @@ done
 echo "== comparing answers"
 ops=$(python3 tests/cross/make_sample.py --list-ops)
 python3 tests/cross/compare_answers.py "$requests" "$ops" "${answer_files[@]}"
+
+# Phase portraits: the same expression, range and size must give the same PNG bytes everywhere.
+echo "== comparing plots"
+plots=("sin(z)" "(z^2-1)/(z^2+1)" "exp(1/z)" "ln(z)+z^-3" "atan(z)/(z-0.5i)")
+for i in "${!plots[@]}"; do
+  args=(plot "${plots[$i]}" --size 64x48 --re -2.5:1.5 --im -1.5:1.5)
+  LC_ALL=C "$native_tool" "${args[@]}" --output "$sample_dir/plot-$i-native.png"
+  for target in "${!targets[@]}"; do
+    name=${targets[$target]}
+    read -ra emulator <<<"$(emulator_of "$target")"
+    LC_ALL=C "${emulator[@]}" "$(build_dir "$target")/cli/quorvane-calc" "${args[@]}" \
+      --output "$sample_dir/plot-$i-$name.png"
+    if ! cmp -s "$sample_dir/plot-$i-native.png" "$sample_dir/plot-$i-$name.png"; then
+      echo "plot ${plots[$i]}: $name draws other bytes than native"
+      exit 1
+    fi
+  done
+done
+echo "   ${#plots[@]} plots identical"

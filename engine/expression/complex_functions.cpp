@@ -215,6 +215,13 @@ std::optional<ComplexValue> flatValue(ComplexFunction function, ComplexValue z) 
   return std::nullopt;
 }
 
+// Small enough that no power of a double leaves MPFR's wide exponent range.
+constexpr double kMaxWholeExponent = 1024;
+
+bool isSmallWholeNumber(ComplexValue w) {
+  return w.im == 0.0 && std::trunc(w.re) == w.re && std::abs(w.re) <= kMaxWholeExponent;
+}
+
 double positiveZero(double x) {
   return x == 0.0 ? 0.0 : x;
 }
@@ -254,7 +261,11 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
   MpcValue base(z);
   MpcValue exponent(w);
   MpcValue result;
-  const int ternary = mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
+  // spends most of its time there). Both round correctly, so the value is the same.
+  const int ternary = isSmallWholeNumber(w)
+                          ? mpc_pow_si(result.get(), base.get(), static_cast<long>(w.re), MPC_RNDNN)
+                          : mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
   return rounded(result, ternary, range);
 }
 

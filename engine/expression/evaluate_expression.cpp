@@ -11,7 +11,9 @@
 #include "expression/expression_names.h"
 #include "expression/expression_parser.h"
 #include "expression/expression_tokens.h"
+#include "expression/parsed_expression.h"
 #include "expression/syntax_error.h"
+#include "float_model/errors.h"
 #include "number_text/decimal_separator.h"
 #include "operands/read_operand.h"
 #include "trig/trig_form.h"
@@ -48,6 +50,10 @@ std::vector<double> readNumbers(const ExpressionProgram& program) {
   return numbers;
 }
 
+bool isZero(ComplexValue z) {
+  return z.re == 0.0 && z.im == 0.0;
+}
+
 // One operator, through the record as a button click fills it.
 ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
   CalcState state{a.re, a.im, b.re, b.im};
@@ -70,9 +76,9 @@ ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
   return {state.resRe, state.resIm};
 }
 
-ComplexValue run(const ExpressionProgram& program, ComplexValue ans,
-                 const ExpressionVariables& variables) {
-  const std::vector<double> numbers = readNumbers(program);
+ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
+                 ComplexValue ans, const ExpressionVariables& variables,
+                 DivisionByZero division = DivisionByZero::Invalid) {
   auto number = numbers.begin();
   std::vector<ComplexValue> stack;
   for (const ExpressionStep& step : program.steps) {
@@ -104,6 +110,10 @@ ComplexValue run(const ExpressionProgram& program, ComplexValue ans,
       default: {
         const ComplexValue right = stack.back();
         stack.pop_back();
+        if (division == DivisionByZero::Pole && step.kind == Step::Divide && isZero(right) &&
+            !isZero(stack.back())) {
+          throw EZeroDivide();
+        }
         stack.back() = combine(stack.back(), right, step.kind);
       }
     }
@@ -117,9 +127,21 @@ ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans,
                                     const ExpressionVariables& variables) {
   const ExpressionProgram program = parseExpression(text, decimalSeparator());
   checkVariables(program, text, variables);
-  const ComplexValue value = run(program, ans, variables);
+  const ComplexValue value = run(program, readNumbers(program), ans, variables);
   return {value, program.trig ? trigForm(value.re, value.im) : complexToText(value), program.trig,
           std::string(program.assignTo)};
+}
+
+ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& variables)
+    : text_(std::make_unique<const std::string>(std::move(text))),
+      program_(parseExpression(*text_, decimalSeparator())) {
+  checkVariables(program_, *text_, variables);
+  numbers_ = readNumbers(program_);
+}
+
+ComplexValue ParsedExpression::value(ComplexValue ans, const ExpressionVariables& variables,
+                                     DivisionByZero division) const {
+  return run(program_, numbers_, ans, variables, division);
 }
 
 }  // namespace quorvane

@@ -178,6 +178,9 @@ def cases(count, rng):
     for z in [(0.0, 0.0), (-0.0, -0.0)]:  # the rule at 0
         for w in [(0.0, 0.0), (2.5, -1.0), (-1.0, 0.0), (0.0, 3.0)]:
             yield "^", [z, w]
+    # Whole exponents take a faster path of their own.
+    for _ in range(count):
+        yield "^", [random_complex(rng), (float(rng.randint(-60, 60)), 0.0)]
 
 
 def main():

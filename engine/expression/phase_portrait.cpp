@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expression/phase_portrait.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "expression/complex_functions.h"
+#include "float_model/errors.h"
+
+namespace quorvane {
+namespace {
+
+// Why integers: a pixel's bytes must be the same on every machine. The C library's sin, atan2,
+// log2 and pow differ between machines in their last bits, and on 32-bit x86 even + - * / on
+// doubles may be rounded twice (in the x87's extended format first), so that a byte on the edge
+// between two values could come out differently. So the colour is computed from the correctly
+// rounded abs and arg of f, taken apart exactly (frexp, scaling by powers of 2, truncation to an
+// integer), and from there in integer arithmetic only, in units of 1/65536.
+constexpr std::int64_t kOne = 65536;
+// floor(pi * 2^40): the argument is taken in units of 2^-40.
+constexpr std::int64_t kPiUnits = 3454217652357;
+constexpr int kArgScale = 40;
+
+constexpr Rgb kWhite = {255, 255, 255};
+constexpr Rgb kBlack = {0, 0, 0};
+constexpr Rgb kMidGrey = {128, 128, 128};
+
+struct Channels {
+  std::int64_t red;
+  std::int64_t green;
+  std::int64_t blue;
+};
+
+// The pure hue of an argument in (-pi, pi]: six linear pieces of 60 degrees each.
+Channels hue(double argument) {
+  const auto units = static_cast<std::int64_t>(std::ldexp(argument, kArgScale));
+  std::int64_t sixths = units * 3 * kOne / kPiUnits;  // the argument in sixths of a turn
+  if (sixths < 0) sixths += 6 * kOne;
+  const std::int64_t within = sixths % kOne;
+  switch (sixths / kOne) {
+    case 0:
+      return {kOne, within, 0};
+    case 1:
+      return {kOne - within, kOne, 0};
+    case 2:
+      return {0, kOne, within};
+    case 3:
+      return {0, kOne - within, kOne};
+    case 4:
+      return {within, 0, kOne};
+    default:
+      return {kOne, 0, kOne - within};
+  }
+}
+
+std::uint8_t toByte(std::int64_t channel) {
+  return static_cast<std::uint8_t>(
+      std::clamp<std::int64_t>((channel * 255 + kOne / 2) / kOne, 0, 255));
+}
+
+// Half-way to white.
+Rgb onAxis(Rgb colour) {
+  const auto lighter = [](std::uint8_t c) { return static_cast<std::uint8_t>((c + 256) / 2); };
+  return {lighter(colour.red), lighter(colour.green), lighter(colour.blue)};
+}
+
+Rgb colourAt(const ParsedExpression& function, ExpressionVariables& variables,
+             ExpressionVariables::iterator z, ComplexValue point) {
+  z->second = point;
+  try {
+    return phaseColour(function.value({}, variables, DivisionByZero::Pole));
+  } catch (const EZeroDivide&) {
+    return kWhite;
+  } catch (const EOverflow&) {
+    return kWhite;
+  } catch (const Exception&) {
+    // The pixel shows the error; the picture goes on.
+    return kMidGrey;
+  }
+}
+
+// Dotted: every second pixel along an axis, counted from where the axes cross, so that the
+// pixel at the crossing, and every second one along both axes, still shows the value there.
+bool onDottedAxis(std::int32_t x, std::int32_t y, std::int32_t axisColumn, std::int32_t axisRow) {
+  const bool onColumn = x == axisColumn && (y - std::max(axisRow, 0)) % 2 != 0;
+  const bool onRow = y == axisRow && (x - std::max(axisColumn, 0)) % 2 != 0;
+  return onColumn || onRow;
+}
+
+// The index of the centre nearest 0, the later of two equally near; -1 when 0 is outside.
+std::int32_t axisAt(const std::vector<double>& centres, double min, double max) {
+  if (min > 0.0 || max < 0.0) return -1;
+  std::int32_t nearest = 0;
+  for (std::size_t i = 1; i < centres.size(); ++i) {
+    if (std::fabs(centres[i]) <= std::fabs(centres[static_cast<std::size_t>(nearest)])) {
+      nearest = static_cast<std::int32_t>(i);
+    }
+  }
+  return nearest;
+}
+
+// MPFR's exponent range and flags are per thread and belong to whoever set them last.
+class SavedMpfrState {
+ public:
+  SavedMpfrState() : min_(mpfr_get_emin()), max_(mpfr_get_emax()), flags_(mpfr_flags_save()) {}
+  ~SavedMpfrState() {
+    mpfr_set_emin(min_);
+    mpfr_set_emax(max_);
+    mpfr_flags_restore(flags_, MPFR_FLAGS_ALL);
+  }
+  SavedMpfrState(const SavedMpfrState&) = delete;
+  SavedMpfrState& operator=(const SavedMpfrState&) = delete;
+
+ private:
+  mpfr_exp_t min_;
+  mpfr_exp_t max_;
+  mpfr_flags_t flags_;
+};
+
+// Wide enough for the numerator of a centre to be exact: two doubles times integers below 2^15
+// span at most 2^-1074 .. 2^1039.
+constexpr mpfr_prec_t kExactPrecision = 2200;
+
+}  // namespace
+
+Rgb phaseColour(ComplexValue f) {
+  const double modulus = applyFunction(ComplexFunction::Abs, f).re;
+  if (modulus == 0.0) return kBlack;
+  const Channels pure = hue(applyFunction(ComplexFunction::Arg, f).re);
+  int exponent = 0;
+  const double mantissa = std::frexp(modulus, &exponent);  // in [1/2, 1): exact
+  // 2 * mantissa - 1 is exact too: the position within the octave, in [0, 1).
+  const auto withinOctave = static_cast<std::int64_t>(std::ldexp(2.0 * mantissa - 1.0, 16));
+  const std::int64_t log2Modulus = (exponent - 1) * kOne + withinOctave;
+  const std::int64_t toWhite = log2Modulus * kOne / (std::llabs(log2Modulus) + 4 * kOne);
+  const std::int64_t band = kOne - (kOne - withinOctave) / 8;
+  const auto shade = [&](std::int64_t channel) {
+    channel = channel * band / kOne;
+    return toWhite < 0 ? channel * (kOne + toWhite) / kOne
+                       : channel + (kOne - channel) * toWhite / kOne;
+  };
+  return {toByte(shade(pure.red)), toByte(shade(pure.green)), toByte(shade(pure.blue))};
+}
+
+std::vector<double> pixelCentres(double min, double max, std::int32_t count) {
+  const SavedMpfrState saved;
+  mpfr_set_emin(mpfr_get_emin_min());
+  mpfr_set_emax(mpfr_get_emax_max());
+  mpfr_t low;
+  mpfr_t high;
+  mpfr_t centre;
+  mpfr_init2(low, kExactPrecision);
+  mpfr_init2(high, kExactPrecision);
+  mpfr_init2(centre, 53);
+  std::vector<double> centres;
+  centres.reserve(static_cast<std::size_t>(count));
+  const long twice = 2L * count;
+  for (long x = 0; x < count; ++x) {
+    mpfr_set_d(low, min, MPFR_RNDN);
+    mpfr_set_d(high, max, MPFR_RNDN);
+    mpfr_mul_si(low, low, twice - 2 * x - 1, MPFR_RNDN);
+    mpfr_mul_si(high, high, 2 * x + 1, MPFR_RNDN);
+    mpfr_add(low, low, high, MPFR_RNDN);
+    int ternary = mpfr_div_si(centre, low, twice, MPFR_RNDN);
+    // The double's own exponent range, for a centre among the subnormals. As MPFR documents for
+    // emulating doubles: the ternary value makes the second rounding as good as one.
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    ternary = mpfr_check_range(centre, ternary, MPFR_RNDN);
+    mpfr_subnormalize(centre, ternary, MPFR_RNDN);
+    centres.push_back(mpfr_get_d(centre, MPFR_RNDN));
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+  }
+  mpfr_clear(low);
+  mpfr_clear(high);
+  mpfr_clear(centre);
+  return centres;
+}
+
+std::vector<std::uint8_t> drawPhasePortrait(const ParsedExpression& function,
+                                            const PortraitArea& area, const PortraitRun& run) {
+  const std::vector<double> columns = pixelCentres(area.reMin, area.reMax, area.width);
+  const std::vector<double> upward = pixelCentres(area.imMin, area.imMax, area.height);
+  const std::vector<double> rows(upward.rbegin(), upward.rend());  // top first
+  const std::int32_t axisColumn = axisAt(columns, area.reMin, area.reMax);
+  const std::int32_t upwardAxis = axisAt(upward, area.imMin, area.imMax);
+  const std::int32_t axisRow = upwardAxis < 0 ? -1 : area.height - 1 - upwardAxis;
+
+  const auto width = static_cast<std::size_t>(area.width);
+  std::vector<std::uint8_t> pixels(width * static_cast<std::size_t>(area.height) * 3);
+  std::atomic<std::int32_t> nextRow{0};
+  const auto work = [&] {
+    ExpressionVariables variables{{"z", ComplexValue{}}};
+    const auto z = variables.find("z");
+    for (;;) {
+      if (run.stop != nullptr && run.stop->load()) return;
+      const std::int32_t y = nextRow++;
+      if (y >= area.height) return;
+      std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * width * 3;
+      for (std::int32_t x = 0; x < area.width; ++x) {
+        Rgb colour =
+            colourAt(function, variables, z,
+                     {columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]});
+        if (onDottedAxis(x, y, axisColumn, axisRow)) colour = onAxis(colour);
+        *out++ = colour.red;
+        *out++ = colour.green;
+        *out++ = colour.blue;
+      }
+      if (run.rowsDone != nullptr) ++*run.rowsDone;
+    }
+  };
+  // MPFR keeps caches (of pi, of log 2) per thread, which a thread must free before it ends;
+  // the caller's thread may be one made for the drawing too, so every thread frees its own.
+  const auto workAndFree = [&] {
+    work();
+    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+  };
+  std::vector<std::jthread> helpers;
+  for (unsigned i = 1; i < std::max(run.threads, 1u); ++i) helpers.emplace_back(workAndFree);
+  workAndFree();
+  return pixels;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Phase portraits: the expression parsed once, the engine's pixel centres and colours, small
+// portraits of z, 1/z, z^2-1 and exp(z) read pixel by pixel, the same bytes whatever the thread
+// count, and the plot command through the built tool: its PNG read back against the engine's
+// pixels, its SVG, its usage errors, and Ctrl+C.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/portrait_svg.h"
+#include "expression/evaluate_expression.h"
+#include "expression/parsed_expression.h"
+#include "expression/phase_portrait.h"
+#include "expression/syntax_error.h"
+#include "float_model/errors.h"
+#include "tool_process.h"
+
+extern char** environ;
+
+namespace quorvane {
+
+void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "(" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << ")";
+}
+
+namespace cli_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr Rgb kWhite = {255, 255, 255};
+constexpr Rgb kBlack = {0, 0, 0};
+constexpr Rgb kMidGrey = {128, 128, 128};
+
+TEST(ParsedExpression, GivesWhatEvaluateExpressionGives) {
+  const ExpressionVariables names{{"z", {}}};
+  for (const char* text : {"z", "(z^2-1)/(z^2+1)", "sin(z)^z + 2.5e-3i", "-2pi z/(1-z)", "ans+z"}) {
+    const ParsedExpression parsed(text, names);
+    for (const ComplexValue z : {ComplexValue{0.5, -1.25}, {-3, 0.1}, {1e-10, 7}}) {
+      const ExpressionVariables variables{{"z", z}};
+      const ComplexValue expected = evaluateExpression(text, {1, 2}, variables).value;
+      const ComplexValue value = parsed.value({1, 2}, variables);
+      EXPECT_EQ(value.re, expected.re) << text;
+      EXPECT_EQ(value.im, expected.im) << text;
+    }
+  }
+  EXPECT_THROW(ParsedExpression("1+*z", names), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("w", names), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("z+1e999", names), EOverflow);  // numbers are read once, first
+}
+
+TEST(ParsedExpression, DivisionByZeroAsTheWindowOrAsAPole) {
+  const ExpressionVariables atZero{{"z", {}}};
+  const ParsedExpression reciprocal("1/z", atZero);
+  const ParsedExpression quotient("z/z", atZero);
+  EXPECT_THROW(reciprocal.value({}, atZero), EInvalidOp);
+  EXPECT_THROW(reciprocal.value({}, atZero, DivisionByZero::Pole), EZeroDivide);
+  EXPECT_THROW(quotient.value({}, atZero, DivisionByZero::Pole), EInvalidOp);
+}
+
+struct CentreCase {
+  double min;
+  double max;
+  std::int32_t count;
+  std::vector<double> centres;
+};
+
+TEST(PixelCentres, AreTheExactMiddlesRoundedOnce) {
+  const CentreCase cases[] = {
+      {-1.5, 1.5, 3, {-1.0, 0.0, 1.0}},
+      {-2.0, 2.0, 4, {-1.5, -0.5, 0.5, 1.5}},
+      {0.0, 1.0, 3, {1.0 / 6.0, 0.5, 5.0 / 6.0}},
+      // max - min overflows as a double; the exact formula does not.
+      {-1e308, 1e308, 2, {-5e307, 5e307}},
+      {1.0, 1.0 + 0x1p-52, 1, {1.0}},  // the middle is a tie: to even
+  };
+  for (const CentreCase& c : cases) {
+    EXPECT_EQ(pixelCentres(c.min, c.max, c.count), c.centres) << c.min << ":" << c.max;
+  }
+}
+
+TEST(PhaseColour, HueFollowsTheArgument) {
+  const double s = 0.8660254037844386;  // sqrt(3)/2
+  const Rgb red = phaseColour({1.0, 0.0});
+  EXPECT_GT(red.red, 200);
+  EXPECT_EQ(red.green, 0);
+  EXPECT_EQ(red.blue, 0);
+  // arg pi/2: between red and green, nearer green.
+  const Rgb quarter = phaseColour({0.0, 1.0});
+  EXPECT_GT(quarter.red, 0);
+  EXPECT_LT(quarter.red, quarter.green);
+  EXPECT_EQ(quarter.blue, 0);
+  const Rgb green = phaseColour({-0.5, s});
+  EXPECT_GT(green.green, 200);
+  EXPECT_LE(green.red, 2);
+  EXPECT_LE(green.blue, 2);
+  const Rgb blue = phaseColour({-0.5, -s});
+  EXPECT_GT(blue.blue, 200);
+  EXPECT_LE(blue.red, 2);
+  EXPECT_LE(blue.green, 2);
+  // arg pi and -pi + tiny lie on either side of cyan.
+  const Rgb cyan = phaseColour({-1.0, 0.0});
+  EXPECT_EQ(cyan.red, 0);
+  EXPECT_GT(cyan.green, 200);
+  EXPECT_GT(cyan.blue, 200);
+}
+
+TEST(PhaseColour, BrightnessFollowsTheModulus) {
+  EXPECT_EQ(phaseColour({0.0, 0.0}), kBlack);
+  const Rgb tiny = phaseColour({1e-300, 0.0});
+  EXPECT_LE(tiny.red, 5);
+  const Rgb huge = phaseColour({-1e300, 1e300});
+  EXPECT_GE(huge.red, 250);
+  EXPECT_GE(huge.green, 250);
+  EXPECT_GE(huge.blue, 250);
+  // Darker and lighter, away from 1, in both directions.
+  EXPECT_LT(phaseColour({0.25, 0.0}).red, phaseColour({1.0, 0.0}).red);
+  EXPECT_GT(phaseColour({4.0, 0.0}).green, phaseColour({1.0, 0.0}).green);
+  // A band: crossing 2 from below, the colour becomes darker.
+  const Rgb below = phaseColour({0.0, 1.99});
+  const Rgb at = phaseColour({0.0, 2.0});
+  EXPECT_GT(below.green, at.green);
+}
+
+TEST(PhaseColour, OverflowingModulusThrows) {
+  EXPECT_THROW(phaseColour({1.7e308, 1.7e308}), EOverflow);
+}
+
+class Portrait {
+ public:
+  // Over -1.25:1.25 both ways at 5x5, the centres are -1, -0.5, 0, 0.5 and 1: the pixel (x, y)
+  // shows z = (x - 2) / 2 + i (2 - y) / 2, and the dotted axes spare (2, 2), (0, 2) and (4, 2).
+  explicit Portrait(const std::string& text, std::int32_t size = 5, double half = 1.25,
+                    unsigned threads = 1)
+      : area_{-half, half, -half, half, size, size},
+        pixels_(drawPhasePortrait(ParsedExpression(text, {{"z", {}}}), area_, {threads})) {}
+  Rgb at(std::int32_t x, std::int32_t y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * area_.width + x) * 3;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+ private:
+  PortraitArea area_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+TEST(Portraits, ShowZerosPolesAndHuesAtKnownPoints) {
+  const Portrait z("z");
+  EXPECT_EQ(z.at(2, 2), kBlack);
+  EXPECT_EQ(z.at(4, 2), phaseColour({1.0, 0.0}));
+  EXPECT_EQ(z.at(0, 2), phaseColour({-1.0, 0.0}));
+  EXPECT_EQ(z.at(2, 0), phaseColour({0.0, 1.0}));
+  EXPECT_EQ(z.at(4, 0), phaseColour({1.0, 1.0}));
+
+  const Portrait reciprocal("1/z");
+  EXPECT_EQ(reciprocal.at(2, 2), kWhite);
+  EXPECT_EQ(reciprocal.at(4, 0), phaseColour({0.5, -0.5}));
+
+  const Portrait square("z^2-1");
+  EXPECT_EQ(square.at(0, 2), kBlack);
+  EXPECT_EQ(square.at(4, 2), kBlack);
+  EXPECT_EQ(square.at(2, 2), phaseColour({-1.0, 0.0}));
+
+  const Portrait exponential("exp(z)");
+  const Rgb onRealAxis = exponential.at(4, 2);
+  // e lies between 2 and 4: red, lightened.
+  EXPECT_GT(onRealAxis.red, onRealAxis.green + 100);
+  EXPECT_EQ(onRealAxis.green, onRealAxis.blue);
+  EXPECT_GT(onRealAxis.green, 0);
+  EXPECT_LT(onRealAxis.green, 128);
+}
+
+TEST(Portraits, ErrorsAndConstants) {
+  const Portrait quotient("z/z");  // 0/0 is an invalid operation
+  EXPECT_EQ(quotient.at(2, 2), kMidGrey);
+  EXPECT_EQ(quotient.at(4, 0), phaseColour({1.0, 0.0}));
+  EXPECT_EQ(Portrait("ln(z)").at(2, 2), kWhite);
+  EXPECT_EQ(Portrait("exp(1000z)").at(4, 2), kWhite);  // overflow
+
+  const Portrait constant("2i");
+  for (const auto& [x, y] : {std::pair{0, 0}, {4, 4}, {2, 2}, {3, 0}}) {
+    EXPECT_EQ(constant.at(x, y), phaseColour({0.0, 2.0}));
+  }
+}
+
+TEST(Portraits, AxesAreDottedHalfWayToWhite) {
+  const Portrait constant("1");
+  const Rgb plain = phaseColour({1.0, 0.0});
+  const Rgb light = {static_cast<std::uint8_t>((plain.red + 256) / 2), 128, 128};
+  EXPECT_EQ(constant.at(1, 2), light);
+  EXPECT_EQ(constant.at(3, 2), light);
+  EXPECT_EQ(constant.at(2, 1), light);
+  EXPECT_EQ(constant.at(2, 3), light);
+  EXPECT_EQ(constant.at(2, 4), plain);
+  EXPECT_EQ(constant.at(1, 1), plain);
+  // Out of view, no axis.
+  const std::vector<std::uint8_t> away =
+      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}), {1.0, 2.0, 1.0, 2.0, 3, 3});
+  for (std::size_t i = 0; i < away.size(); i += 3) EXPECT_EQ(away[i], plain.red);
+}
+
+TEST(Portraits, SameBytesWhateverTheThreads) {
+  const Portrait once("(z^2-1)/(z^2+1)", 37, 2.0, 1);
+  EXPECT_EQ(Portrait("(z^2-1)/(z^2+1)", 37, 2.0, 1).pixels(), once.pixels());
+  EXPECT_EQ(Portrait("(z^2-1)/(z^2+1)", 37, 2.0, 4).pixels(), once.pixels());
+  EXPECT_EQ(Portrait("(z^2-1)/(z^2+1)", 37, 2.0, 3).pixels(), once.pixels());
+}
+
+TEST(Portraits, StoppedBeforeTheFirstRowIsBlack) {
+  const std::atomic<bool> stop{true};
+  const std::vector<std::uint8_t> pixels =
+      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}), {-1, 1, -1, 1, 4, 4}, {2, &stop});
+  EXPECT_EQ(pixels, std::vector<std::uint8_t>(4 * 4 * 3, 0));
+}
+
+TEST(XmlEscaped, QuotesMarkupAndControlCharacters) {
+  EXPECT_EQ(cli::xmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
+  EXPECT_EQ(cli::xmlEscaped("z\x01"), "z\xEF\xBF\xBD");
+}
+
+// The RGB pixels of a PNG file, or nothing when it cannot be read.
+std::vector<std::uint8_t> readRgbPng(const std::string& path, std::int32_t& width,
+                                     std::int32_t& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  width = static_cast<std::int32_t>(image.width);
+  height = static_cast<std::int32_t>(image.height);
+  return pixels;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PlotCommand : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::filesystem::remove(png_);
+    std::filesystem::remove(svg_);
+  }
+  // Whatever the tool left in the directory under these names, temporary files included.
+  std::vector<std::string> filesLeft() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      if (entry.path().filename().string().starts_with(stem_)) {
+        names.push_back(entry.path().string());
+      }
+    }
+    return names;
+  }
+  const std::filesystem::path dir_ = std::filesystem::temp_directory_path();
+  const std::string stem_ = "quorvane_portrait_" + std::to_string(::getpid());
+  const std::string png_ = (dir_ / (stem_ + ".png")).string();
+  const std::string svg_ = (dir_ / (stem_ + ".svg")).string();
+};
+
+TEST_F(PlotCommand, WritesTheEnginesPixels) {
+  const ToolRun run = runTool({"plot", "(z^2-1)/(z^2+1)", "--size", "30x20", "--re", "-2:1", "--im",
+                               "-0.5:1.5", "--output", png_});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  const std::vector<std::uint8_t> pixels = readRgbPng(png_, width, height);
+  EXPECT_EQ(width, 30);
+  EXPECT_EQ(height, 20);
+  EXPECT_EQ(pixels, drawPhasePortrait(ParsedExpression("(z^2-1)/(z^2+1)", {{"z", {}}}),
+                                      {-2.0, 1.0, -0.5, 1.5, 30, 20}));
+  const std::string first = fileText(png_);
+  ASSERT_EQ(runTool({"plot", "(z^2-1)/(z^2+1)", "--size", "30x20", "--re", "-2:1", "--im",
+                     "-0.5:1.5", "--output", png_})
+                .exitCode,
+            0);
+  EXPECT_EQ(fileText(png_), first);
+}
+
+TEST_F(PlotCommand, DefaultsToTheSquareOfSide4At512) {
+  ASSERT_EQ(runTool({"plot", "7", "--output", png_}).exitCode, 0);
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  EXPECT_EQ(readRgbPng(png_, width, height),
+            drawPhasePortrait(ParsedExpression("7", {{"z", {}}}), {}));
+  EXPECT_EQ(width, 512);
+  EXPECT_EQ(height, 512);
+}
+
+TEST_F(PlotCommand, SvgEmbedsThePictureWithTitleAndLabels) {
+  ASSERT_EQ(runTool({"plot", "1/(z-i)", "--size", "8x8", "--output", svg_}).exitCode, 0);
+  const std::string svg = fileText(svg_);
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+  EXPECT_THAT(svg, HasSubstr("<title>1/(z-i)</title>"));
+  EXPECT_THAT(svg, HasSubstr("href=\"data:image/png;base64,iVBORw0KGgo"));
+  for (const char* label : {">-2<", ">0<", ">2<", ">-2i<", ">2i<", ">1i<"}) {
+    EXPECT_THAT(svg, HasSubstr(label));
+  }
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+}
+
+TEST_F(PlotCommand, ExpressionErrorsNameTheColumnAndWriteNothing) {
+  const ToolRun syntax = runTool({"plot", "1+*z", "--output", png_});
+  EXPECT_EQ(syntax.exitCode, 1);
+  EXPECT_EQ(syntax.err, runTool({"eval", "1+*z"}).err);
+  EXPECT_THAT(syntax.err, HasSubstr("column 3"));
+  const ToolRun unknown = runTool({"plot", "w+z", "--output", png_});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_THAT(unknown.err, HasSubstr("column 1"));
+  EXPECT_TRUE(filesLeft().empty());
+}
+
+TEST_F(PlotCommand, UsageErrors) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"--size", "8193x1"},
+           {"--size", "1x8193"},
+           {"--size", "0x5"},
+           {"--size", "5"},
+           {"--re", "1:1"},
+           {"--re", "2:-2"},
+           {"--im", "0.5:-0.5"},
+           {"--re", "-2"},
+           {"--re", "a:b"},
+           {"--im", "-1:inf"},
+           {"--re", "1,5:2"},
+       }) {
+    std::vector<std::string> args{"plot", "z", "--output", png_};
+    args.insert(args.end(), options.begin(), options.end());
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(options);
+  }
+  EXPECT_EQ(runTool({"plot", "z"}).exitCode, 2);
+  EXPECT_EQ(runTool({"plot", "z", "--output", stem_ + ".jpg"}).exitCode, 2);
+  EXPECT_EQ(runTool({"plot", "z", "--size", "8192x1", "--re", "-1e-300:1e-300", "--output", png_})
+                .exitCode,
+            0);
+  std::filesystem::remove(png_);
+  EXPECT_TRUE(filesLeft().empty());
+}
+
+TEST_F(PlotCommand, FullDiskIsReported) {
+  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", png_);
+  const ToolRun run = runTool({"plot", "z", "--size", "64x64", "--output", png_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("Cannot write " + png_ + ": No space left on device"));
+  EXPECT_TRUE(std::filesystem::is_symlink(png_));
+}
+
+TEST_F(PlotCommand, InterruptLeavesNoFile) {
+  const std::vector<std::string> words{QUORVANE_CALC, "plot",     "sin(z)^z", "--size",
+                                       "8192x8192",   "--output", png_};
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, QUORVANE_CALC, nullptr, nullptr, argv.data(), environ), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGINT);
+  EXPECT_TRUE(filesLeft().empty());
+}
+
+}  // namespace
+}  // namespace cli_test
+}  // namespace quorvane

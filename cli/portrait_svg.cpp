@@ -51,7 +51,9 @@ double powerOfTen(int exponent) {
 // The smallest round step that gives at most about kTicksWanted ticks.
 Step roundStep(double span) {
   const double wanted = span / kTicksWanted;
-  int exponent = static_cast<int>(std::floor(std::log10(wanted)));
+  // The C library's log10 only tells where to start looking, one decade early, so that the step
+  // found is the same wherever its last bit differs.
+  int exponent = static_cast<int>(std::floor(std::log10(wanted))) - 1;
   for (;; ++exponent) {
     for (const std::int64_t mantissa : {1, 2, 5}) {
       const double value = static_cast<double>(mantissa) * powerOfTen(exponent);

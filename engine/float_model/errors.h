@@ -14,8 +14,10 @@
 //   │       └── EUnderflow    "Floating point underflow" (never raised under our numeric setting)
 //   └── EConvertError         "'<text>' is not a valid floating point value"
 //
-// The command-line tool adds its own beside them: ESyntaxError for an expression that does not
-// parse (expression/syntax_error.h) and RequestError for a malformed batch request.
+// Beside them the engine raises ESyntaxError for an expression that does not parse
+// (expression/syntax_error.h); the command-line tool adds RequestError for a malformed batch
+// request and HistoryError for a history file it cannot keep (cli/batch_request.h,
+// cli/history_file.h), and answers a batch line that runs out of memory as EOutOfMemory.
 
 #include <cstddef>
 #include <exception>

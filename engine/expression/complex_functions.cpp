@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "float_model/errors.h"
+#include "float_model/saved_mpfr_state.h"
 
 namespace quorvane {
 namespace {
@@ -24,21 +25,10 @@ constexpr mpfr_exp_t kDoubleMaxExponent = 1024;
 // 53-bit value the exact one lies, so the second rounding of a subnormal is as good as one.
 constexpr mpfr_exp_t kWideExponent = (mpfr_exp_t{1} << 30) - 1;
 
-// MPFR keeps its exponent range and flags per thread; the extended arithmetic sets its own range
-// for each of its operations, so each function borrows them and leaves them as it found them.
+// Each function borrows MPFR's range and flags (saved_mpfr_state.h).
 class WideRange {
  public:
-  WideRange()
-      : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()), savedFlags_(mpfr_flags_save()) {
-    setWide();
-  }
-  ~WideRange() {
-    mpfr_set_emin(savedMin_);
-    mpfr_set_emax(savedMax_);
-    mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
-  }
-  WideRange(const WideRange&) = delete;
-  WideRange& operator=(const WideRange&) = delete;
+  WideRange() { setWide(); }
 
   // The part rounded into the double's range, or the error for a part that is not a number.
   double toDouble(mpfr_ptr part, int ternary) const {
@@ -59,9 +49,7 @@ class WideRange {
     mpfr_set_emax(kWideExponent);
   }
 
-  mpfr_exp_t savedMin_;
-  mpfr_exp_t savedMax_;
-  mpfr_flags_t savedFlags_;
+  SavedMpfrState saved_;
 };
 
 class MpcValue {

@@ -11,6 +11,7 @@
 
 #include "expression/complex_functions.h"
 #include "float_model/errors.h"
+#include "float_model/saved_mpfr_state.h"
 
 namespace quorvane {
 namespace {
@@ -103,24 +104,6 @@ std::int32_t axisAt(const std::vector<double>& centres, double min, double max) 
   }
   return nearest;
 }
-
-// MPFR's exponent range and flags are per thread and belong to whoever set them last.
-class SavedMpfrState {
- public:
-  SavedMpfrState() : min_(mpfr_get_emin()), max_(mpfr_get_emax()), flags_(mpfr_flags_save()) {}
-  ~SavedMpfrState() {
-    mpfr_set_emin(min_);
-    mpfr_set_emax(max_);
-    mpfr_flags_restore(flags_, MPFR_FLAGS_ALL);
-  }
-  SavedMpfrState(const SavedMpfrState&) = delete;
-  SavedMpfrState& operator=(const SavedMpfrState&) = delete;
-
- private:
-  mpfr_exp_t min_;
-  mpfr_exp_t max_;
-  mpfr_flags_t flags_;
-};
 
 // Wide enough for the numerator of a centre to be exact: two doubles times integers below 2^15
 // span at most 2^-1074 .. 2^1039.

@@ -4,6 +4,8 @@
 
 #include <mpfr.h>
 
+#include "float_model/saved_mpfr_state.h"
+
 namespace quorvane::mpfr_arithmetic {
 namespace {
 
@@ -15,23 +17,14 @@ constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 constexpr mpfr_exp_t kMinExponent = -16444;
 constexpr mpfr_exp_t kMaxExponent = 16384;
 
-// MPFR keeps its exponent range and flags per thread; each operation borrows them and leaves
-// them as it found them, so callers that use MPFR for other purposes are not disturbed.
+// Each operation borrows MPFR's range and flags (saved_mpfr_state.h).
 class ExtendedRange {
  public:
-  ExtendedRange()
-      : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()), savedFlags_(mpfr_flags_save()) {
+  ExtendedRange() {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
     mpfr_clear_flags();
   }
-  ~ExtendedRange() {
-    mpfr_set_emin(savedMin_);
-    mpfr_set_emax(savedMax_);
-    mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
-  }
-  ExtendedRange(const ExtendedRange&) = delete;
-  ExtendedRange& operator=(const ExtendedRange&) = delete;
 
   void noteConditions(FloatStatus& status) const {
     status.invalid = status.invalid || mpfr_nanflag_p();
@@ -40,9 +33,7 @@ class ExtendedRange {
   }
 
  private:
-  mpfr_exp_t savedMin_;
-  mpfr_exp_t savedMax_;
-  mpfr_flags_t savedFlags_;
+  SavedMpfrState saved_;
 };
 
 // An MPFR variable of 64-bit precision whose significand lives inside the object: no heap

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "bench_inputs.h"
+#include "bench/bench_inputs.h"
 #include "cli/batch.h"
 #include "cli/batch_request.h"
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane::bench {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench_inputs.h"
+#include "bench/bench_inputs.h"
 
 #include <bit>
 #include <cstdio>

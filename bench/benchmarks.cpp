@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "benchmarks.h"
+#include "bench/benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
-#include "reference_evaluation.h"
+#include "bench/reference_evaluation.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane::bench {
 namespace {

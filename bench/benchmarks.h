@@ -11,7 +11,7 @@
 // Each is named "<benchmark>/<input set>" and times one call per iteration, cycling through the
 // set. The set must outlive the benchmark run.
 
-#include "bench_inputs.h"
+#include "bench/bench_inputs.h"
 
 namespace quorvane::bench {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "cli/expression_lines.h"
-#include "expression/complex_functions.h"
-#include "expression/expression_names.h"
+#include "engine/expression/complex_functions.h"
+#include "engine/expression/expression_names.h"
 
 namespace {
 

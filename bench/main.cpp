@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-#include "bench_inputs.h"
-#include "benchmarks.h"
-#include "ratio_reporter.h"
-#include "result_checks.h"
+#include "bench/bench_inputs.h"
+#include "bench/benchmarks.h"
+#include "bench/ratio_reporter.h"
+#include "bench/result_checks.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "expression/parsed_expression.h"
-#include "expression/phase_portrait.h"
+#include "engine/expression/parsed_expression.h"
+#include "engine/expression/phase_portrait.h"
 
 namespace {
 

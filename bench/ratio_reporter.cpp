@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ratio_reporter.h"
+#include "bench/ratio_reporter.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_evaluation.h"
+#include "bench/reference_evaluation.h"
 
 #include <mpfr.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "result_checks.h"
+#include "bench/result_checks.h"
 
 #include <bit>
 #include <cmath>
@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
-#include "reference_evaluation.h"
+#include "bench/reference_evaluation.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane::bench {
 namespace {

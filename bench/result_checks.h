@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_inputs.h"
+#include "bench/bench_inputs.h"
 
 namespace quorvane::bench {
 

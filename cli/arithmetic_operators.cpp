@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "complex/arithmetic_from_texts.h"
+#include "engine/complex/arithmetic_from_texts.h"
 
 namespace quorvane::cli {
 

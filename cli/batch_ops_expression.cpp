@@ -6,8 +6,8 @@
 
 #include "cli/batch_ops.h"
 #include "cli/bit_hex.h"
-#include "expression/evaluate_expression.h"
-#include "number_text/number_to_text.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane::cli {
 namespace {

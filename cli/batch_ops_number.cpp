@@ -8,9 +8,9 @@
 
 #include "cli/batch_ops.h"
 #include "cli/bit_hex.h"
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane::cli {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "cli/batch_ops.h"
 #include "cli/plot_listing.h"
-#include "plot/draw_click.h"
-#include "trig/trig_form.h"
+#include "engine/plot/draw_click.h"
+#include "engine/trig/trig_form.h"
 
 namespace quorvane::cli {
 namespace {

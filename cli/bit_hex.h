@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 namespace quorvane::cli {
 

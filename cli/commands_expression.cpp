@@ -4,7 +4,7 @@
 // next. The first expression that fails ends the command; the answers before it stay written.
 
 #include "cli/commands.h"
-#include "expression/evaluate_expression.h"
+#include "engine/expression/evaluate_expression.h"
 
 namespace quorvane::cli {
 namespace {

@@ -14,10 +14,10 @@
 #include "cli/commands.h"
 #include "cli/plot_listing.h"
 #include "cli/png_file.h"
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
-#include "plot/draw_click.h"
-#include "trig/trig_form.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/draw_click.h"
+#include "engine/trig/trig_form.h"
 
 namespace quorvane::cli {
 namespace {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/expression_help.h"
 
-#include "expression/expression_names.h"
+#include "engine/expression/expression_names.h"
 
 namespace quorvane::cli {
 

@@ -8,8 +8,8 @@
 #include "cli/line_input.h"
 #include "cli/output_check.h"
 #include "cli/terminal_text.h"
-#include "expression/syntax_error.h"
-#include "float_model/errors.h"
+#include "engine/expression/syntax_error.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 namespace {

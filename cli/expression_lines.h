@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "expression/evaluate_expression.h"
+#include "engine/expression/evaluate_expression.h"
 
 namespace quorvane::cli {
 

@@ -24,7 +24,7 @@
 #include "cli/history_file.h"
 #include "cli/name_completion.h"
 #include "cli/terminal_text.h"
-#include "expression/character_names.h"
+#include "engine/expression/character_names.h"
 
 namespace quorvane::cli {
 namespace {

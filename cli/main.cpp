@@ -15,7 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/output_check.h"
 #include "cli/run_command.h"
-#include "number_text/decimal_separator.h"
+#include "engine/number_text/decimal_separator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "expression/expression_names.h"
+#include "engine/expression/expression_names.h"
 
 namespace quorvane::cli {
 namespace {

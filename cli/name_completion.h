@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "expression/evaluate_expression.h"
+#include "engine/expression/evaluate_expression.h"
 
 namespace quorvane::cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot/plot_op.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane::cli {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "cli/whole_file.h"
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/bitmap.h"
+#include "engine/plot/bitmap.h"
 
 namespace quorvane::cli {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "expression/parsed_expression.h"
-#include "expression/phase_portrait.h"
+#include "engine/expression/parsed_expression.h"
+#include "engine/expression/phase_portrait.h"
 
 namespace quorvane::cli {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "expression/phase_portrait.h"
+#include "engine/expression/phase_portrait.h"
 
 namespace quorvane::cli {
 

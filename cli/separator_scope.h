@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "number_text/decimal_separator.h"
+#include "engine/number_text/decimal_separator.h"
 
 namespace quorvane::cli {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "expression/character_names.h"
+#include "engine/expression/character_names.h"
 
 namespace quorvane::cli {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 

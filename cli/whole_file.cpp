@@ -15,7 +15,7 @@
 #include <optional>
 #include <random>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 namespace {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "fuzz_check.h"
-#include "input_lines.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/input_lines.h"
 
 namespace {
 

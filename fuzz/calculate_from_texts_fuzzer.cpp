@@ -19,12 +19,12 @@
 #include <string_view>
 #include <utility>
 
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
-#include "fuzz_check.h"
-#include "input_lines.h"
-#include "number_text/decimal_separator.h"
-#include "number_text/number_from_text.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_from_text.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/input_lines.h"
 
 namespace {
 

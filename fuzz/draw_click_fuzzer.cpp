@@ -31,13 +31,13 @@
 #include <string_view>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "fuzz_check.h"
-#include "number_text/decimal_separator.h"
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
-#include "plot/draw_click.h"
-#include "plot/plot_recorder.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/draw_click.h"
+#include "engine/plot/plot_recorder.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

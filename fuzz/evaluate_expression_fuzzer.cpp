@@ -21,15 +21,15 @@
 #include <string>
 #include <string_view>
 
-#include "complex/arithmetic_from_texts.h"
-#include "expression/evaluate_expression.h"
-#include "expression/syntax_error.h"
-#include "float_model/errors.h"
-#include "fuzz_check.h"
-#include "input_lines.h"
-#include "number_text/decimal_separator.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/expression/syntax_error.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/input_lines.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "float_model/errors.h"
-#include "fuzz_check.h"
-#include "number_text/number_from_text.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/number_from_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

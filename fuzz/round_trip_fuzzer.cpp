@@ -15,11 +15,11 @@
 #include <cstring>
 #include <string>
 
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "fuzz_check.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResource>
 
-#include "controls/pictures.h"
-#include "windows/active_window.h"
-#include "windows/dialog_placement.h"
-#include "windows/scrolling_window.h"
-#include "windows/window_look.h"
+#include "ui/controls/pictures.h"
+#include "ui/windows/active_window.h"
+#include "ui/windows/dialog_placement.h"
+#include "ui/windows/scrolling_window.h"
+#include "ui/windows/window_look.h"
 
 namespace quorvane::ui {
 

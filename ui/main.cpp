@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "main_window.h"
-#include "shell/application.h"
-#include "shell/command_line.h"
-#include "shell/main_loop.h"
-#include "shell/session_end.h"
-#include "shell/startup_failure.h"
+#include "ui/main_window.h"
+#include "ui/shell/application.h"
+#include "ui/shell/command_line.h"
+#include "ui/shell/main_loop.h"
+#include "ui/shell/session_end.h"
+#include "ui/shell/startup_failure.h"
 
 using namespace quorvane::ui;
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <string>
 
-#include "complex/arithmetic_from_texts.h"
-#include "controls/cut_text_tip.h"
-#include "controls/edit_fields.h"
-#include "plot/draw_click.h"
-#include "shell/handler_dispatch.h"
-#include "trig/trig_form.h"
-#include "windows/window_look.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/plot/draw_click.h"
+#include "engine/trig/trig_form.h"
+#include "ui/controls/cut_text_tip.h"
+#include "ui/controls/edit_fields.h"
+#include "ui/shell/handler_dispatch.h"
+#include "ui/windows/window_look.h"
 
 namespace quorvane::ui {
 

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "about_box.h"
-#include "complex/calc_state.h"
+#include "engine/complex/calc_state.h"
+#include "ui/about_box.h"
+#include "ui/windows/scrolling_window.h"
 #include "ui_main_window.h"
-#include "windows/scrolling_window.h"
 
 namespace quorvane::ui {
 

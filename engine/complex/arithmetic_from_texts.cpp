@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "complex/arithmetic_from_texts.h"
+#include "engine/complex/arithmetic_from_texts.h"
 
-#include "complex/complex_arithmetic.h"
-#include "number_text/number_to_text.h"
-#include "operands/read_operand.h"
+#include "engine/complex/complex_arithmetic.h"
+#include "engine/number_text/number_to_text.h"
+#include "engine/operands/read_operand.h"
 
 namespace quorvane {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "complex/calc_state.h"
-#include "operands/operand_texts.h"
+#include "engine/complex/calc_state.h"
+#include "engine/operands/operand_texts.h"
 
 namespace quorvane {
 

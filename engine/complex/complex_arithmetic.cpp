@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "complex/complex_arithmetic.h"
+#include "engine/complex/complex_arithmetic.h"
 
-#include "float_model/numeric_unit.h"
+#include "engine/float_model/numeric_unit.h"
 
 namespace quorvane {
 namespace {

@@ -12,7 +12,7 @@
 // EZeroDivide for a nonzero numerator over D = 0. A failing step leaves the fields stored before
 // it as they are.
 
-#include "complex/calc_state.h"
+#include "engine/complex/calc_state.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/character_names.h"
+#include "engine/expression/character_names.h"
 
 #include <algorithm>
 #include <cstdio>

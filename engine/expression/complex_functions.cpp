@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/complex_functions.h"
+#include "engine/expression/complex_functions.h"
 
 #include <mpc.h>
 
 #include <cmath>
 #include <optional>
 
-#include "float_model/errors.h"
-#include "float_model/saved_mpfr_state.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/complex_text.h"
+#include "engine/expression/complex_text.h"
 
-#include "number_text/number_to_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "expression/complex_value.h"
+#include "engine/expression/complex_value.h"
 
 namespace quorvane {
 

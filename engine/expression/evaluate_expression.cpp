@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/evaluate_expression.h"
+#include "engine/expression/evaluate_expression.h"
 
 #include <string>
 #include <vector>
 
-#include "complex/complex_arithmetic.h"
-#include "expression/complex_functions.h"
-#include "expression/complex_text.h"
-#include "expression/expression_names.h"
-#include "expression/expression_parser.h"
-#include "expression/expression_tokens.h"
-#include "expression/parsed_expression.h"
-#include "expression/syntax_error.h"
-#include "float_model/errors.h"
-#include "number_text/decimal_separator.h"
-#include "operands/read_operand.h"
-#include "trig/trig_form.h"
+#include "engine/complex/complex_arithmetic.h"
+#include "engine/expression/complex_functions.h"
+#include "engine/expression/complex_text.h"
+#include "engine/expression/expression_names.h"
+#include "engine/expression/expression_parser.h"
+#include "engine/expression/expression_tokens.h"
+#include "engine/expression/parsed_expression.h"
+#include "engine/expression/syntax_error.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/operands/read_operand.h"
+#include "engine/trig/trig_form.h"
 
 namespace quorvane {
 namespace {

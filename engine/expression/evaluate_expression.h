@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "expression/complex_value.h"
+#include "engine/expression/complex_value.h"
 
 namespace quorvane {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/expression_parser.h"
+#include "engine/expression/expression_parser.h"
 
 #include <string>
 
-#include "expression/expression_names.h"
-#include "expression/expression_tokens.h"
-#include "expression/syntax_error.h"
+#include "engine/expression/expression_names.h"
+#include "engine/expression/expression_tokens.h"
+#include "engine/expression/syntax_error.h"
 
 namespace quorvane {
 namespace {

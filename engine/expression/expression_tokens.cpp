@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/expression_tokens.h"
+#include "engine/expression/expression_tokens.h"
 
 #include <cstdio>
 
-#include "expression/character_names.h"
-#include "expression/expression_names.h"
+#include "engine/expression/character_names.h"
+#include "engine/expression/expression_names.h"
 
 namespace quorvane {
 namespace {

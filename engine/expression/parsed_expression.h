@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "expression/evaluate_expression.h"
-#include "expression/expression_parser.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/expression/expression_parser.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/phase_portrait.h"
+#include "engine/expression/phase_portrait.h"
 
 #include <mpfr.h>
 
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "expression/complex_functions.h"
-#include "float_model/errors.h"
-#include "float_model/saved_mpfr_state.h"
+#include "engine/expression/complex_functions.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane {
 namespace {

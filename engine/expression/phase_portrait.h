@@ -34,8 +34,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "expression/complex_value.h"
-#include "expression/parsed_expression.h"
+#include "engine/expression/complex_value.h"
+#include "engine/expression/parsed_expression.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expression/syntax_error.h"
+#include "engine/expression/syntax_error.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 #include <algorithm>
 

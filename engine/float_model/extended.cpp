@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 #include <bit>
 #include <limits>
 
-#include "float_model/round_shift.h"
+#include "engine/float_model/round_shift.h"
 
 namespace quorvane {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "float_model/extended_arithmetic.h"
+#include "engine/float_model/extended_arithmetic.h"
 
 #include <bit>
 #include <cstdint>
 #include <utility>
 
-#include "float_model/mpfr_arithmetic.h"
-#include "float_model/round_shift.h"
+#include "engine/float_model/mpfr_arithmetic.h"
+#include "engine/float_model/round_shift.h"
 
 // Addition, subtraction, multiplication and division of two finite values are the engine's inner
 // loop: every digit read, every power-of-ten scaling and every step of the complex arithmetic.

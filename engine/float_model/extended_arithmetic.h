@@ -14,8 +14,8 @@
 // results are the same on every host; the host's floating-point unit is never used.
 // numeric_unit.h turns the conditions into the system's errors.
 
-#include "float_model/extended.h"
-#include "float_model/float_status.h"
+#include "engine/float_model/extended.h"
+#include "engine/float_model/float_status.h"
 
 namespace quorvane {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "float_model/mpfr_arithmetic.h"
+#include "engine/float_model/mpfr_arithmetic.h"
 
 #include <mpfr.h>
 
-#include "float_model/saved_mpfr_state.h"
+#include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane::mpfr_arithmetic {
 namespace {

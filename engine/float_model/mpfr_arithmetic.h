@@ -9,8 +9,8 @@
 // extended_arithmetic.h computes the common finite cases in integer arithmetic instead and hands
 // the rest to these functions; a test holds the two paths to the same bits.
 
-#include "float_model/extended.h"
-#include "float_model/float_status.h"
+#include "engine/float_model/extended.h"
+#include "engine/float_model/float_status.h"
 
 namespace quorvane::mpfr_arithmetic {
 

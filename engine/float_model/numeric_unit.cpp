@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "float_model/numeric_unit.h"
+#include "engine/float_model/numeric_unit.h"
 
-#include "float_model/errors.h"
-#include "float_model/extended_arithmetic.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/extended_arithmetic.h"
 
 namespace quorvane {
 

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "float_model/extended.h"
-#include "float_model/float_status.h"
+#include "engine/float_model/extended.h"
+#include "engine/float_model/float_status.h"
 
 namespace quorvane {
 

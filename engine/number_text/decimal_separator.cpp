@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/decimal_separator.h"
+#include "engine/number_text/decimal_separator.h"
 
 #include <atomic>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/number_from_text.h"
+#include "engine/number_text/number_from_text.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "float_model/errors.h"
-#include "float_model/extended_arithmetic.h"
-#include "number_text/decimal_separator.h"
-#include "number_text/scale_by_power_of_ten.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/extended_arithmetic.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
 namespace {

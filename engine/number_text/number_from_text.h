@@ -17,7 +17,7 @@
 
 #include <string_view>
 
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 namespace quorvane {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/number_to_text.h"
+#include "engine/number_text/number_to_text.h"
 
 #include <cstdint>
 
-#include "float_model/extended_arithmetic.h"
-#include "number_text/decimal_separator.h"
-#include "number_text/scale_by_power_of_ten.h"
+#include "engine/float_model/extended_arithmetic.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
 namespace {

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 namespace quorvane {
 

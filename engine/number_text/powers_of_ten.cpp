@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/powers_of_ten.h"
+#include "engine/number_text/powers_of_ten.h"
 
 // Each entry is the extended value nearest to the exact power of ten, ties to even
 // (10^0 .. 10^27 are exact). A test recomputes every entry with MPFR.

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 namespace quorvane::powers_of_ten {
 

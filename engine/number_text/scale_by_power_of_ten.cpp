@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/scale_by_power_of_ten.h"
+#include "engine/number_text/scale_by_power_of_ten.h"
 
 #include <algorithm>
 
-#include "float_model/extended_arithmetic.h"
-#include "number_text/powers_of_ten.h"
+#include "engine/float_model/extended_arithmetic.h"
+#include "engine/number_text/powers_of_ten.h"
 
 namespace quorvane {
 

@@ -9,8 +9,8 @@
 //
 // Raises nothing: an overflow yields an infinity and is noted in `status` for the caller to judge.
 
-#include "float_model/extended.h"
-#include "float_model/float_status.h"
+#include "engine/float_model/extended.h"
+#include "engine/float_model/float_status.h"
 
 namespace quorvane {
 

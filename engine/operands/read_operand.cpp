@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "operands/read_operand.h"
+#include "engine/operands/read_operand.h"
 
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
 
 namespace quorvane {
 

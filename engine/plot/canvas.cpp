@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/canvas.h"
+#include "engine/plot/canvas.h"
 
 #include <algorithm>
 
-#include "plot/line_raster.h"
+#include "engine/plot/line_raster.h"
 
 namespace quorvane {
 

@@ -26,8 +26,8 @@
 
 #include <cstdint>
 
-#include "plot/bitmap.h"
-#include "plot/plot_op.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane {
 

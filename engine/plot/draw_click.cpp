@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/draw_click.h"
+#include "engine/plot/draw_click.h"
 
-#include "operands/read_operand.h"
+#include "engine/operands/read_operand.h"
 
 namespace quorvane {
 

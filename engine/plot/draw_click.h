@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "complex/calc_state.h"
-#include "operands/operand_texts.h"
-#include "plot/plot_op.h"
+#include "engine/complex/calc_state.h"
+#include "engine/operands/operand_texts.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/line_raster.h"
+#include "engine/plot/line_raster.h"
 
 #include <algorithm>
 #include <cstdlib>

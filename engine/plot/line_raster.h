@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "plot/bitmap.h"
+#include "engine/plot/bitmap.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/plot_geometry.h"
-#include "plot/plot_op.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "plot/pixel_arithmetic.h"
+#include "engine/plot/pixel_arithmetic.h"
 
 namespace quorvane {
 

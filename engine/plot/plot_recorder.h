@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "plot/plot_op.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane {
 

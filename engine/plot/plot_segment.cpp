@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <limits>
 
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "plot/plot_geometry.h"
-#include "plot/plot_op.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_op.h"
 
 namespace quorvane {
 namespace {

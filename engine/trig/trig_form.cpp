@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trig/trig_form.h"
+#include "engine/trig/trig_form.h"
 
-#include "float_model/numeric_unit.h"
-#include "number_text/number_to_text.h"
-#include "operands/read_operand.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_to_text.h"
+#include "engine/operands/read_operand.h"
 
 namespace quorvane {
 namespace {

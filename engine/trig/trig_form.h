@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "complex/calc_state.h"
+#include "engine/complex/calc_state.h"
 
 namespace quorvane {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_process.h"
+#include "tests/cli/tool_process.h"
 
 namespace quorvane::cli_test {
 namespace {

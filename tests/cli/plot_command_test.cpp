@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
-#include "plot/draw_click.h"
-#include "tool_process.h"
+#include "engine/float_model/errors.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/draw_click.h"
+#include "tests/cli/tool_process.h"
 
 namespace quorvane::cli_test {
 namespace {

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "cli/portrait_svg.h"
-#include "expression/evaluate_expression.h"
-#include "expression/parsed_expression.h"
-#include "expression/phase_portrait.h"
-#include "expression/syntax_error.h"
-#include "float_model/errors.h"
-#include "tool_process.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/expression/parsed_expression.h"
+#include "engine/expression/phase_portrait.h"
+#include "engine/expression/syntax_error.h"
+#include "engine/float_model/errors.h"
+#include "tests/cli/tool_process.h"
 
 extern char** environ;
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "number_text/number_from_text.h"
-#include "tool_process.h"
+#include "engine/number_text/number_from_text.h"
+#include "tests/cli/tool_process.h"
 
 namespace quorvane::cli {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tool_process.h"
+#include "tests/cli/tool_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -22,7 +22,7 @@
 #include <sstream>
 #include <string>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 

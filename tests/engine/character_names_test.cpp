@@ -3,14 +3,14 @@
 // Characters as the messages name them: strict UTF-8 decoding, and the syntax error for a
 // character that looks like another or like nothing.
 
-#include "expression/character_names.h"
+#include "engine/expression/character_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "expression/evaluate_expression.h"
-#include "float_model/errors.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "complex/complex_arithmetic.h"
+#include "engine/complex/complex_arithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
-#include "number_text/decimal_separator.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
 
 namespace quorvane {
 namespace {

@@ -3,7 +3,7 @@
 // Which bytes can be the decimal separator: every accepted one keeps every printed text readable
 // as the same number, and the bytes that would not are refused.
 
-#include "number_text/decimal_separator.h"
+#include "engine/number_text/decimal_separator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "float_model/numeric_unit.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane {
 namespace {

@@ -13,11 +13,11 @@
 #include <random>
 #include <string>
 
-#include "complex/arithmetic_from_texts.h"
-#include "expression/complex_text.h"
-#include "expression/evaluate_expression.h"
-#include "float_model/errors.h"
-#include "number_text/number_to_text.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/expression/complex_text.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/number_to_text.h"
 
 namespace quorvane {
 namespace {

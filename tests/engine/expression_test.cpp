@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "expression/evaluate_expression.h"
-#include "expression/syntax_error.h"
-#include "float_model/errors.h"
-#include "number_text/decimal_separator.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/expression/syntax_error.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
 
 namespace quorvane {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "float_model/extended_arithmetic.h"
-#include "float_model/mpfr_arithmetic.h"
+#include "engine/float_model/extended_arithmetic.h"
+#include "engine/float_model/mpfr_arithmetic.h"
 
 namespace quorvane {
 namespace {

@@ -8,11 +8,11 @@
 #include <random>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "float_model/extended_arithmetic.h"
-#include "float_model/numeric_unit.h"
-#include "float_model/round_shift.h"
-#include "test_support.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/extended_arithmetic.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/round_shift.h"
+#include "tests/engine/test_support.h"
 
 namespace quorvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane {
 namespace {

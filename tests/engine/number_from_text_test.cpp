@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/number_from_text.h"
+#include "engine/number_text/number_from_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "test_support.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "tests/engine/test_support.h"
 
 namespace quorvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text/number_to_text.h"
+#include "engine/number_text/number_to_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text/number_from_text.h"
+#include "engine/number_text/number_from_text.h"
 
 namespace quorvane {
 namespace {

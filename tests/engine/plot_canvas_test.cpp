@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 
 namespace quorvane {
 namespace {

@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "plot/draw_click.h"
-#include "plot/plot_op.h"
-#include "plot/plot_recorder.h"
+#include "engine/float_model/errors.h"
+#include "engine/plot/draw_click.h"
+#include "engine/plot/plot_op.h"
+#include "engine/plot/plot_recorder.h"
 
 namespace quorvane {
 namespace {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "float_model/errors.h"
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
-#include "plot/draw_click.h"
+#include "engine/float_model/errors.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/draw_click.h"
 
 namespace quorvane {
 namespace {

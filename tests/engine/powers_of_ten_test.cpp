@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The power-of-ten tables are generated; every entry is recomputed here with MPFR as the nearest
 // 64-bit-significand value to the exact power, ties to even.
-#include "number_text/powers_of_ten.h"
+#include "engine/number_text/powers_of_ten.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "float_model/numeric_unit.h"
-#include "number_text/scale_by_power_of_ten.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "float_model/extended.h"
+#include "engine/float_model/extended.h"
 
 namespace quorvane::testing {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trig/trig_form.h"
+#include "engine/trig/trig_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "float_model/errors.h"
+#include "engine/float_model/errors.h"
 
 namespace quorvane {
 namespace {

@@ -4,7 +4,7 @@
 // on a cut takes whatever the sign of its zero part, the errors, the sign of zero parts, and
 // MPFR's state left as it was for the extended arithmetic.
 
-#include "expression/complex_functions.h"
+#include "engine/expression/complex_functions.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
 
 namespace quorvane {
 namespace {

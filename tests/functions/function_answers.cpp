@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "expression/complex_functions.h"
-#include "expression/expression_names.h"
-#include "float_model/errors.h"
+#include "engine/expression/complex_functions.h"
+#include "engine/expression/expression_names.h"
+#include "engine/float_model/errors.h"
 
 namespace {
 

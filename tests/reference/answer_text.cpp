@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answer_text.h"
+#include "tests/reference/answer_text.h"
 
 #include <bit>
 #include <cstdio>

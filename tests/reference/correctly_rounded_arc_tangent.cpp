@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "correctly_rounded_arc_tangent.h"
+#include "tests/reference/correctly_rounded_arc_tangent.h"
 
 #include <mpfr.h>
 

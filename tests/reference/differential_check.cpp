@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "differential_check.h"
+#include "tests/reference/differential_check.h"
 
 #include <cstdio>
 #include <iostream>

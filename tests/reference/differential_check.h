@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "differential_sample.h"
-#include "x87_fixture.h"
+#include "tests/reference/differential_sample.h"
+#include "tests/reference/x87_fixture.h"
 
 namespace quorvane::reference {
 

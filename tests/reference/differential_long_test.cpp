@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The long sample, run on its own (label "slow"): 5,000,000 requests of each kind, from a seed of
 // its own so that it does not repeat the default sample.
-#include "differential_check.h"
+#include "tests/reference/differential_check.h"
 
 namespace quorvane::reference {
 namespace {

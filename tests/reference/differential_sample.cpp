@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "differential_sample.h"
+#include "tests/reference/differential_sample.h"
 
 #include <bit>
 #include <cstdio>
 
-#include "answer_text.h"
-#include "implementation_answers.h"
-#include "request_generator.h"
+#include "tests/reference/answer_text.h"
+#include "tests/reference/implementation_answers.h"
+#include "tests/reference/request_generator.h"
 
 namespace quorvane::reference {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The default sample: 100,000 requests of each kind.
-#include "differential_check.h"
+#include "tests/reference/differential_check.h"
 
 namespace quorvane::reference {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "double_sampler.h"
+#include "tests/reference/double_sampler.h"
 
 #include <bit>
 #include <cmath>

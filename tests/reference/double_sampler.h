@@ -6,7 +6,7 @@
 // ends of the double range, and values whose decimal digits sit on a rounding boundary at the
 // 15th or the 17th digit. Every value is finite; the sign is random.
 
-#include "random_source.h"
+#include "tests/reference/random_source.h"
 
 namespace quorvane::reference {
 

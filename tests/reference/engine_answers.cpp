@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's side of the comparison: errors are caught here only to be compared.
-#include "answer_text.h"
-#include "complex/arithmetic_from_texts.h"
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "implementation_answers.h"
-#include "number_text/decimal_separator.h"
-#include "number_text/number_from_text.h"
-#include "number_text/number_to_text.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_from_text.h"
+#include "engine/number_text/number_to_text.h"
+#include "tests/reference/answer_text.h"
+#include "tests/reference/implementation_answers.h"
 
 namespace quorvane::reference {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "request_generator.h"
+#include "tests/reference/request_generator.h"
 
 namespace quorvane::reference {
 

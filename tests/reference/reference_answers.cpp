@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference's side of the comparison: the x87 reference alone, no engine code.
-#include "answer_text.h"
-#include "implementation_answers.h"
-#include "reference_calculator.h"
-#include "reference_messages.h"
-#include "reference_number_from_text.h"
-#include "reference_number_to_text.h"
-#include "x87_unit.h"
+#include "tests/reference/answer_text.h"
+#include "tests/reference/implementation_answers.h"
+#include "tests/reference/reference_calculator.h"
+#include "tests/reference/reference_messages.h"
+#include "tests/reference/reference_number_from_text.h"
+#include "tests/reference/reference_number_to_text.h"
+#include "tests/reference/x87_unit.h"
 
 namespace quorvane::reference {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_number_from_text.h"
+#include "tests/reference/reference_number_from_text.h"
 
 #include <cfenv>
 #include <cstddef>
 
-#include "reference_scale.h"
+#include "tests/reference/reference_scale.h"
 
 namespace quorvane::reference {
 

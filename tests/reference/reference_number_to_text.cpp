@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_number_to_text.h"
+#include "tests/reference/reference_number_to_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "reference_scale.h"
+#include "tests/reference/reference_scale.h"
 
 namespace quorvane::reference {
 

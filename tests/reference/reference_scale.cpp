@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_scale.h"
+#include "tests/reference/reference_scale.h"
 
 #include <array>
 #include <cstdlib>

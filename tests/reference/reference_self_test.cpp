@@ -10,10 +10,10 @@
 #include <limits>
 #include <string>
 
-#include "reference_calculator.h"
-#include "reference_number_from_text.h"
-#include "reference_number_to_text.h"
-#include "x87_fixture.h"
+#include "tests/reference/reference_calculator.h"
+#include "tests/reference/reference_number_from_text.h"
+#include "tests/reference/reference_number_to_text.h"
+#include "tests/reference/x87_fixture.h"
 
 namespace quorvane::reference {
 namespace {

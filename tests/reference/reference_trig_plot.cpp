@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_trig_plot.h"
+#include "tests/reference/reference_trig_plot.h"
 
 #include <cfenv>
 #include <cstdlib>
 #include <optional>
 
-#include "answer_text.h"
-#include "reference_messages.h"
-#include "reference_number_from_text.h"
-#include "reference_number_to_text.h"
-#include "x87_unit.h"
+#include "tests/reference/answer_text.h"
+#include "tests/reference/reference_messages.h"
+#include "tests/reference/reference_number_from_text.h"
+#include "tests/reference/reference_number_to_text.h"
+#include "tests/reference/x87_unit.h"
 
 namespace quorvane::reference {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "request_generator.h"
+#include "tests/reference/request_generator.h"
 
 #include <iterator>
 
-#include "double_sampler.h"
-#include "text_sampler.h"
+#include "tests/reference/double_sampler.h"
+#include "tests/reference/text_sampler.h"
 
 namespace quorvane::reference {
 

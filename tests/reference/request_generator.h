@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "random_source.h"
+#include "tests/reference/random_source.h"
 
 namespace quorvane::reference {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_sampler.h"
+#include "tests/reference/text_sampler.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <limits>
 
-#include "double_sampler.h"
+#include "tests/reference/double_sampler.h"
 
 namespace quorvane::reference {
 

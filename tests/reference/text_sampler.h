@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "random_source.h"
+#include "tests/reference/random_source.h"
 
 namespace quorvane::reference {
 

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trig_plot_comparison.h"
+#include "tests/reference/trig_plot_comparison.h"
 
 #include <cstdio>
 #include <optional>
 
-#include "answer_text.h"
-#include "complex/calc_state.h"
-#include "correctly_rounded_arc_tangent.h"
-#include "float_model/errors.h"
-#include "float_model/numeric_unit.h"
-#include "number_text/decimal_separator.h"
-#include "plot/draw_click.h"
-#include "plot/plot_recorder.h"
-#include "reference_trig_plot.h"
-#include "trig/trig_form.h"
-#include "trig_plot_requests.h"
-#include "x87_unit.h"
+#include "engine/complex/calc_state.h"
+#include "engine/float_model/errors.h"
+#include "engine/float_model/numeric_unit.h"
+#include "engine/number_text/decimal_separator.h"
+#include "engine/plot/draw_click.h"
+#include "engine/plot/plot_recorder.h"
+#include "engine/trig/trig_form.h"
+#include "tests/reference/answer_text.h"
+#include "tests/reference/correctly_rounded_arc_tangent.h"
+#include "tests/reference/reference_trig_plot.h"
+#include "tests/reference/trig_plot_requests.h"
+#include "tests/reference/x87_unit.h"
 
 namespace quorvane::reference {
 

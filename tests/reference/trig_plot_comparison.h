@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "trig_plot_requests.h"
+#include "tests/reference/trig_plot_requests.h"
 
 namespace quorvane::reference {
 

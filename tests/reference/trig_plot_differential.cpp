@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trig_plot_differential.h"
+#include "tests/reference/trig_plot_differential.h"
 
 #include <cstdio>
 #include <iostream>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "trig_plot_comparison.h"
-#include "x87_fixture.h"
+#include "tests/reference/trig_plot_comparison.h"
+#include "tests/reference/x87_fixture.h"
 
 namespace quorvane::reference {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The long sample, run on its own (label "slow"): 2,000,000 requests of each kind (500,000 draw
 // clicks), from a seed of its own so that it does not repeat the default sample.
-#include "trig_plot_differential.h"
+#include "tests/reference/trig_plot_differential.h"
 
 namespace quorvane::reference {
 namespace {

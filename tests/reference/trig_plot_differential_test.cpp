@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The default sample: 100,000 requests of each kind (25,000 draw clicks), and the angles that the
 // unit's FPATAN is known to misprint.
-#include "trig_plot_differential.h"
+#include "tests/reference/trig_plot_differential.h"
 
 #include <iostream>
 

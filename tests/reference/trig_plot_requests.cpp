@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trig_plot_requests.h"
+#include "tests/reference/trig_plot_requests.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "double_sampler.h"
-#include "text_sampler.h"
+#include "tests/reference/double_sampler.h"
+#include "tests/reference/text_sampler.h"
 
 namespace quorvane::reference {
 

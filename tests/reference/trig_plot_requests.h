@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "random_source.h"
+#include "tests/reference/random_source.h"
 
 namespace quorvane::reference {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "x87_unit.h"
+#include "tests/reference/x87_unit.h"
 
 namespace quorvane::reference {
 

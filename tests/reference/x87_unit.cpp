@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x87_unit.h"
+#include "tests/reference/x87_unit.h"
 
 #include <cfenv>
 #include <cstring>

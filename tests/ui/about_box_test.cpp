@@ -3,15 +3,15 @@
 // The About box: its layout and logo, its modality from the main window's "About" button, the
 // results of the ways to close it, and where it shows.
 
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QResource>
 #include <QScreen>
 #include <QtTest>
 
-#include "jpeg/jpeg_decoder.h"
-#include "main_window.h"
-#include "test_support.h"
+#include "tests/ui/test_support.h"
+#include "ui/jpeg/jpeg_decoder.h"
+#include "ui/main_window.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;

@@ -12,10 +12,10 @@
 #include <QtTest>
 #include <utility>
 
-#include "main_window.h"
-#include "test_support.h"
-#include "windows/screen_fit.h"
-#include "windows/scrolling_window.h"
+#include "tests/ui/test_support.h"
+#include "ui/main_window.h"
+#include "ui/windows/screen_fit.h"
+#include "ui/windows/scrolling_window.h"
 
 using namespace quorvane::ui;
 using quorvane::ui::test::clickThroughWindow;

@@ -4,7 +4,7 @@
 // with their success and failure paths, the picture after "Draw", the keyboard rules and the
 // scrolling.
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,13 +13,13 @@
 #include <QtTest>
 #include <array>
 
-#include "about_box.h"
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
-#include "plot/plot_op.h"
-#include "test_support.h"
-#include "windows/screen_fit.h"
-#include "windows/window_look.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/plot_op.h"
+#include "tests/ui/test_support.h"
+#include "ui/about_box.h"
+#include "ui/windows/screen_fit.h"
+#include "ui/windows/window_look.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;

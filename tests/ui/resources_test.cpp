@@ -10,9 +10,9 @@
 #include <array>
 #include <vector>
 
-#include "about_box.h"
-#include "main_window.h"
-#include "test_support.h"
+#include "tests/ui/test_support.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 using namespace quorvane::ui;
 

@@ -11,14 +11,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "float_model/errors.h"
-#include "number_text/decimal_separator.h"
-#include "shell/application.h"
-#include "shell/application_title.h"
-#include "shell/error_text.h"
-#include "shell/main_loop.h"
-#include "shell/startup_failure.h"
-#include "test_support.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "tests/ui/test_support.h"
+#include "ui/shell/application.h"
+#include "ui/shell/application_title.h"
+#include "ui/shell/error_text.h"
+#include "ui/shell/main_loop.h"
+#include "ui/shell/startup_failure.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;

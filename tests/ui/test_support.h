@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "main_window.h"
-#include "shell/application.h"
+#include "ui/main_window.h"
+#include "ui/shell/application.h"
 
 // The test object runs under the program's own application object, as the windows do.
 #define QUORVANE_UI_TEST_MAIN(TestClass)               \

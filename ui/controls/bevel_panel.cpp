@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/bevel_panel.h"
+#include "ui/controls/bevel_panel.h"
 
 #include <QPainter>
 
-#include "controls/frame_ring.h"
-#include "windows/window_look.h"
+#include "ui/controls/frame_ring.h"
+#include "ui/windows/window_look.h"
 
 namespace quorvane::ui {
 

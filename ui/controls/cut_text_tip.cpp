@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/cut_text_tip.h"
+#include "ui/controls/cut_text_tip.h"
 
 #include <QEvent>
 #include <QStyle>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/edit_fields.h"
+#include "ui/controls/edit_fields.h"
 
 #include <malloc.h>
 
@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "float_model/errors.h"
-#include "shell/handler_dispatch.h"
+#include "engine/float_model/errors.h"
+#include "ui/shell/handler_dispatch.h"
 
 namespace quorvane::ui {
 namespace {

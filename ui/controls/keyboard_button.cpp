@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/keyboard_button.h"
+#include "ui/controls/keyboard_button.h"
 
 #include <QKeyEvent>
 

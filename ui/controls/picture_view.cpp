@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/picture_view.h"
+#include "ui/controls/picture_view.h"
 
 #include <QPainter>
 

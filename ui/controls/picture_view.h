@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "controls/pictures.h"
+#include "ui/controls/pictures.h"
 
 namespace quorvane::ui {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/pictures.h"
+#include "ui/controls/pictures.h"
 
-#include "jpeg/jpeg_decoder.h"
+#include "ui/jpeg/jpeg_decoder.h"
 
 namespace quorvane::ui {
 

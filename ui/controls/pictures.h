@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <span>
 
-#include "plot/bitmap.h"
-#include "plot/canvas.h"
+#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 
 namespace quorvane::ui {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "jpeg/jpeg_decoder.h"
+#include "ui/jpeg/jpeg_decoder.h"
 
 // clang-format off
 #include <csetjmp>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 
-#include "jpeg/jpeg_decoder.h"
+#include "ui/jpeg/jpeg_decoder.h"
 
 // The header is read by walking the marker segments, without libjpeg: the About box reads it when
 // it is built, at start-up, and libjpeg's code then stays out of memory until the logo is first

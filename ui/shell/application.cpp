@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/application.h"
+#include "ui/shell/application.h"
 
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 
-#include "float_model/errors.h"
-#include "number_text/decimal_separator.h"
-#include "shell/application_icon.h"
-#include "shell/application_title.h"
-#include "shell/error_text.h"
-#include "shell/message_box_copy.h"
-#include "windows/active_window.h"
+#include "engine/float_model/errors.h"
+#include "engine/number_text/decimal_separator.h"
+#include "ui/shell/application_icon.h"
+#include "ui/shell/application_title.h"
+#include "ui/shell/error_text.h"
+#include "ui/shell/message_box_copy.h"
+#include "ui/windows/active_window.h"
 
 namespace quorvane::ui {
 

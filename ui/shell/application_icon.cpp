@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/application_icon.h"
+#include "ui/shell/application_icon.h"
 
 #include <QPixmap>
 
-#include "quorvane.xpm"
+#include "resources/quorvane.xpm"
 
 namespace quorvane::ui {
 

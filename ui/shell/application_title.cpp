@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/application_title.h"
+#include "ui/shell/application_title.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/command_line.h"
+#include "ui/shell/command_line.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/handler_dispatch.h"
+#include "ui/shell/handler_dispatch.h"
 
 #include <exception>
 
-#include "shell/application.h"
+#include "ui/shell/application.h"
 
 namespace quorvane::ui {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/main_loop.h"
+#include "ui/shell/main_loop.h"
 
 #include <QApplication>
 #include <QEvent>

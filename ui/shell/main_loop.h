@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "shell/show_request.h"
+#include "ui/shell/show_request.h"
 
 namespace quorvane::ui {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/message_box_copy.h"
+#include "ui/shell/message_box_copy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session_end.h"
+#include "ui/shell/session_end.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/show_request.h"
+#include "ui/shell/show_request.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/startup_failure.h"
+#include "ui/shell/startup_failure.h"
 
 #include <dlfcn.h>
 
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/error_text.h"
+#include "ui/shell/error_text.h"
 
 namespace quorvane::ui {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/dialog_placement.h"
+#include "ui/windows/dialog_placement.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
-#include "windows/screen_fit.h"
+#include "ui/windows/screen_fit.h"
 
 namespace quorvane::ui {
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/scrolling_window.h"
+#include "ui/windows/scrolling_window.h"
 
 #include <QEvent>
 #include <QScrollBar>
 #include <QWindow>
 
-#include "controls/edit_fields.h"
-#include "windows/screen_fit.h"
-#include "windows/window_look.h"
+#include "ui/controls/edit_fields.h"
+#include "ui/windows/screen_fit.h"
+#include "ui/windows/window_look.h"
 
 namespace quorvane::ui {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/window_look.h"
+#include "ui/windows/window_look.h"
 
 #include <QApplication>
 #include <QPalette>

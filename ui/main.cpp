@@ -8,10 +8,7 @@
 
 #include "ui/main_window.h"
 #include "ui/shell/application.h"
-#include "ui/shell/command_line.h"
-#include "ui/shell/main_loop.h"
-#include "ui/shell/session_end.h"
-#include "ui/shell/startup_failure.h"
+#include "ui/shell/startup.h"
 
 using namespace quorvane::ui;
 

@@ -9,7 +9,7 @@
 #include "engine/trig/trig_form.h"
 #include "ui/controls/cut_text_tip.h"
 #include "ui/controls/edit_fields.h"
-#include "ui/shell/handler_dispatch.h"
+#include "ui/shell/application.h"
 #include "ui/windows/window_look.h"
 
 namespace quorvane::ui {

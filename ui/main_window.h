@@ -5,7 +5,7 @@
 // their two result fields, "Trigonometric" with its text field, "Draw" with its picture area,
 // and "About". The layout is the Designer description main_window.ui; the handlers read the
 // operand texts, let the engine compute, and write the results back. They catch nothing: an error
-// ends a handler where it arises, and the shell's dispatch reports it (shell/handler_dispatch.h).
+// ends a handler where it arises, and the shell's dispatch reports it (shell/application.h).
 
 #include <memory>
 

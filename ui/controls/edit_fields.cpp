@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/float_model/errors.h"
-#include "ui/shell/handler_dispatch.h"
+#include "ui/shell/application.h"
 
 namespace quorvane::ui {
 namespace {

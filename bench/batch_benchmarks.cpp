@@ -19,7 +19,7 @@
 #include "cli/batch.h"
 #include "cli/batch_request.h"
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"

@@ -14,7 +14,7 @@
 #include "cli/commands.h"
 #include "cli/plot_listing.h"
 #include "cli/png_file.h"
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "engine/trig/trig_form.h"

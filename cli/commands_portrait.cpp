@@ -19,7 +19,7 @@
 #include "cli/portrait_run.h"
 #include "cli/portrait_svg.h"
 #include "cli/whole_file.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 namespace {

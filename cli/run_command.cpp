@@ -4,7 +4,7 @@
 
 #include "cli/output_check.h"
 #include "cli/terminal_text.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 

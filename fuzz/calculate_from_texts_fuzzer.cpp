@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
 #include "engine/number_text/number_from_text.h"
 #include "fuzz/fuzz_check.h"

@@ -31,9 +31,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_recorder.h"

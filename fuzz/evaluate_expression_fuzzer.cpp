@@ -24,7 +24,7 @@
 #include "engine/complex/arithmetic_from_texts.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/number_from_text.h"
 #include "fuzz/fuzz_check.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/complex/complex_arithmetic.h"
 #include "engine/number_text/number_to_text.h"
-#include "engine/operands/read_operand.h"
+#include "engine/complex/read_operand.h"
 
 namespace quorvane {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/complex/calc_state.h"
-#include "engine/operands/operand_texts.h"
+#include "engine/complex/operand_texts.h"
 
 namespace quorvane {
 

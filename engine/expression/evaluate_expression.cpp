@@ -13,9 +13,9 @@
 #include "engine/expression/expression_tokens.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
-#include "engine/operands/read_operand.h"
+#include "engine/complex/read_operand.h"
 #include "engine/trig/trig_form.h"
 
 namespace quorvane {

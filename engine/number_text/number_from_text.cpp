@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
 #include "engine/number_text/decimal_separator.h"
 #include "engine/number_text/scale_by_power_of_ten.h"

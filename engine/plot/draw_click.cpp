@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plot/draw_click.h"
 
-#include "engine/operands/read_operand.h"
+#include "engine/complex/read_operand.h"
 
 namespace quorvane {
 

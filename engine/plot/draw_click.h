@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "engine/complex/calc_state.h"
-#include "engine/operands/operand_texts.h"
+#include "engine/complex/operand_texts.h"
 #include "engine/plot/plot_op.h"
 
 namespace quorvane {

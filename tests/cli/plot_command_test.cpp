@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
-#include "engine/plot/bitmap.h"
+#include "engine/errors.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "tests/cli/tool_process.h"

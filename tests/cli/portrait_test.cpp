@@ -28,7 +28,7 @@
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/phase_portrait.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "tests/cli/tool_process.h"
 
 extern char** environ;

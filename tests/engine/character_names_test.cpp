@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/expression/evaluate_expression.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane {
 namespace {

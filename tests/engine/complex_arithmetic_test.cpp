@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
 
 namespace quorvane {

@@ -16,7 +16,7 @@
 #include "engine/complex/arithmetic_from_texts.h"
 #include "engine/expression/complex_text.h"
 #include "engine/expression/evaluate_expression.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {

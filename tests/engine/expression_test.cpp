@@ -10,7 +10,7 @@
 
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
 
 namespace quorvane {

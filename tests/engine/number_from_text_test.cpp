@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "tests/engine/test_support.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_op.h"
 #include "engine/plot/plot_recorder.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/float_model/errors.h"
-#include "engine/plot/bitmap.h"
+#include "engine/errors.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 

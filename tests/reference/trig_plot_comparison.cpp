@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/complex/calc_state.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/decimal_separator.h"
 #include "engine/plot/draw_click.h"

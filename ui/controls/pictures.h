@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 
 namespace quorvane::ui {

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/decimal_separator.h"
 #include "ui/shell/application_icon.h"
 #include "ui/shell/application_title.h"

@@ -33,7 +33,7 @@ struct Outcome {
 
 Outcome convert(std::string_view text, char separator) {
   try {
-    return {true, quorvane::numberFromText(text, separator), {}};
+    return {true, quorvane::numberFromText(text, {separator}), {}};
   } catch (const quorvane::EConvertError& error) {
     return {false, {}, std::string(error.message())};
   }

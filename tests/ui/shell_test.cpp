@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/application.h"
 #include "ui/shell/application_title.h"
@@ -165,12 +165,12 @@ class ShellTest : public QObject {
   }
 
   void localeNoticeReadsTheSeparatorAgain() {
-    applyLocaleDecimalSeparator();
-    const char fromLocale = decimalSeparator();
-    setDecimalSeparator(fromLocale == ',' ? ';' : ',');
+    Application& application = *Application::instance();
+    const char fromLocale = localeNumberFormat().decimalSeparator;
+    application.setNumberFormat({fromLocale == ',' ? ';' : ','});
     QEvent notice(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(Application::instance(), &notice);
-    QCOMPARE(decimalSeparator(), fromLocale);
+    QCoreApplication::sendEvent(&application, &notice);
+    QCOMPARE(application.numberFormat().decimalSeparator, fromLocale);
   }
 };
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "engine/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "ui/shell/application_icon.h"
 #include "ui/shell/application_title.h"
 #include "ui/shell/error_text.h"
@@ -16,11 +16,11 @@
 
 namespace quorvane::ui {
 
-void applyLocaleDecimalSeparator() {
+NumberFormat localeNumberFormat() {
   const QString point = QLocale::system().decimalPoint();
   const bool oneAscii = point.size() == 1 && point[0].unicode() < 0x80;
   const char separator = oneAscii ? static_cast<char>(point[0].unicode()) : '.';
-  setDecimalSeparator(isUsableDecimalSeparator(separator) ? separator : '.');
+  return {isUsableDecimalSeparator(separator) ? separator : '.'};
 }
 
 Application::Application(int& argc, char** argv)
@@ -41,7 +41,7 @@ void Application::showError(const std::exception& error) {
 
 bool Application::event(QEvent* event) {
   // The desktop's settings changed: the user may have picked another decimal symbol.
-  if (event->type() == QEvent::LocaleChange) applyLocaleDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) numberFormat_ = localeNumberFormat();
   return QApplication::event(event);
 }
 

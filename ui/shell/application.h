@@ -4,9 +4,10 @@
 // The application object: the one QApplication of the program, with what the calculator needs
 // beyond Qt's own.
 //
-// Made before the windows, after the decimal separator has been read. It computes the
-// application title from the executable's path, loads the application icon and reads the decimal
-// separator again whenever Qt announces a change of the locale. Closing the main window, not the
+// Made before the windows. It computes the application title from the executable's path, loads
+// the application icon and holds the number format of the windows' texts: the start-up sequence
+// sets it from the locale, and it is read from the locale again whenever Qt announces a change of
+// the locale. Closing the main window, not the
 // last window, ends the event loop (main_loop.h).
 //
 // showError is the error display of every error that escapes a button handler: a message box
@@ -18,11 +19,13 @@
 #include <QString>
 #include <exception>
 
+#include "engine/number_text/number_format.h"
+
 namespace quorvane::ui {
 
-// Makes the decimal symbol of the user's locale, as Qt reads it, the number texts' separator when
-// it is one usable ASCII character, else ".". Needs no application object.
-void applyLocaleDecimalSeparator();
+// The number format of the user's locale, as Qt reads it: its decimal symbol when that is one
+// usable ASCII character, else ".". Needs no application object.
+NumberFormat localeNumberFormat();
 
 class Application : public QApplication {
   Q_OBJECT
@@ -37,6 +40,10 @@ class Application : public QApplication {
 
   const QString& title() const { return title_; }
 
+  // The format of the number texts the windows read and print; the default until set.
+  NumberFormat numberFormat() const { return numberFormat_; }
+  void setNumberFormat(NumberFormat format) { numberFormat_ = format; }
+
   void showError(const std::exception& error);
 
  protected:
@@ -44,6 +51,7 @@ class Application : public QApplication {
 
  private:
   QString title_;
+  NumberFormat numberFormat_;
 };
 
 }  // namespace quorvane::ui

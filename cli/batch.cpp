@@ -9,7 +9,6 @@
 #include "cli/batch_ops.h"
 #include "cli/line_input.h"
 #include "cli/output_check.h"
-#include "cli/separator_scope.h"
 
 namespace quorvane::cli {
 namespace {
@@ -17,12 +16,12 @@ namespace {
 // The error class of a line whose answer did not fit in memory, named as the engine names its own.
 constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
 
-void answerRequest(const Request& request, AnswerMembers& members) {
+void answerRequest(const Request& request, NumberFormat toolFormat, AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
   if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
   request.checkMembers(op->members);
-  const SeparatorScope scope(request.separator());
-  op->handle(request, members);
+  const NumberFormat format{request.separator().value_or(toolFormat.decimalSeparator)};
+  op->handle(request, format, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -50,7 +49,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   members_.clear();
   text_.clear();
   try {
-    answerRequest(Request(read(line, reader)), members_);
+    answerRequest(Request(read(line, reader)), format_, members_);
     members_.writeSuccess(text_);
   } catch (const Exception& error) {
     members_.writeError(text_, error.className(), error.message());
@@ -80,12 +79,12 @@ std::string_view LineAnswerer::answerOverlongLine() {
   return text_;
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
   LineInput input(in, kLongestRequestLine);
-  LineAnswerer answerer;
+  LineAnswerer answerer(format);
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
                                  status != LineInput::Status::ReadError;) {

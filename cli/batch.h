@@ -20,6 +20,7 @@
 
 #include "cli/batch_answer.h"
 #include "cli/batch_request.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 
@@ -32,6 +33,9 @@ enum class LineReader { PlainFirst, JsonOnly };
 // needs.
 class LineAnswerer {
  public:
+  // A request without a "separator" member is read and answered in `format`.
+  explicit LineAnswerer(NumberFormat format) : format_(format) {}
+
   // The answer to `line`, without its line end, good until the next call. This is the one
   // place of the batch mode that catches errors.
   std::string_view answer(std::string_view line, LineReader reader = LineReader::PlainFirst);
@@ -41,6 +45,7 @@ class LineAnswerer {
  private:
   const RequestFields& read(std::string_view line, LineReader reader);
 
+  NumberFormat format_;
   RequestFields fields_;
   std::string parsedTexts_;
   AnswerMembers members_;
@@ -48,7 +53,7 @@ class LineAnswerer {
 };
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
-// with a message on `err`, or the input could not be read.
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err);
+// with a message on `err`, or the input could not be read. `format` is LineAnswerer's.
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 
 }  // namespace quorvane::cli

@@ -10,6 +10,7 @@
 
 #include "cli/batch_answer.h"
 #include "cli/batch_request.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 
@@ -22,7 +23,8 @@ struct BatchOp {
   // Adds the members of a successful answer, which follow "ok":true. Throws the engine's errors
   // and RequestError; the members added before a throw are part of the error answer too, after
   // "ok", "error" and "message".
-  void (*handle)(const Request& request, AnswerMembers& answer);
+  // `format` is the request's own or the tool's.
+  void (*handle)(const Request& request, NumberFormat format, AnswerMembers& answer);
 };
 
 // Every batch operation, in the order the help lists them.

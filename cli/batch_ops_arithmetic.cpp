@@ -8,11 +8,10 @@
 namespace quorvane::cli {
 namespace {
 
-void calculate(const Request& request, AnswerMembers& answer) {
+void calculate(const Request& request, NumberFormat format, AnswerMembers& answer) {
   const std::span<const std::string_view> texts = request.texts("texts", kArithmeticOperandCount);
-  CalcState state;
-  ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
-                                          arithmeticOperatorNamed(request.op()));
+  ArithmeticResult result = calculateFromTexts({texts[0], texts[1], texts[2], texts[3]},
+                                               arithmeticOperatorNamed(request.op()), format);
   answer.addText("re", std::move(result.re));
   answer.addText("im", std::move(result.im));
 }

@@ -12,16 +12,16 @@
 namespace quorvane::cli {
 namespace {
 
-void evaluate(const Request& request, AnswerMembers& answer) {
+void evaluate(const Request& request, NumberFormat format, AnswerMembers& answer) {
   // One run of expressions for the whole batch, as at the prompt.
   static ExpressionSession session;
-  ExpressionAnswer result = session.evaluate(request.text("text"));
+  ExpressionAnswer result = session.evaluate(request.text("text"), format);
   if (result.trig) {
     answer.addText("text", std::move(result.text));
     return;
   }
-  answer.addText("re", numberToText(result.value.re));
-  answer.addText("im", numberToText(result.value.im));
+  answer.addText("re", numberToText(result.value.re, format));
+  answer.addText("im", numberToText(result.value.im, format));
   // The texts round to 15 digits; the stored doubles are the exact value, as parse gives it.
   answer.addText("re_double", doubleToHex(result.value.re));
   answer.addText("im_double", doubleToHex(result.value.im));

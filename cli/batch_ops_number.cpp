@@ -17,17 +17,17 @@ namespace {
 
 // The value the conversion gives and the double an operand field stores it as. A value beyond
 // the double range fails at the store; the answer then still shows the converted value.
-void parseNumber(const Request& request, AnswerMembers& answer) {
-  const Extended value = numberFromText(request.text("text"));
+void parseNumber(const Request& request, NumberFormat format, AnswerMembers& answer) {
+  const Extended value = numberFromText(request.text("text"), format);
   answer.addText("extended", extendedToHex(value));
   const double stored = fpu::store(value);
   answer.addText("double", doubleToHex(stored));
 }
 
 // Any 64 bits: an infinity or a NaN prints as the printer's INF, -INF or NAN.
-void formatNumber(const Request& request, AnswerMembers& answer) {
+void formatNumber(const Request& request, NumberFormat format, AnswerMembers& answer) {
   const double value = std::bit_cast<double>(request.bits64("double"));
-  answer.addText("text", numberToText(value));
+  answer.addText("text", numberToText(value, format));
 }
 
 }  // namespace

@@ -14,10 +14,9 @@
 namespace quorvane::cli {
 namespace {
 
-void trig(const Request& request, AnswerMembers& answer) {
+void trig(const Request& request, NumberFormat format, AnswerMembers& answer) {
   const std::span<const std::string_view> texts = request.texts("texts", 2);
-  CalcState state;
-  answer.addText("text", trigFormFromTexts(state, texts[0], texts[1]));
+  answer.addText("text", trigFormFromTexts(texts[0], texts[1], format));
 }
 
 // Writes each operation into the array "ops" of an answer's members as it is applied, so the
@@ -41,13 +40,12 @@ class JsonSink : public PlotSink {
   AnswerMembers& members_;
 };
 
-void draw(const Request& request, AnswerMembers& answer) {
+void draw(const Request& request, NumberFormat format, AnswerMembers& answer) {
   const std::int32_t width = request.int32("width");
   const std::int32_t height = request.int32("height");
   const std::span<const std::string_view> texts = request.texts("texts", 4);
   JsonSink sink(answer);
-  CalcState state;
-  drawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
+  drawClick(sink, width, height, {texts[0], texts[1], texts[2], texts[3]}, format);
 }
 
 }  // namespace

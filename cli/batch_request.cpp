@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "cli/bit_hex.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 namespace {

@@ -12,7 +12,7 @@
 #include "cli/batch_ops.h"
 #include "cli/expression_help.h"
 #include "cli/terminal_text.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 namespace {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_text/number_format.h"
+
 namespace quorvane::cli {
 
 // An option that takes one value ("--size 321x273"), given at most once, anywhere among the
@@ -35,12 +37,13 @@ struct CommandSpec {
   // One name per operand, in order, for the help text; the command takes exactly this many.
   std::vector<std::string_view> operandNames;
   // Computes the command's output line (without its line end). Throws the engine's errors.
-  std::string (*run)(std::string_view name, std::span<const std::string> operands);
+  std::string (*run)(std::string_view name, std::span<const std::string> operands,
+                     NumberFormat format);
   std::vector<CommandOption> options = {};
   // In place of `run`, for a command whose output is not exactly one line: writes its output
   // itself, as it goes, so that what it wrote before an error stays written.
   void (*write)(std::span<const std::string> operands, const CommandOptions& options,
-                std::ostream& out) = nullptr;
+                NumberFormat format, std::ostream& out) = nullptr;
   // Takes one or more operands, each named by the one entry of `operandNames`.
   bool repeatsOperand = false;
 };

@@ -8,10 +8,10 @@
 namespace quorvane::cli {
 namespace {
 
-std::string calculate(std::string_view name, std::span<const std::string> operands) {
-  CalcState state;
-  const ResultTexts result = calculateFromTexts(
-      state, {operands[0], operands[1], operands[2], operands[3]}, arithmeticOperatorNamed(name));
+std::string calculate(std::string_view name, std::span<const std::string> operands,
+                      NumberFormat format) {
+  const ArithmeticResult result = calculateFromTexts(
+      {operands[0], operands[1], operands[2], operands[3]}, arithmeticOperatorNamed(name), format);
   return result.re + " " + result.im;
 }
 

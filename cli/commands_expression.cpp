@@ -10,9 +10,9 @@ namespace quorvane::cli {
 namespace {
 
 void eval(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          std::ostream& out) {
+          NumberFormat format, std::ostream& out) {
   ExpressionSession session;
-  for (const std::string& text : operands) out << session.evaluate(text).text << '\n';
+  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "cli/commands.h"
 #include "cli/plot_listing.h"
 #include "cli/png_file.h"
-#include "engine/plot/bitmap.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "engine/trig/trig_form.h"
@@ -26,9 +25,8 @@ constexpr std::string_view kSizeOption = "--size";
 constexpr std::string_view kOutputOption = "--output";
 
 void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          std::ostream& out) {
-  CalcState state;
-  out << trigFormFromTexts(state, operands[0], operands[1]) << '\n';
+          NumberFormat format, std::ostream& out) {
+  out << trigFormFromTexts(operands[0], operands[1], format) << '\n';
 }
 
 // Prints each operation as it is applied, then hands it on to the canvas.
@@ -59,7 +57,8 @@ std::string outputProblem(std::string_view value) {
              : "must be a file name ending in .png, or - for standard output";
 }
 
-void draw(std::span<const std::string> operands, const CommandOptions& options, std::ostream& out) {
+void draw(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
+          std::ostream& out) {
   const std::optional<std::string> size = optionValue(options, kSizeOption);
   const AreaSize area = size ? *parseAreaSize(*size) : kDefaultAreaSize;
   const std::optional<std::string> output = optionValue(options, kOutputOption);
@@ -70,10 +69,9 @@ void draw(std::span<const std::string> operands, const CommandOptions& options, 
   Canvas canvas(bitmap);
   PrintingSink printer(out, canvas);
   PlotSink& sink = pictureOnStandardOutput ? static_cast<PlotSink&>(canvas) : printer;
-  CalcState state;
   // A failed click throws from here, before any picture is written.
-  drawClick(state, sink, area.width, area.height,
-            {operands[0], operands[1], operands[2], operands[3]});
+  drawClick(sink, area.width, area.height, {operands[0], operands[1], operands[2], operands[3]},
+            format);
   if (!output) return;
   if (pictureOnStandardOutput) {
     // `out` is the tool's standard output, which shares the C stream's buffer: what it holds goes

@@ -19,7 +19,7 @@
 #include "cli/portrait_run.h"
 #include "cli/portrait_svg.h"
 #include "cli/whole_file.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 namespace {
@@ -80,7 +80,7 @@ std::string outputProblem(std::string_view value) {
              : "must be a file name ending in .png or .svg";
 }
 
-void plot(std::span<const std::string> operands, const CommandOptions& options,
+void plot(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
           std::ostream& /*out*/) {
   // The checks of the options have passed: every value here parses.
   PortraitArea area;
@@ -97,7 +97,7 @@ void plot(std::span<const std::string> operands, const CommandOptions& options,
   }
   const std::string& path = options.find(kOutputOption)->second;
   // A syntax error or an unknown name stops here, before any pixel.
-  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}});
+  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}}, format);
   const std::vector<std::uint8_t> png =
       rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
   // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.

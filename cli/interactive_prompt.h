@@ -15,9 +15,11 @@
 // read is left as it is and reported once, and the run keeps no history; one that cannot be
 // written is reported once on standard error, and the calculator carries on.
 
+#include "engine/number_text/number_format.h"
+
 namespace quorvane::cli {
 
 // Returns the exit code: 0.
-int runInteractivePrompt();
+int runInteractivePrompt(NumberFormat format);
 
 }  // namespace quorvane::cli

@@ -15,7 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/output_check.h"
 #include "cli/run_command.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace {
 
@@ -37,20 +37,20 @@ char decimalSeparatorFromEnvironment() {
 
 int main(int argc, char** argv) {
   quorvane::cli::endQuietlyOnClosedPipe();
-  // The desktop program reads the separator at start-up; an option given here overrides it.
-  quorvane::setDecimalSeparator(decimalSeparatorFromEnvironment());
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
   if (invocation.finishedWith) {
     // Help and version texts are output like any other.
     const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr);
     return lost && *invocation.finishedWith == 0 ? 1 : *invocation.finishedWith;
   }
-  if (invocation.separator) quorvane::setDecimalSeparator(*invocation.separator);
+  // The locale's separator, unless the command line gives one.
+  const quorvane::NumberFormat format{
+      invocation.separator.value_or(decimalSeparatorFromEnvironment())};
   if (invocation.batch) {
     std::ios::sync_with_stdio(false);
-    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr);
+    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr, format);
   }
-  if (invocation.command == nullptr) return quorvane::cli::runCalculator();
+  if (invocation.command == nullptr) return quorvane::cli::runCalculator(format);
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
-                                   std::cout, std::cerr);
+                                   format, std::cout, std::cerr);
 }

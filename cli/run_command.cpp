@@ -4,18 +4,19 @@
 
 #include "cli/output_check.h"
 #include "cli/terminal_text.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
-               const CommandOptions& options, std::ostream& out, std::ostream& err) {
+               const CommandOptions& options, NumberFormat format, std::ostream& out,
+               std::ostream& err) {
   int exitCode = 0;
   try {
     if (command.write != nullptr) {
-      command.write(operands, options, out);
+      command.write(operands, options, format, out);
     } else {
-      out << command.run(command.name, operands) << '\n';
+      out << command.run(command.name, operands, format) << '\n';
     }
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';

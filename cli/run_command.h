@@ -16,6 +16,7 @@
 namespace quorvane::cli {
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
-               const CommandOptions& options, std::ostream& out, std::ostream& err);
+               const CommandOptions& options, NumberFormat format, std::ostream& out,
+               std::ostream& err);
 
 }  // namespace quorvane::cli

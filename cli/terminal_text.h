@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 

@@ -14,7 +14,7 @@
 
 #include <QDialog>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "ui_about_box.h"
 
 namespace quorvane::ui {

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "engine/complex/calc_state.h"
 #include "ui/about_box.h"
 #include "ui/windows/scrolling_window.h"
 #include "ui_main_window.h"
@@ -34,8 +33,6 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
   void drawNumbers();
   void showAboutBox();
 
-  // The handlers' scratch record; every handler fills afresh what it uses.
-  CalcState state_;
   // Destroyed before the main window's own controls, as it was made after them.
   std::unique_ptr<AboutBox> aboutBox_;
 };

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 
 namespace quorvane {

@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <array>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/plot_op.h"
 #include "tests/ui/test_support.h"

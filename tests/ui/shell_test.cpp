@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/application.h"
 #include "ui/shell/error_text.h"
@@ -139,12 +139,12 @@ class ShellTest : public QObject {
   }
 
   void localeNoticeReadsTheSeparatorAgain() {
-    applyLocaleDecimalSeparator();
-    const char fromLocale = decimalSeparator();
-    setDecimalSeparator(fromLocale == ',' ? ';' : ',');
+    Application& application = *Application::instance();
+    const char fromLocale = localeNumberFormat().decimalSeparator;
+    application.setNumberFormat({fromLocale == ',' ? ';' : ','});
     QEvent notice(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(Application::instance(), &notice);
-    QCOMPARE(decimalSeparator(), fromLocale);
+    QCoreApplication::sendEvent(&application, &notice);
+    QCOMPARE(application.numberFormat().decimalSeparator, fromLocale);
   }
 };
 

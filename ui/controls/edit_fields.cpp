@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "ui/shell/application.h"
 
 namespace quorvane::ui {

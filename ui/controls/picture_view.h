@@ -30,7 +30,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 
 namespace quorvane::ui {

@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 #include "resources/quorvane.xpm"
 #include "ui/shell/error_text.h"
 #include "ui/windows/active_window.h"
@@ -35,11 +35,11 @@ void enableCopy(QMessageBox& box, const QString& message) {
 
 }  // namespace
 
-void applyLocaleDecimalSeparator() {
+NumberFormat localeNumberFormat() {
   const QString point = QLocale::system().decimalPoint();
   const bool oneAscii = point.size() == 1 && point[0].unicode() < 0x80;
   const char separator = oneAscii ? static_cast<char>(point[0].unicode()) : '.';
-  setDecimalSeparator(isUsableDecimalSeparator(separator) ? separator : '.');
+  return {isUsableDecimalSeparator(separator) ? separator : '.'};
 }
 
 QString applicationTitle(const QString& executablePath) {
@@ -73,7 +73,7 @@ void Application::showError(const std::exception& error) {
 
 bool Application::event(QEvent* event) {
   // The desktop's settings changed: the user may have picked another decimal symbol.
-  if (event->type() == QEvent::LocaleChange) applyLocaleDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) numberFormat_ = localeNumberFormat();
   return QApplication::event(event);
 }
 

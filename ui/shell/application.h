@@ -4,10 +4,11 @@
 // The application object: the one QApplication of the program, with what the calculator needs
 // beyond Qt's own, and the error box of every error that escapes a button handler.
 //
-// Made before the windows, after the decimal separator has been read. It computes the
-// application title from the executable's path, gives every window without an icon of its own
-// the application icon and reads the decimal separator again whenever Qt announces a change of
-// the locale. Closing the main window, not the last window, ends the event loop (startup.h).
+// Made before the windows. It computes the application title from the executable's path, gives
+// every window without an icon of its own the application icon and holds the number format of
+// the windows' texts: the start-up sequence sets it from the locale, and it is read from the
+// locale again whenever Qt announces a change of the locale. Closing the main window, not the
+// last window, ends the event loop (startup.h).
 //
 // The application title is made from the executable's path:
 //   1. the first 255 characters of the path;
@@ -33,11 +34,13 @@
 #include <exception>
 #include <functional>
 
+#include "engine/number_text/number_format.h"
+
 namespace quorvane::ui {
 
-// Makes the decimal symbol of the user's locale, as Qt reads it, the number texts' separator when
-// it is one usable ASCII character, else ".". Needs no application object.
-void applyLocaleDecimalSeparator();
+// The number format of the user's locale, as Qt reads it: its decimal symbol when that is one
+// usable ASCII character, else ".". Needs no application object.
+NumberFormat localeNumberFormat();
 
 QString applicationTitle(const QString& executablePath);
 
@@ -54,6 +57,10 @@ class Application : public QApplication {
 
   const QString& title() const { return title_; }
 
+  // The format of the number texts the windows read and print; the default until set.
+  NumberFormat numberFormat() const { return numberFormat_; }
+  void setNumberFormat(NumberFormat format) { numberFormat_ = format; }
+
   // Needs a running QApplication only: under a plain one, as in a tool built on these windows,
   // the caption is the title of the running executable all the same.
   static void showError(const std::exception& error);
@@ -63,6 +70,7 @@ class Application : public QApplication {
 
  private:
   QString title_;
+  NumberFormat numberFormat_;
 };
 
 // Binding a button's click to a window's handler. runHandler is the one place where an error

@@ -19,7 +19,7 @@
 #include "cli/batch.h"
 #include "cli/batch_protocol.h"
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
@@ -80,7 +80,7 @@ void answerEach(benchmark::State& state, Answer answer) {
 }
 
 void throughTheBatch(benchmark::State& state) {
-  cli::LineAnswerer answerer;
+  cli::LineAnswerer answerer(NumberFormat{});
   answerEach(state, [&answerer](const MixedRequest& request) {
     benchmark::DoNotOptimize(answerer.answer(request.line));
   });
@@ -94,14 +94,13 @@ void engineDirectly(benchmark::State& state) {
   answerEach(state, [](const MixedRequest& request) {
     try {
       if (request.kind < 4) {
-        CalcState calcState;
         const auto& t = request.texts;
         benchmark::DoNotOptimize(
-            calculateFromTexts(calcState, {t[0], t[1], t[2], t[3]}, kOperators[request.kind]));
+            calculateFromTexts({t[0], t[1], t[2], t[3]}, kOperators[request.kind], {}));
       } else if (request.kind == 4) {
-        benchmark::DoNotOptimize(fpu::store(numberFromText(request.texts[0])));
+        benchmark::DoNotOptimize(fpu::store(numberFromText(request.texts[0], {})));
       } else {
-        benchmark::DoNotOptimize(numberToText(request.value));
+        benchmark::DoNotOptimize(numberToText(request.value, {}));
       }
     } catch (const Exception& error) {
       // The batch answers these too; both sides pay for the same errors.
@@ -136,7 +135,7 @@ std::string millionStrings() {
 }
 
 void answerLine(benchmark::State& state, const std::string& line) {
-  cli::LineAnswerer answerer;
+  cli::LineAnswerer answerer(NumberFormat{});
   for (auto _ : state) benchmark::DoNotOptimize(answerer.answer(line));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
 }

@@ -32,7 +32,7 @@ void cycleThrough(benchmark::State& state, const std::vector<Element>& elements,
 
 void printNumbers(benchmark::State& state, const InputSet* inputs) {
   cycleThrough(state, inputs->values,
-               [](double value) { benchmark::DoNotOptimize(numberToText(value)); });
+               [](double value) { benchmark::DoNotOptimize(numberToText(value, {})); });
 }
 
 void snprintf15g(benchmark::State& state, const InputSet* inputs) {
@@ -46,7 +46,7 @@ void snprintf15g(benchmark::State& state, const InputSet* inputs) {
 
 void readNumbers(benchmark::State& state, const InputSet* inputs) {
   cycleThrough(state, inputs->texts, [](const std::string& text) {
-    benchmark::DoNotOptimize(fpu::store(numberFromText(text)));
+    benchmark::DoNotOptimize(fpu::store(numberFromText(text, {})));
   });
 }
 
@@ -58,10 +58,9 @@ void strtodBenchmark(benchmark::State& state, const InputSet* inputs) {
 
 void complexDivideText(benchmark::State& state,
                        const std::vector<std::array<std::string, 4>>& divisions) {
-  CalcState calcState;
-  cycleThrough(state, divisions, [&calcState](const std::array<std::string, 4>& texts) {
-    benchmark::DoNotOptimize(calculateFromTexts(calcState, {texts[0], texts[1], texts[2], texts[3]},
-                                                ArithmeticOperator::Divide));
+  cycleThrough(state, divisions, [](const std::array<std::string, 4>& texts) {
+    benchmark::DoNotOptimize(calculateFromTexts({texts[0], texts[1], texts[2], texts[3]},
+                                                ArithmeticOperator::Divide, {}));
   });
 }
 

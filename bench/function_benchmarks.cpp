@@ -154,7 +154,7 @@ void pipeLines(benchmark::State& state) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    benchmark::DoNotOptimize(quorvane::cli::runExpressionLines(in, out, err));
+    benchmark::DoNotOptimize(quorvane::cli::runExpressionLines(in, out, err, {}));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLines));
 }

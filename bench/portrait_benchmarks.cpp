@@ -17,7 +17,7 @@
 namespace {
 
 void portrait(benchmark::State& state, const char* text, bool allCores) {
-  const quorvane::ParsedExpression function(text, {{"z", {}}});
+  const quorvane::ParsedExpression function(text, {{"z", {}}}, {});
   const quorvane::PortraitRun run{allCores ? std::max(std::thread::hardware_concurrency(), 1u)
                                            : 1u};
   for (auto _ : state) {

@@ -11,7 +11,7 @@
 
 #include "bench/reference_evaluation.h"
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
@@ -107,7 +107,7 @@ std::string readMismatch(const std::string& text) {
   std::string error;
   double stored = 0.0;
   try {
-    stored = fpu::store(numberFromText(text));
+    stored = fpu::store(numberFromText(text, {}));
   } catch (const Exception& e) {
     error = e.className();
   }
@@ -125,18 +125,18 @@ std::string divisionMismatch(const std::array<std::string, 4>& texts) {
   const ReferenceOutcome expected = referenceDivideTexts(texts);
   std::string description =
       "(" + texts[0] + " + i " + texts[1] + ") / (" + texts[2] + " + i " + texts[3] + "): ";
-  CalcState state;
   try {
-    const ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]},
-                                                  ArithmeticOperator::Divide);
+    const ArithmeticResult result = calculateFromTexts({texts[0], texts[1], texts[2], texts[3]},
+                                                       ArithmeticOperator::Divide, {});
+    const ComplexValue value = result.value;
     if (!expected.error.empty()) return description + "no error, the reference " + expected.error;
-    if (std::bit_cast<std::uint64_t>(state.resRe) != std::bit_cast<std::uint64_t>(expected.re) ||
-        std::bit_cast<std::uint64_t>(state.resIm) != std::bit_cast<std::uint64_t>(expected.im)) {
-      return description + printed("%a", state.resRe) + " + i " + printed("%a", state.resIm) +
+    if (std::bit_cast<std::uint64_t>(value.re) != std::bit_cast<std::uint64_t>(expected.re) ||
+        std::bit_cast<std::uint64_t>(value.im) != std::bit_cast<std::uint64_t>(expected.im)) {
+      return description + printed("%a", value.re) + " + i " + printed("%a", value.im) +
              ", the reference " + printed("%a", expected.re) + " + i " + printed("%a", expected.im);
     }
-    const std::string textError = textMismatch(state.resRe, result.re);
-    return textError.empty() ? textMismatch(state.resIm, result.im) : textError;
+    const std::string textError = textMismatch(value.re, result.re);
+    return textError.empty() ? textMismatch(value.im, result.im) : textError;
   } catch (const Exception& e) {
     if (e.className() == expected.error) return "";
     return description + std::string(e.className()) + ", the reference " +
@@ -144,7 +144,7 @@ std::string divisionMismatch(const std::array<std::string, 4>& texts) {
   }
 }
 
-void noteIfMismatch(std::vector<std::string>& mismatches, const std::string& inputName,
+void noteIfMismatch(std::vector<std::string> & mismatches, const std::string& inputName,
                     std::string mismatch) {
   if (!mismatch.empty()) mismatches.push_back("[" + inputName + "] " + std::move(mismatch));
 }
@@ -154,7 +154,7 @@ void noteIfMismatch(std::vector<std::string>& mismatches, const std::string& inp
 std::vector<std::string> checkResults(const InputSet& inputs) {
   std::vector<std::string> mismatches;
   for (const double value : inputs.values) {
-    noteIfMismatch(mismatches, inputs.name, textMismatch(value, numberToText(value)));
+    noteIfMismatch(mismatches, inputs.name, textMismatch(value, numberToText(value, {})));
   }
   for (const std::string& text : inputs.texts) {
     noteIfMismatch(mismatches, inputs.name, readMismatch(text));

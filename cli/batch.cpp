@@ -9,7 +9,6 @@
 
 #include "cli/batch_line_reader.h"
 #include "cli/commands.h"
-#include "cli/separator_scope.h"
 #include "cli/streams.h"
 #include "engine/complex/arithmetic_from_texts.h"
 #include "engine/float_model/numeric_unit.h"
@@ -44,12 +43,19 @@ std::string doubleToHex(double value) {
   return out;
 }
 
+// What an op is answered with besides its request: the number format in force (the request's
+// separator or the tool's), and the expressions of this run, whose "ans" and variables eval keeps.
+struct OpContext {
+  NumberFormat format;
+  ExpressionSession& expressions;
+};
+
 // {"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"re":TEXT,"im":TEXT}
 template <ArithmeticOperator op>
-void arithmetic(const Request& request, ExpressionSession& /*expressions*/, AnswerMembers& answer) {
+void arithmetic(const Request& request, OpContext context, AnswerMembers& answer) {
   const std::span<const std::string_view> texts = request.texts("texts", 4);
-  CalcState state;
-  ResultTexts result = calculateFromTexts(state, {texts[0], texts[1], texts[2], texts[3]}, op);
+  ArithmeticResult result =
+      calculateFromTexts({texts[0], texts[1], texts[2], texts[3]}, op, context.format);
   answer.addText("re", std::move(result.re));
   answer.addText("im", std::move(result.im));
 }
@@ -58,9 +64,8 @@ void arithmetic(const Request& request, ExpressionSession& /*expressions*/, Answ
 // {"op":"parse","text":T} -> {"ok":true,"extended":X20,"double":X16}: the value the conversion
 // gives and the double an operand field stores it as. A value beyond the double range fails at
 // the store; the answer then still shows the converted value.
-void parseNumber(const Request& request, ExpressionSession& /*expressions*/,
-                 AnswerMembers& answer) {
-  const Extended value = numberFromText(request.text("text"));
+void parseNumber(const Request& request, OpContext context, AnswerMembers& answer) {
+  const Extended value = numberFromText(request.text("text"), context.format);
   answer.addText("extended", extendedToHex(value));
   const double stored = fpu::store(value);
   answer.addText("double", doubleToHex(stored));
@@ -68,17 +73,15 @@ void parseNumber(const Request& request, ExpressionSession& /*expressions*/,
 
 // {"op":"format","double":X16} -> {"ok":true,"text":T}. Any 64 bits: an infinity or a NaN prints
 // as the printer's INF, -INF or NAN.
-void formatNumber(const Request& request, ExpressionSession& /*expressions*/,
-                  AnswerMembers& answer) {
+void formatNumber(const Request& request, OpContext context, AnswerMembers& answer) {
   const double value = std::bit_cast<double>(request.bits64("double"));
-  answer.addText("text", numberToText(value));
+  answer.addText("text", numberToText(value, context.format));
 }
 
 // {"op":"trig","texts":[RE,IM]} -> {"ok":true,"text":T}.
-void trig(const Request& request, ExpressionSession& /*expressions*/, AnswerMembers& answer) {
+void trig(const Request& request, OpContext context, AnswerMembers& answer) {
   const std::span<const std::string_view> texts = request.texts("texts", 2);
-  CalcState state;
-  answer.addText("text", trigFormFromTexts(state, texts[0], texts[1]));
+  answer.addText("text", trigFormFromTexts(texts[0], texts[1], context.format));
 }
 
 // Writes each operation into the array "ops" of an answer's members as it is applied, so the
@@ -106,26 +109,25 @@ class JsonSink : public PlotSink {
 // with every operation of the click in order, each as ["Rectangle",X1,Y1,X2,Y2],
 // ["MoveToEx",X,Y] or ["LineTo",X,Y]; a failed click's error answer carries the "ops" applied
 // before the error.
-void draw(const Request& request, ExpressionSession& /*expressions*/, AnswerMembers& answer) {
+void draw(const Request& request, OpContext context, AnswerMembers& answer) {
   const std::int32_t width = request.int32("width");
   const std::int32_t height = request.int32("height");
   const std::span<const std::string_view> texts = request.texts("texts", 4);
   JsonSink sink(answer);
-  CalcState state;
-  drawClick(state, sink, width, height, {texts[0], texts[1], texts[2], texts[3]});
+  drawClick(sink, width, height, {texts[0], texts[1], texts[2], texts[3]}, context.format);
 }
 
 // {"op":"eval","text":T} -> {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16}, and for
 // trig(...) {"ok":true,"text":T}. "ans" is the value of the last eval request of this run that
 // succeeded, as at the prompt.
-void evaluate(const Request& request, ExpressionSession& expressions, AnswerMembers& answer) {
-  ExpressionAnswer result = expressions.evaluate(request.text("text"));
+void evaluate(const Request& request, OpContext context, AnswerMembers& answer) {
+  ExpressionAnswer result = context.expressions.evaluate(request.text("text"), context.format);
   if (result.trig) {
     answer.addText("text", std::move(result.text));
     return;
   }
-  answer.addText("re", numberToText(result.value.re));
-  answer.addText("im", numberToText(result.value.im));
+  answer.addText("re", numberToText(result.value.re, context.format));
+  answer.addText("im", numberToText(result.value.im, context.format));
   // The texts round to 15 digits; the stored doubles are the exact value, as parse gives it.
   answer.addText("re_double", doubleToHex(result.value.re));
   answer.addText("im_double", doubleToHex(result.value.im));
@@ -140,7 +142,7 @@ struct BatchOp {
   // Adds the members of a successful answer, which follow "ok":true. Throws the engine's errors
   // and RequestError; the members added before a throw are part of the error answer too, after
   // "ok", "error" and "message".
-  void (*handle)(const Request& request, ExpressionSession& expressions, AnswerMembers& answer);
+  void (*handle)(const Request& request, OpContext context, AnswerMembers& answer);
 };
 
 // Every batch operation, in the order the help lists them.
@@ -191,12 +193,13 @@ const BatchOp* findBatchOp(std::string_view name) {
 // The error class of a line whose answer did not fit in memory, named as the engine names its own.
 constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
 
-void answerRequest(const Request& request, ExpressionSession& expressions, AnswerMembers& members) {
+void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
+                   AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
   if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
   request.checkMembers(op->members);
-  const SeparatorScope scope(request.separator());
-  op->handle(request, expressions, members);
+  const NumberFormat format{request.separator().value_or(toolFormat.decimalSeparator)};
+  op->handle(request, {format, expressions}, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -224,7 +227,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   members_.clear();
   text_.clear();
   try {
-    answerRequest(Request(read(line, reader)), expressions_, members_);
+    answerRequest(Request(read(line, reader)), format_, expressions_, members_);
     members_.writeSuccess(text_);
   } catch (const Exception& error) {
     members_.writeError(text_, error.className(), error.message());
@@ -254,12 +257,12 @@ std::string_view LineAnswerer::answerOverlongLine() {
   return text_;
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
   LineInput input(in, kLongestRequestLine);
-  LineAnswerer answerer;
+  LineAnswerer answerer(format);
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
                                  status != LineInput::Status::ReadError;) {

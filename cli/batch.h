@@ -23,6 +23,7 @@
 
 #include "cli/batch_protocol.h"
 #include "engine/expression/evaluate_expression.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 
@@ -36,6 +37,9 @@ enum class LineReader { PlainFirst, JsonOnly };
 // to what the longest line needs.
 class LineAnswerer {
  public:
+  // A request without a "separator" member is read and answered in `format`.
+  explicit LineAnswerer(NumberFormat format) : format_(format) {}
+
   // The answer to `line`, without its line end, good until the next call. This is the one
   // place of the batch mode that catches errors.
   std::string_view answer(std::string_view line, LineReader reader = LineReader::PlainFirst);
@@ -45,6 +49,7 @@ class LineAnswerer {
  private:
   const RequestFields& read(std::string_view line, LineReader reader);
 
+  NumberFormat format_;
   RequestFields fields_;
   std::string parsedTexts_;
   AnswerMembers members_;
@@ -53,8 +58,8 @@ class LineAnswerer {
 };
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
-// with a message on `err`, or the input could not be read.
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err);
+// with a message on `err`, or the input could not be read. `format` is LineAnswerer's.
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 
 // The part of --help on the batch mode: every op's request and answer, and the protocol's rules.
 std::string batchProtocolHelp();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 namespace {

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 
@@ -61,8 +61,8 @@ struct RequestMember {
 
 // The members of one request object in the order of the line, each name once. The views point
 // into the line or into the storage where the JSON reader keeps the strings it unescaped, which
-// must outlive them. One RequestFields serves
-// line after line, so that its storage is allocated once.
+// must outlive them. One RequestFields serves line after line, so that its storage is allocated
+// once.
 struct RequestFields {
   std::vector<RequestMember> members;
   std::vector<std::string_view> texts;

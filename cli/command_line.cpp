@@ -12,7 +12,7 @@
 #include "cli/batch.h"
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 namespace {

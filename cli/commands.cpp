@@ -10,9 +10,8 @@
 #include "cli/portrait.h"
 #include "cli/streams.h"
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
-#include "engine/float_model/errors.h"
-#include "engine/plot/bitmap.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "engine/trig/trig_form.h"
@@ -23,26 +22,24 @@ namespace {
 // add, sub, mul, div RE1 IM1 RE2 IM2: the two result texts, real part first, one space between.
 template <ArithmeticOperator op>
 void arithmetic(std::span<const std::string> operands, const CommandOptions& /*options*/,
-                std::ostream& out) {
-  CalcState state;
-  const ResultTexts result =
-      calculateFromTexts(state, {operands[0], operands[1], operands[2], operands[3]}, op);
+                NumberFormat format, std::ostream& out) {
+  const ArithmeticResult result =
+      calculateFromTexts({operands[0], operands[1], operands[2], operands[3]}, op, format);
   out << result.re << ' ' << result.im << '\n';
 }
 
 // eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
 // next. The first expression that fails ends the command; the answers before it stay written.
 void eval(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          std::ostream& out) {
+          NumberFormat format, std::ostream& out) {
   ExpressionSession session;
-  for (const std::string& text : operands) out << session.evaluate(text).text << '\n';
+  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
 }
 
 // trig RE IM: the first number in trigonometric form.
 void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          std::ostream& out) {
-  CalcState state;
-  out << trigFormFromTexts(state, operands[0], operands[1]) << '\n';
+          NumberFormat format, std::ostream& out) {
+  out << trigFormFromTexts(operands[0], operands[1], format) << '\n';
 }
 
 // draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png|-]: the operations of the "Draw" click, one
@@ -99,7 +96,8 @@ std::string drawOutputProblem(std::string_view value) {
              : "must be a file name ending in .png, or - for standard output";
 }
 
-void draw(std::span<const std::string> operands, const CommandOptions& options, std::ostream& out) {
+void draw(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
+          std::ostream& out) {
   const std::optional<std::string> size = optionValue(options, kSizeOption);
   const AreaSize area = size ? *parseAreaSize(*size) : kDefaultAreaSize;
   const std::optional<std::string> output = optionValue(options, kOutputOption);
@@ -110,10 +108,9 @@ void draw(std::span<const std::string> operands, const CommandOptions& options, 
   Canvas canvas(bitmap);
   PrintingSink printer(out, canvas);
   PlotSink& sink = pictureOnStandardOutput ? static_cast<PlotSink&>(canvas) : printer;
-  CalcState state;
   // A failed click throws from here, before any picture is written.
-  drawClick(state, sink, area.width, area.height,
-            {operands[0], operands[1], operands[2], operands[3]});
+  drawClick(sink, area.width, area.height, {operands[0], operands[1], operands[2], operands[3]},
+            format);
   if (!output) return;
   if (pictureOnStandardOutput) {
     // `out` is the tool's standard output, which shares the C stream's buffer: what it holds goes
@@ -207,10 +204,11 @@ const CommandSpec* findCommand(std::string_view name) {
 }
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
-               const CommandOptions& options, std::ostream& out, std::ostream& err) {
+               const CommandOptions& options, NumberFormat format, std::ostream& out,
+               std::ostream& err) {
   int exitCode = 0;
   try {
-    command.run(operands, options, out);
+    command.run(operands, options, format, out);
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';
     exitCode = 1;

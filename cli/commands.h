@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
 namespace quorvane::cli {
@@ -44,7 +45,7 @@ struct CommandSpec {
   // Writes the command's output as it goes, so that what it wrote before an error stays written.
   // The operands and options have been checked against the row. Throws the engine's errors.
   void (*run)(std::span<const std::string> operands, const CommandOptions& options,
-              std::ostream& out) = nullptr;
+              NumberFormat format, std::ostream& out) = nullptr;
 };
 
 // Every plain command, in the order the help lists them.
@@ -58,7 +59,8 @@ const CommandSpec* findCommand(std::string_view name);
 // the plain mode that catches the engine's errors. Output that cannot be written is a failure
 // too: a message on `err` and exit code 1.
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
-               const CommandOptions& options, std::ostream& out, std::ostream& err);
+               const CommandOptions& options, NumberFormat format, std::ostream& out,
+               std::ostream& err);
 
 // A picture's size as the draw and plot commands take it: "WxH", two decimal numbers of 0 to
 // kMaxAreaSide pixels (a picture of at most 256 MiB); each command narrows it further.

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/streams.h"
+#include "engine/errors.h"
 #include "engine/expression/expression_names.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 namespace {
@@ -25,11 +25,11 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 
 }  // namespace
 
-bool answerExpression(ExpressionSession& session, std::string_view text, std::ostream& out,
-                      std::ostream& err, std::optional<std::size_t> caretIndent,
+bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
+                      std::ostream& out, std::ostream& err, std::optional<std::size_t> caretIndent,
                       std::optional<std::size_t> lineNumber) {
   try {
-    out << session.evaluate(text).text << '\n';
+    out << session.evaluate(text, format).text << '\n';
     out.flush();
     return true;
   } catch (const Exception& error) {
@@ -57,7 +57,8 @@ bool isHelpLine(std::string_view line) {
   return withoutSpaces(line) == "help" || withoutSpaces(line) == "?";
 }
 
-int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
+int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
+                       NumberFormat format) {
   ExpressionSession session;
   bool allAnswered = true;
   LineInput input(in, kLongestExpressionLine);
@@ -79,7 +80,8 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err) {
       continue;
     }
     allAnswered =
-        answerExpression(session, line, out, err, std::nullopt, input.lineNumber()) && allAnswered;
+        answerExpression(session, line, format, out, err, std::nullopt, input.lineNumber()) &&
+        allAnswered;
   }
   const bool lost = reportLostOutput(out, err);
   const bool unread = input.reportReadError(err);

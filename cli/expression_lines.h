@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/expression/evaluate_expression.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 
@@ -23,8 +24,9 @@ namespace quorvane::cli {
 // "line N: " when `lineNumber` is given (as bc names the line of a file). This is the one place
 // of the calculator that catches errors; a failure leaves "ans" as it was. Returns whether the
 // expression was answered.
-bool answerExpression(ExpressionSession& session, std::string_view text, std::ostream& out,
-                      std::ostream& err, std::optional<std::size_t> caretIndent = std::nullopt,
+bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
+                      std::ostream& out, std::ostream& err,
+                      std::optional<std::size_t> caretIndent = std::nullopt,
                       std::optional<std::size_t> lineNumber = std::nullopt);
 
 // A line of spaces only, or an empty one.
@@ -40,7 +42,7 @@ inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 // Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n". An error names
 // its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
-int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err);
+int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 
 // The part of --help that describes the expression language and the calculator modes.
 std::string_view expressionHelp();

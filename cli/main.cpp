@@ -13,10 +13,11 @@
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/commands.h"
 #include "cli/expression_lines.h"
 #include "cli/prompt.h"
 #include "cli/streams.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace {
 
@@ -36,32 +37,32 @@ char decimalSeparatorFromEnvironment() {
 
 // Without a command: the interactive prompt when standard input is a terminal, else the
 // expressions of standard input, one per line. Returns the exit code.
-int runCalculator() {
-  if (isatty(STDIN_FILENO) == 1) return quorvane::cli::runInteractivePrompt();
+int runCalculator(quorvane::NumberFormat format) {
+  if (isatty(STDIN_FILENO) == 1) return quorvane::cli::runInteractivePrompt(format);
   // The C++ streams on their own buffers: a failed read then throws in the buffer (where stdio's
   // would read as the end of the input), and the answers need no locking against stdio.
   std::ios::sync_with_stdio(false);
-  return quorvane::cli::runExpressionLines(std::cin, std::cout, std::cerr);
+  return quorvane::cli::runExpressionLines(std::cin, std::cout, std::cerr, format);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   quorvane::cli::endQuietlyOnClosedPipe();
-  // The locale's separator, unless --decimal-separator names another.
-  quorvane::setDecimalSeparator(decimalSeparatorFromEnvironment());
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
   if (invocation.finishedWith) {
     // Help and version texts are output like any other.
     const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr);
     return lost && *invocation.finishedWith == 0 ? 1 : *invocation.finishedWith;
   }
-  if (invocation.separator) quorvane::setDecimalSeparator(*invocation.separator);
+  // The locale's separator, unless the command line gives one.
+  const quorvane::NumberFormat format{
+      invocation.separator.value_or(decimalSeparatorFromEnvironment())};
   if (invocation.batch) {
     std::ios::sync_with_stdio(false);
-    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr);
+    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr, format);
   }
-  if (invocation.command == nullptr) return runCalculator();
+  if (invocation.command == nullptr) return runCalculator(format);
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
-                                   std::cout, std::cerr);
+                                   format, std::cout, std::cerr);
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "cli/whole_file.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 
 namespace quorvane::cli {
 

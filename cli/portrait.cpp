@@ -18,8 +18,8 @@
 
 #include "cli/png_file.h"
 #include "cli/whole_file.h"
+#include "engine/errors.h"
 #include "engine/expression/parsed_expression.h"
-#include "engine/float_model/errors.h"
 
 namespace quorvane::cli {
 namespace {
@@ -245,7 +245,7 @@ std::string portraitOutputProblem(std::string_view value) {
 }
 
 void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
-                  std::ostream& /*out*/) {
+                  NumberFormat format, std::ostream& /*out*/) {
   // The checks of the options have passed: every value here parses.
   PortraitArea area;
   if (const auto re = options.find(kPortraitReOption); re != options.end()) {
@@ -261,7 +261,7 @@ void plotPortrait(std::span<const std::string> operands, const CommandOptions& o
   }
   const std::string& path = options.find(kPortraitOutputOption)->second;
   // A syntax error or an unknown name stops here, before any pixel.
-  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}});
+  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}}, format);
   const std::vector<std::uint8_t> png =
       rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
   // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.

@@ -31,7 +31,7 @@ std::string portraitOutputProblem(std::string_view value);
 
 // The command itself, once its options have passed their checks.
 void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
-                  std::ostream& out);
+                  NumberFormat format, std::ostream& out);
 
 // The SVG document: the picture embedded as a PNG (base64), pixel for pixel, with a frame, ticks
 // on both axes labelled at round values (1, 2 or 5 times a power of 10) and the expression as the

@@ -254,7 +254,7 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
 
 }  // namespace
 
-int runInteractivePrompt() {
+int runInteractivePrompt(NumberFormat format) {
   // The display of characters follows the user's character set; what a line means does not.
   std::setlocale(LC_CTYPE, "");
   // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
@@ -288,7 +288,7 @@ int runInteractivePrompt() {
       std::cout << languageSummary();
       continue;
     }
-    answerExpression(session, line, std::cout, std::cerr, kPromptWidth);
+    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/expression/evaluate_expression.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 
@@ -38,6 +39,6 @@ std::string_view nameBeforeCursor(std::string_view line, std::size_t cursor);
 NameCompletion completeName(std::string_view prefix, const ExpressionVariables& variables);
 
 // Returns the exit code: 0.
-int runInteractivePrompt();
+int runInteractivePrompt(NumberFormat format);
 
 }  // namespace quorvane::cli

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 

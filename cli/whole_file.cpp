@@ -15,7 +15,7 @@
 #include <optional>
 #include <random>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 namespace {

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  require(quorvane::cli::runBatch(in, out, err) == 0, "the batch ends normally",
+  require(quorvane::cli::runBatch(in, out, err, {}) == 0, "the batch ends normally",
           [&err] { return err.str(); });
   std::string_view answers = out.view();
   for (const std::string_view line : lines) {

@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 #include "engine/number_text/number_from_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/input_lines.h"
@@ -78,11 +78,11 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome calculate(const std::array<std::string_view, 4>& t, ArithmeticOperator op) {
-  quorvane::CalcState state;
+Outcome calculate(const std::array<std::string_view, 4>& t, ArithmeticOperator op,
+                  quorvane::NumberFormat format) {
   try {
-    quorvane::ResultTexts results =
-        quorvane::calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+    quorvane::ArithmeticResult results =
+        quorvane::calculateFromTexts({t[0], t[1], t[2], t[3]}, op, format);
     return {true, std::move(results.re), std::move(results.im), {}, {}};
   } catch (const quorvane::Exception& error) {
     return {false, {}, {}, std::string(error.className()), std::string(error.message())};
@@ -119,7 +119,7 @@ void checkError(const Case& c, const Outcome& outcome) {
 void checkResultsReadBack(const Case& c, const Outcome& outcome) {
   for (const std::string& text : {outcome.re, outcome.im}) {
     try {
-      quorvane::numberFromText(text, c.separator);
+      quorvane::numberFromText(text, {c.separator});
     } catch (const quorvane::EConvertError&) {
       fail("a result text reads back", outcome.describe());
     }
@@ -129,7 +129,7 @@ void checkResultsReadBack(const Case& c, const Outcome& outcome) {
 void checkSwapped(const Case& c, const Outcome& outcome) {
   if (c.op != ArithmeticOperator::Add && c.op != ArithmeticOperator::Multiply) return;
   const std::array<std::string_view, 4> swapped = {c.texts[2], c.texts[3], c.texts[0], c.texts[1]};
-  const Outcome other = calculate(swapped, c.op);
+  const Outcome other = calculate(swapped, c.op, {c.separator});
   // With a refused text the order of the reads decides which error is reported.
   if (outcome.errorClass == "EConvertError" || other.errorClass == "EConvertError") return;
   require(other == outcome, "\"+\" and \"*\" do not depend on the order of the numbers",
@@ -140,8 +140,7 @@ void checkSwapped(const Case& c, const Outcome& outcome) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Case c = caseFromInput({reinterpret_cast<const char*>(data), size});
-  quorvane::setDecimalSeparator(c.separator);
-  const Outcome outcome = calculate(c.texts, c.op);
+  const Outcome outcome = calculate(c.texts, c.op, {c.separator});
   if (outcome.succeeded) {
     checkResultsReadBack(c, outcome);
   } else {

@@ -31,9 +31,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
-#include "engine/plot/bitmap.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_recorder.h"
@@ -83,7 +82,7 @@ Case caseFromInput(std::string_view input) {
 }
 
 struct Outcome {
-  quorvane::CalcState state;
+  quorvane::Operands drawn;  // on success
   std::vector<PlotOp> ops;
   std::string errorClass;  // empty on success
   std::string message;
@@ -94,8 +93,9 @@ Outcome click(const Case& c, Bitmap& bitmap) {
   quorvane::PlotRecorder recorder(canvas);
   Outcome outcome;
   try {
-    quorvane::drawClick(outcome.state, recorder, c.width, c.height,
-                        {c.texts[0], c.texts[1], c.texts[2], c.texts[3]});
+    outcome.drawn =
+        quorvane::drawClick(recorder, c.width, c.height,
+                            {c.texts[0], c.texts[1], c.texts[2], c.texts[3]}, {c.separator});
   } catch (const quorvane::Exception& error) {
     outcome.errorClass = error.className();
     outcome.message = error.message();
@@ -130,13 +130,13 @@ void checkSegmentSides(const Case& c, const Outcome& outcome) {
   const std::int64_t mx = c.width / 2;
   const std::int64_t my = c.height / 2;
   const std::int32_t scale = c.width / 10 - 1;
-  const quorvane::CalcState& s = outcome.state;
+  const quorvane::Operands& drawn = outcome.drawn;
   const PlotOp& start = outcome.ops[49];
   const PlotOp& end = outcome.ops[50];
-  requireSide(start.x1 - mx, s.re1, scale, "start x");
-  requireSide(my - start.y1, s.im1, scale, "start y");
-  requireSide(end.x1 - mx, s.re2, scale, "end x");
-  requireSide(my - end.y1, s.im2, scale, "end y");
+  requireSide(start.x1 - mx, drawn.num1.re, scale, "start x");
+  requireSide(my - start.y1, drawn.num1.im, scale, "start y");
+  requireSide(end.x1 - mx, drawn.num2.re, scale, "end x");
+  requireSide(my - end.y1, drawn.num2.im, scale, "end y");
 }
 
 void checkOperations(const Case& c, const Outcome& outcome) {
@@ -206,7 +206,6 @@ __attribute__((no_sanitize("coverage"))) void checkPicture(const Outcome& outcom
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Case c = caseFromInput({reinterpret_cast<const char*>(data), size});
-  quorvane::setDecimalSeparator(c.separator);
   Bitmap bitmap(c.width, c.height);
   const Outcome outcome = click(c, bitmap);
   checkOperations(c, outcome);

@@ -22,10 +22,10 @@
 #include <string_view>
 
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 #include "fuzz/fuzz_check.h"
@@ -52,9 +52,9 @@ struct Outcome {
   std::string message;
 };
 
-Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
+Outcome evaluate(std::string_view text, quorvane::NumberFormat format, quorvane::ComplexValue ans) {
   try {
-    return {true, quorvane::evaluateExpression(text, ans, variables()), {}, {}};
+    return {true, quorvane::evaluateExpression(text, format, ans, variables()), {}, {}};
   } catch (const quorvane::ESyntaxError& error) {
     require(error.column() >= 1 && error.column() <= text.size() + 1, "the column is in the text",
             [&] { return printable(text) + " " + std::string(error.message()); });
@@ -66,32 +66,33 @@ Outcome evaluate(std::string_view text, quorvane::ComplexValue ans) {
   }
 }
 
-std::string describe(const Outcome& outcome) {
+std::string describe(const Outcome& outcome, quorvane::NumberFormat format) {
   if (outcome.succeeded) {
-    return quorvane::numberToText(outcome.answer.value.re) + " " +
-           quorvane::numberToText(outcome.answer.value.im);
+    return quorvane::numberToText(outcome.answer.value.re, format) + " " +
+           quorvane::numberToText(outcome.answer.value.im, format);
   }
   return outcome.errorClass + " " + printable(outcome.message);
 }
 
-void checkWholeInput(std::string_view text) {
-  const Outcome outcome = evaluate(text, kAns);
+void checkWholeInput(std::string_view text, quorvane::NumberFormat format) {
+  const Outcome outcome = evaluate(text, format, kAns);
   if (!outcome.succeeded) {
     const std::string& c = outcome.errorClass;
     require(c == "ESyntaxError" || c == "EConvertError" || c == "EOverflow" || c == "EInvalidOp" ||
                 c == "EZeroDivide",
-            "no other error class is raised", [&] { return describe(outcome); });
+            "no other error class is raised", [&] { return describe(outcome, format); });
     return;
   }
   if (outcome.answer.trig) return;
-  const Outcome back = evaluate(outcome.answer.text, {});
+  const Outcome back = evaluate(outcome.answer.text, format, {});
   if (!back.succeeded) {
     require(back.errorClass == "EOverflow", "an answer reads back",
-            [&] { return printable(outcome.answer.text) + ": " + describe(back); });
+            [&] { return printable(outcome.answer.text) + ": " + describe(back, format); });
     return;
   }
-  require(describe(back) == describe(outcome), "an answer reads back as the numbers it prints",
-          [&] { return printable(outcome.answer.text) + ": " + describe(back); });
+  require(describe(back, format) == describe(outcome, format),
+          "an answer reads back as the numbers it prints",
+          [&] { return printable(outcome.answer.text) + ": " + describe(back, format); });
 }
 
 constexpr std::string_view kSymbols = "+-*/";
@@ -105,7 +106,7 @@ ArithmeticOperator operatorFromByte(char c) {
 
 // A text that the field reader accepts (its value may still overflow when stored), that holds no
 // space and whose exponent letter has digits, so that it stands as one number in the expression.
-bool isNumberToken(std::string_view text) {
+bool isNumberToken(std::string_view text, quorvane::NumberFormat format) {
   if (text.find(' ') != std::string_view::npos) return false;
   const std::size_t exponent = text.find_first_of("Ee");
   if (exponent != std::string_view::npos) {
@@ -114,38 +115,39 @@ bool isNumberToken(std::string_view text) {
     if (digit >= text.size() || text[digit] < '0' || text[digit] > '9') return false;
   }
   try {
-    quorvane::numberFromText(text);
+    quorvane::numberFromText(text, format);
     return true;
   } catch (const quorvane::EConvertError&) {
     return false;
   }
 }
 
-Outcome byButton(const std::array<std::string_view, 4>& t, ArithmeticOperator op) {
-  quorvane::CalcState state;
+Outcome byButton(const std::array<std::string_view, 4>& t, ArithmeticOperator op,
+                 quorvane::NumberFormat format) {
   try {
-    quorvane::calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
     Outcome outcome{true, {}, {}, {}};
-    outcome.answer.value = {state.resRe, state.resIm};
+    outcome.answer.value = quorvane::calculateFromTexts({t[0], t[1], t[2], t[3]}, op, format).value;
     return outcome;
   } catch (const quorvane::Exception& error) {
     return {false, {}, std::string(error.className()), std::string(error.message())};
   }
 }
 
-void checkOneOperator(std::string_view rest, ArithmeticOperator op) {
+void checkOneOperator(std::string_view rest, ArithmeticOperator op, quorvane::NumberFormat format) {
   const std::array<std::string_view, 4> t = quorvane::fuzz::takeOperandTexts(rest);
   for (const std::string_view text : t) {
-    if (!isNumberToken(text)) return;
+    if (!isNumberToken(text, format)) return;
   }
   const std::string expression = "(" + std::string(t[0]) + " + " + std::string(t[1]) + "i) " +
                                  kSymbols[static_cast<int>(op)] + " (" + std::string(t[2]) + " + " +
                                  std::string(t[3]) + "i)";
-  const Outcome expected = byButton(t, op);
-  const Outcome got = evaluate(expression, {});
-  require(describe(got) == describe(expected), "a one-operator expression equals the button", [&] {
-    return printable(expression) + ": " + describe(got) + " vs " + describe(expected);
-  });
+  const Outcome expected = byButton(t, op, format);
+  const Outcome got = evaluate(expression, format, {});
+  require(describe(got, format) == describe(expected, format),
+          "a one-operator expression equals the button", [&] {
+            return printable(expression) + ": " + describe(got, format) + " vs " +
+                   describe(expected, format);
+          });
 }
 
 }  // namespace
@@ -155,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view header = quorvane::fuzz::takeLine(input);
   const ArithmeticOperator op =
       header.empty() ? ArithmeticOperator::Add : operatorFromByte(header[0]);
-  quorvane::setDecimalSeparator(header.size() > 1 && header[1] == ',' ? ',' : '.');
-  checkWholeInput(input);
-  checkOneOperator(input, op);
+  const quorvane::NumberFormat format{header.size() > 1 && header[1] == ',' ? ',' : '.'};
+  checkWholeInput(input, format);
+  checkOneOperator(input, op, format);
   return 0;
 }

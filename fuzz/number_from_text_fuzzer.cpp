@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/number_text/number_from_text.h"
 #include "fuzz/fuzz_check.h"
 
@@ -33,7 +33,7 @@ struct Outcome {
 
 Outcome convert(std::string_view text, char separator) {
   try {
-    return {true, quorvane::numberFromText(text, separator), {}};
+    return {true, quorvane::numberFromText(text, {separator}), {}};
   } catch (const quorvane::EConvertError& error) {
     return {false, {}, std::string(error.message())};
   }

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
@@ -60,14 +60,14 @@ std::string describe(double value, const std::string& text, Extended parsed) {
 
 Extended parsePrinted(double value, const std::string& text, char separator) {
   try {
-    return quorvane::numberFromText(text, separator);
+    return quorvane::numberFromText(text, {separator});
   } catch (const quorvane::EConvertError&) {
     fail("a printed text is accepted", describe(value, text, {}));
   }
 }
 
 void checkRoundTrip(double value, char separator) {
-  const std::string text = quorvane::numberToText(value, separator);
+  const std::string text = quorvane::numberToText(value, {separator});
   // A sign, 15 digits, the separator, "E", "-" and three exponent digits.
   require(text.size() <= 22, "a double prints in at most 22 characters",
           [&text] { return printable(text); });
@@ -83,7 +83,7 @@ void checkRoundTrip(double value, char separator) {
     return;
   }
   require(!beyondRange, "a value beyond the double range overflows at the store", detail);
-  const std::string reprinted = quorvane::numberToText(stored, separator);
+  const std::string reprinted = quorvane::numberToText(stored, {separator});
   require(reprinted == text, "the stored double prints as the same text",
           [&] { return detail() + ", reprinted " + printable(reprinted); });
 }

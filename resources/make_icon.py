@@ -4,9 +4,8 @@
 """Writes the application icon, 2 - 3i over 7 + 8i in red on white, from its pixel table.
 
 Outputs, next to this script:
-  quorvane.ico  one 32 x 32 image, 4 bits per pixel with the standard 16-colour palette
-                (bright red is entry 9, white entry 15) and an empty transparency mask;
-  quorvane.png  the same pixels as 24-bit RGB, for the desktop's icon theme;
+  quorvane.png  32 x 32 pixels as 24-bit RGB in the colours of the standard 16-colour palette
+                (bright red and white), for the desktop's icon theme;
   quorvane.xpm  the same pixels as C source, compiled into the program, which so needs no image
                 decoder (nor Qt's image plug-ins) to show its icon.
 
@@ -53,26 +52,6 @@ def palette_index(x, y):
     return WHITE
 
 
-def ico_bytes():
-    xor_rows = []
-    for y in range(SIZE):
-        row = bytearray()
-        for x in range(0, SIZE, 2):
-            row.append(palette_index(x, y) << 4 | palette_index(x + 1, y))
-        xor_rows.append(bytes(row))
-    # A DIB stores its rows bottom-up; the mask is all zero bits, so every pixel is opaque.
-    xor_data = b"".join(reversed(xor_rows))
-    and_data = bytes(SIZE * SIZE // 8)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
-                         len(xor_data) + len(and_data), 0, 0, 16, 0)
-    image = header + palette + xor_data + and_data
-    assert len(image) == 744
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
-
-
 def rgb_png(size, colour_at):
     """A size x size 24-bit RGB PNG whose pixel (x, y) has the colour colour_at(x, y)."""
     def chunk(kind, data):
@@ -106,7 +85,6 @@ def xpm_text():
 
 def main():
     here = pathlib.Path(__file__).resolve().parent
-    (here / "quorvane.ico").write_bytes(ico_bytes())
     (here / "quorvane.png").write_bytes(png_bytes())
     (here / "quorvane.xpm").write_text(xpm_text())
 

@@ -24,8 +24,9 @@ run_packages=(
   libmpfr-dev libgmp-dev libmpc-dev libcli11-dev nlohmann-json3-dev libpng-dev
   # quorvane-calc's interactive prompt: line editing and history
   libedit-dev
-  # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib
-  qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev fonts-urw-base35 libx11-dev
+  # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib;
+  # Qt's GUI library ships the JPEG plugin that reads the About box's logo
+  qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-urw-base35 libx11-dev
   # the window on Wayland
   qt6-wayland
   # scripts/run.sh on a machine without a display: a virtual X server, a window manager, and the

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QResource>
 
-#include "ui/controls/pictures.h"
+#include "ui/controls/picture_view.h"
 #include "ui/windows/active_window.h"
-#include "ui/windows/dialog_placement.h"
+#include "ui/windows/screen_fit.h"
 #include "ui/windows/scrolling_window.h"
 #include "ui/windows/window_look.h"
 
@@ -16,7 +16,7 @@ namespace quorvane::ui {
 
 namespace {
 
-// The logo's bytes stay where the resource system keeps them; only the header is read now.
+// The logo's bytes stay where the resource system keeps them, to be read when first shown.
 std::span<const unsigned char> logoData() {
   const QResource logo(QStringLiteral(":/quorvane/logo.jpg"));
   return {logo.data(), static_cast<std::size_t>(logo.size())};

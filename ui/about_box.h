@@ -6,7 +6,7 @@
 // about_box.ui.
 //
 // exec() shows it modally, as QDialog does, with these differences: the first showing centres it
-// on the screen of the active window (dialog_placement.h), later showings put it where it was
+// on the screen of the active window (windows/screen_fit.h), later showings put it where it was
 // left; the focus starts on its first tab stop; when it closes, the window that was active before
 // is active again (windows/active_window.h). "OK" accepts; the close box, Alt+F4 and the window
 // menu's Close reject; Esc does nothing, as there is nothing to cancel. Showing it while it is
@@ -14,7 +14,7 @@
 
 #include <QDialog>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "ui_about_box.h"
 
 namespace quorvane::ui {

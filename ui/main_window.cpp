@@ -9,7 +9,7 @@
 #include "engine/trig/trig_form.h"
 #include "ui/controls/cut_text_tip.h"
 #include "ui/controls/edit_fields.h"
-#include "ui/shell/handler_dispatch.h"
+#include "ui/shell/application.h"
 #include "ui/windows/window_look.h"
 
 namespace quorvane::ui {
@@ -31,9 +31,16 @@ OperandStrings operandStrings(const MainWindow& window) {
           window.num2Re->text().toStdString(), window.num2Im->text().toStdString()};
 }
 
+// The application's format; the default under a plain QApplication.
+NumberFormat numberFormat() {
+  const Application* application = Application::instance();
+  return application != nullptr ? application->numberFormat() : NumberFormat{};
+}
+
 // Both result fields are written only once both parts have been computed and printed.
-void showArithmetic(MainWindow& window, CalcState& state, ArithmeticOperator op) {
-  const ResultTexts result = calculateFromTexts(state, operandStrings(window).views(), op);
+void showArithmetic(MainWindow& window, ArithmeticOperator op) {
+  const ArithmeticResult result =
+      calculateFromTexts(operandStrings(window).views(), op, numberFormat());
   writeFieldText(*window.resultRe, QString::fromStdString(result.re));
   writeFieldText(*window.resultIm, QString::fromStdString(result.im));
 }
@@ -58,25 +65,26 @@ MainWindow::MainWindow() {
 }
 
 void MainWindow::showSum() {
-  showArithmetic(*this, state_, ArithmeticOperator::Add);
+  showArithmetic(*this, ArithmeticOperator::Add);
 }
 
 void MainWindow::showDifference() {
-  showArithmetic(*this, state_, ArithmeticOperator::Subtract);
+  showArithmetic(*this, ArithmeticOperator::Subtract);
 }
 
 void MainWindow::showProduct() {
-  showArithmetic(*this, state_, ArithmeticOperator::Multiply);
+  showArithmetic(*this, ArithmeticOperator::Multiply);
 }
 
 void MainWindow::showQuotient() {
-  showArithmetic(*this, state_, ArithmeticOperator::Divide);
+  showArithmetic(*this, ArithmeticOperator::Divide);
 }
 
 void MainWindow::showTrigonometricForm() {
   const std::string re = num1Re->text().toStdString();
   const std::string im = num1Im->text().toStdString();
-  writeFieldText(*trigonometricResult, QString::fromStdString(trigFormFromTexts(state_, re, im)));
+  writeFieldText(*trigonometricResult,
+                 QString::fromStdString(trigFormFromTexts(re, im, numberFormat())));
 }
 
 // The frame, axes and tick marks are drawn before any field is converted, so they stay on the
@@ -85,7 +93,7 @@ void MainWindow::drawNumbers() {
   const int width = plotArea->width();
   const int height = plotArea->height();
   Canvas& canvas = plotArea->canvas();
-  drawClick(state_, canvas, width, height, operandStrings(*this).views());
+  drawClick(canvas, width, height, operandStrings(*this).views(), numberFormat());
 }
 
 void MainWindow::showAboutBox() {

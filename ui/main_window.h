@@ -5,11 +5,10 @@
 // their two result fields, "Trigonometric" with its text field, "Draw" with its picture area,
 // and "About". The layout is the Designer description main_window.ui; the handlers read the
 // operand texts, let the engine compute, and write the results back. They catch nothing: an error
-// ends a handler where it arises, and the shell's dispatch reports it (shell/handler_dispatch.h).
+// ends a handler where it arises, and the shell's dispatch reports it (shell/application.h).
 
 #include <memory>
 
-#include "engine/complex/calc_state.h"
 #include "ui/about_box.h"
 #include "ui/windows/scrolling_window.h"
 #include "ui_main_window.h"
@@ -34,8 +33,6 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
   void drawNumbers();
   void showAboutBox();
 
-  // The handlers' scratch record; every handler fills afresh what it uses.
-  CalcState state_;
   // Destroyed before the main window's own controls, as it was made after them.
   std::unique_ptr<AboutBox> aboutBox_;
 };

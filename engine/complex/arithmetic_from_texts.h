@@ -2,24 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole read-compute-write sequence of an arithmetic button, without a window: the four
-// operand texts are converted and stored into the state in the order num1Re, num1Im, num2Re,
-// num2Im, the operation computes resRe and resIm, and both are printed with numberToText.
-// Throws what the conversions and the operation throw; the result texts exist only on success.
+// operand texts are read in the order num1Re, num1Im, num2Re, num2Im (operands.h), the operator
+// computes the result (complex_arithmetic.h), and both parts are printed with numberToText.
+// Throws what the conversions and the operation throw, at the first step that fails; the result
+// exists only on success.
 
 #include <string>
 
-#include "engine/complex/calc_state.h"
-#include "engine/operands/operand_texts.h"
+#include "engine/complex/complex_arithmetic.h"
+#include "engine/complex/operands.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
-enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
-
-struct ResultTexts {
-  std::string re;
+struct ArithmeticResult {
+  ComplexValue value;  // as stored, before printing
+  std::string re;      // the texts of the two result fields
   std::string im;
 };
 
-ResultTexts calculateFromTexts(CalcState& state, const OperandTexts& texts, ArithmeticOperator op);
+ArithmeticResult calculateFromTexts(const OperandTexts& texts, ArithmeticOperator op,
+                                    NumberFormat format);
 
 }  // namespace quorvane

@@ -18,34 +18,49 @@ Extended productSum(double a, double b, double c, double d) {
   return fpu::add(fpu::multiply(load(a), load(b)), fpu::multiply(load(c), load(d)));
 }
 
-}  // namespace
-
-void complexAdd(CalcState& s) {
-  s.resRe = store(fpu::add(load(s.re1), load(s.re2)));
-  s.resIm = store(fpu::add(load(s.im1), load(s.im2)));
+// Each computes the real part first, so that its error is the one thrown when both parts fail.
+ComplexValue add(ComplexValue z1, ComplexValue z2) {
+  const double re = store(fpu::add(load(z1.re), load(z2.re)));
+  return {re, store(fpu::add(load(z1.im), load(z2.im)))};
 }
 
-void complexSubtract(CalcState& s) {
-  s.resRe = store(fpu::subtract(load(s.re1), load(s.re2)));
-  s.resIm = store(fpu::subtract(load(s.im1), load(s.im2)));
+ComplexValue subtract(ComplexValue z1, ComplexValue z2) {
+  const double re = store(fpu::subtract(load(z1.re), load(z2.re)));
+  return {re, store(fpu::subtract(load(z1.im), load(z2.im)))};
 }
 
-void complexMultiply(CalcState& s) {
-  s.resRe = store(productDifference(s.re1, s.re2, s.im1, s.im2));
-  s.resIm = store(productSum(s.im1, s.re2, s.re1, s.im2));
+ComplexValue multiply(ComplexValue z1, ComplexValue z2) {
+  const double re = store(productDifference(z1.re, z2.re, z1.im, z2.im));
+  return {re, store(productSum(z1.im, z2.re, z1.re, z2.im))};
 }
 
-void complexDivide(CalcState& s) {
+ComplexValue divide(ComplexValue z1, ComplexValue z2) {
   // The conjugate of z2; the negation is exact.
-  const double a = s.re2;
-  const double b = -s.im2;
+  const double a = z2.re;
+  const double b = -z2.im;
   // Numerators and denominator are rounded to double before the division, so each of them can
   // overflow or underflow on its own even when the quotient is an ordinary number.
-  const double numeratorRe = store(productDifference(s.re1, a, s.im1, b));
-  const double numeratorIm = store(productSum(s.im1, a, s.re1, b));
-  const double denominator = store(productSum(s.re2, s.re2, s.im2, s.im2));
-  s.resRe = store(fpu::divide(load(numeratorRe), load(denominator)));
-  s.resIm = store(fpu::divide(load(numeratorIm), load(denominator)));
+  const double numeratorRe = store(productDifference(z1.re, a, z1.im, b));
+  const double numeratorIm = store(productSum(z1.im, a, z1.re, b));
+  const double denominator = store(productSum(z2.re, z2.re, z2.im, z2.im));
+  const double re = store(fpu::divide(load(numeratorRe), load(denominator)));
+  return {re, store(fpu::divide(load(numeratorIm), load(denominator)))};
+}
+
+}  // namespace
+
+ComplexValue applyOperator(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
+  switch (op) {
+    case ArithmeticOperator::Add:
+      return add(z1, z2);
+    case ArithmeticOperator::Subtract:
+      return subtract(z1, z2);
+    case ArithmeticOperator::Multiply:
+      return multiply(z1, z2);
+    case ArithmeticOperator::Divide:
+      return divide(z1, z2);
+  }
+  return {};  // not reached: every operator is handled above
 }
 
 }  // namespace quorvane

@@ -25,7 +25,7 @@
 // log10 0, atanh(+-1), atan(+-i), 0^w with Re w <= 0 and w != 0); EInvalidOp for any other
 // undefined value. Underflow is quiet. MPFR's exponent range and flags are left as they were.
 
-#include "engine/expression/complex_value.h"
+#include "engine/complex/complex_value.h"
 
 namespace quorvane {
 

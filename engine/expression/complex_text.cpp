@@ -6,11 +6,11 @@
 
 namespace quorvane {
 
-std::string complexToText(ComplexValue value) {
-  if (value.im == 0.0) return numberToText(value.re);
-  std::string imaginary = numberToText(value.im) + "i";
+std::string complexToText(ComplexValue value, NumberFormat format) {
+  if (value.im == 0.0) return numberToText(value.re, format);
+  std::string imaginary = numberToText(value.im, format) + "i";
   if (value.re == 0.0) return imaginary;
-  std::string text = numberToText(value.re);
+  std::string text = numberToText(value.re, format);
   if (imaginary.front() != '-') text += '+';
   return text + imaginary;
 }

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A complex value as an answer text: RE+IMi or RE-IMi, each part printed by numberToText with the
-// decimal separator in force. A zero part (of either sign) is left out, unless both are zero,
-// which prints "0": 3, 2i, -5+10i, 0.44-0.08i, 1E-5i. Read back as an expression under the same
-// separator, the text gives the two printed numbers as stored doubles. Never throws.
+// A complex value as an answer text: RE+IMi or RE-IMi, each part printed by numberToText in the
+// given format. A zero part (of either sign) is left out, unless both are zero, which prints "0":
+// 3, 2i, -5+10i, 0.44-0.08i, 1E-5i. Read back as an expression in the same format, the text gives
+// the two printed numbers as stored doubles. Never throws.
 
 #include <string>
 
-#include "engine/expression/complex_value.h"
+#include "engine/complex/complex_value.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
-std::string complexToText(ComplexValue value);
+std::string complexToText(ComplexValue value, NumberFormat format);
 
 }  // namespace quorvane

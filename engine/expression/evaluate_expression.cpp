@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/complex/complex_arithmetic.h"
+#include "engine/complex/operands.h"
+#include "engine/errors.h"
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/complex_text.h"
 #include "engine/expression/expression_names.h"
@@ -13,9 +15,7 @@
 #include "engine/expression/expression_tokens.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
-#include "engine/operands/read_operand.h"
+#include "engine/number_text/number_format.h"
 #include "engine/trig/trig_form.h"
 
 namespace quorvane {
@@ -42,10 +42,10 @@ void checkVariables(const ExpressionProgram& program, std::string_view text,
 
 // Step 2: every number read and stored, in the order of the text, before any arithmetic, as the
 // window reads all its fields before it computes.
-std::vector<double> readNumbers(const ExpressionProgram& program) {
+std::vector<double> readNumbers(const ExpressionProgram& program, NumberFormat format) {
   std::vector<double> numbers;
   for (const ExpressionStep& step : program.steps) {
-    if (isNumber(step.kind)) numbers.push_back(readOperand(step.text));
+    if (isNumber(step.kind)) numbers.push_back(readOperand(step.text, format));
   }
   return numbers;
 }
@@ -54,26 +54,20 @@ bool isZero(ComplexValue z) {
   return z.re == 0.0 && z.im == 0.0;
 }
 
-// One operator, through the record as a button click fills it.
+// One operator: the four of the arithmetic buttons as the buttons compute them, or "^".
 ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
-  CalcState state{a.re, a.im, b.re, b.im};
   switch (kind) {
     case Step::Add:
-      complexAdd(state);
-      break;
+      return applyOperator(ArithmeticOperator::Add, a, b);
     case Step::Subtract:
-      complexSubtract(state);
-      break;
+      return applyOperator(ArithmeticOperator::Subtract, a, b);
     case Step::Multiply:
-      complexMultiply(state);
-      break;
+      return applyOperator(ArithmeticOperator::Multiply, a, b);
     case Step::Divide:
-      complexDivide(state);
-      break;
+      return applyOperator(ArithmeticOperator::Divide, a, b);
     default:
       return complexPower(a, b);
   }
-  return {state.resRe, state.resIm};
 }
 
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
@@ -123,20 +117,21 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
 
 }  // namespace
 
-ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans,
+ExpressionAnswer evaluateExpression(std::string_view text, NumberFormat format, ComplexValue ans,
                                     const ExpressionVariables& variables) {
-  const ExpressionProgram program = parseExpression(text, decimalSeparator());
+  const ExpressionProgram program = parseExpression(text, format.decimalSeparator);
   checkVariables(program, text, variables);
-  const ComplexValue value = run(program, readNumbers(program), ans, variables);
-  return {value, program.trig ? trigForm(value.re, value.im) : complexToText(value), program.trig,
-          std::string(program.assignTo)};
+  const ComplexValue value = run(program, readNumbers(program, format), ans, variables);
+  return {value, program.trig ? trigForm(value.re, value.im, format) : complexToText(value, format),
+          program.trig, std::string(program.assignTo)};
 }
 
-ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& variables)
+ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& variables,
+                                   NumberFormat format)
     : text_(std::make_unique<const std::string>(std::move(text))),
-      program_(parseExpression(*text_, decimalSeparator())) {
+      program_(parseExpression(*text_, format.decimalSeparator)) {
   checkVariables(program_, *text_, variables);
-  numbers_ = readNumbers(program_);
+  numbers_ = readNumbers(program_, format);
 }
 
 ComplexValue ParsedExpression::value(ComplexValue ans, const ExpressionVariables& variables,

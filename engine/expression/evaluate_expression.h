@@ -6,12 +6,13 @@
 //
 //   1. the whole text is checked against the grammar first, then every name of a variable is
 //      looked up (ESyntaxError, naming an unknown name and its column);
-//   2. every number text is then read by numberFromText with the decimal separator in force and
-//      stored into a double, left to right, as an operand field is (EConvertError, EOverflow);
-//   3. each operator applies complexAdd, complexSubtract, complexMultiply or complexDivide to the
-//      two stored pairs, whose results are stored doubles again (EOverflow, EZeroDivide,
-//      EInvalidOp); a minus sign changes the sign of both parts, which is exact. Adjacent factors
-//      multiply as "*" does. The functions and "^" are correctly rounded (complex_functions.h).
+//   2. every number text is then read by numberFromText with the given format's decimal separator
+//      and stored into a double, left to right, as an operand field is (EConvertError, EOverflow);
+//   3. each of "+", "-", "*" and "/" applies the arithmetic button's operation (applyOperator,
+//      complex_arithmetic.h) to the two stored pairs, whose results are stored doubles again
+//      (EOverflow, EZeroDivide, EInvalidOp); a minus sign changes the sign of both parts, which is
+//      exact. Adjacent factors multiply as "*" does. The functions and "^" are correctly rounded
+//      (complex_functions.h).
 //
 // So (a+bi) OP (c+di) gives the digits of the window's button for the texts a, b, c and d, and a
 // longer expression what the window gives when each intermediate result is carried on as its
@@ -27,7 +28,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/expression/complex_value.h"
+#include "engine/complex/complex_value.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
@@ -40,8 +42,9 @@ struct ExpressionAnswer {
 
 using ExpressionVariables = std::map<std::string, ComplexValue, std::less<>>;
 
-// With `ans` as the value of the name "ans" and `variables` as the values of other names.
-ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans,
+// With `ans` as the value of the name "ans" and `variables` as the values of other names; the
+// numbers are read and the answer printed in `format`.
+ExpressionAnswer evaluateExpression(std::string_view text, NumberFormat format, ComplexValue ans,
                                     const ExpressionVariables& variables = {});
 
 // A run of expressions: "ans" is the value of the last one that succeeded, 0 before any, and the
@@ -49,8 +52,8 @@ ExpressionAnswer evaluateExpression(std::string_view text, ComplexValue ans,
 class ExpressionSession {
  public:
   // Throws what evaluateExpression throws and then keeps "ans" and the variables as they were.
-  ExpressionAnswer evaluate(std::string_view text) {
-    ExpressionAnswer answer = evaluateExpression(text, ans_, variables_);
+  ExpressionAnswer evaluate(std::string_view text, NumberFormat format) {
+    ExpressionAnswer answer = evaluateExpression(text, format, ans_, variables_);
     if (!answer.assignedTo.empty()) variables_[answer.assignedTo] = answer.value;
     ans_ = answer.value;
     return answer;

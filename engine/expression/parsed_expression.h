@@ -22,8 +22,8 @@ enum class DivisionByZero : unsigned char { Invalid, Pole };
 class ParsedExpression {
  public:
   // Throws what steps 1 and 2 throw. `variables` names the variables that value() will be given;
-  // their values here do not matter.
-  ParsedExpression(std::string text, const ExpressionVariables& variables);
+  // their values here do not matter. The numbers are read in `format`.
+  ParsedExpression(std::string text, const ExpressionVariables& variables, NumberFormat format);
 
   // Requires every variable named at construction among `variables`. Throws what step 3 throws.
   // Safe to call from several threads at once.

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/expression/complex_functions.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane {

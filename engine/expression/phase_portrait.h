@@ -34,7 +34,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/expression/complex_value.h"
+#include "engine/complex/complex_value.h"
 #include "engine/expression/parsed_expression.h"
 
 namespace quorvane {

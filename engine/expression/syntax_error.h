@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane {
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
@@ -93,7 +93,7 @@ void refuseNumberText(std::string_view text) {
   throw EConvertError(message, {1, text.size()});
 }
 
-Extended numberFromText(std::string_view text, char separator) {
+Extended numberFromText(std::string_view text, NumberFormat format) {
   TextScanner scanner(text);
   scanner.skipSpaces();
   const bool negative = scanner.takeSign();
@@ -106,7 +106,7 @@ Extended numberFromText(std::string_view text, char separator) {
     if (!accumulator.fold(digit)) refuseNumberText(text);
   }
   std::int64_t fractionDigits = 0;
-  if (scanner.take(separator)) {
+  if (scanner.take(format.decimalSeparator)) {
     consumed = true;
     while (scanner.takeDigit(digit)) {
       ++fractionDigits;
@@ -134,10 +134,6 @@ Extended numberFromText(std::string_view text, char separator) {
     if (status.overflow) refuseNumberText(text);
   }
   return negative ? negate(value) : value;
-}
-
-Extended numberFromText(std::string_view text) {
-  return numberFromText(text, decimalSeparator());
 }
 
 }  // namespace quorvane

@@ -18,12 +18,11 @@
 #include <string_view>
 
 #include "engine/float_model/extended.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
-Extended numberFromText(std::string_view text, char separator);
-// With the process-wide decimal separator.
-Extended numberFromText(std::string_view text);
+Extended numberFromText(std::string_view text, NumberFormat format);
 
 // The message of a refused text.
 [[noreturn]] void refuseNumberText(std::string_view text);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/float_model/extended_arithmetic.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
@@ -121,7 +121,7 @@ void appendLayout(ShortText& text, const DecimalForm& form, char separator) {
 
 }  // namespace
 
-std::string numberToText(Extended value, char separator) {
+std::string numberToText(Extended value, NumberFormat format) {
   if (value.isNaN()) return "NAN";
   if (value.isInfinity()) return value.isNegative() ? "-INF" : "INF";
   if (value.isZero()) return "0";
@@ -130,12 +130,8 @@ std::string numberToText(Extended value, char separator) {
   const std::uint64_t n = eighteenDigits(absolute(value), decimalExponent);
   ShortText text;
   if (value.isNegative()) text.push_back('-');
-  appendLayout(text, roundToFifteenDigits(n, decimalExponent), separator);
+  appendLayout(text, roundToFifteenDigits(n, decimalExponent), format.decimalSeparator);
   return text.str();
-}
-
-std::string numberToText(Extended value) {
-  return numberToText(value, decimalSeparator());
 }
 
 }  // namespace quorvane

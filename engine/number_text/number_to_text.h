@@ -16,19 +16,15 @@
 #include <string>
 
 #include "engine/float_model/extended.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
-std::string numberToText(Extended value, char separator);
-// With the process-wide decimal separator.
-std::string numberToText(Extended value);
+std::string numberToText(Extended value, NumberFormat format);
 
 // A stored double, widened exactly.
-inline std::string numberToText(double value, char separator) {
-  return numberToText(extendedFromDouble(value), separator);
-}
-inline std::string numberToText(double value) {
-  return numberToText(extendedFromDouble(value));
+inline std::string numberToText(double value, NumberFormat format) {
+  return numberToText(extendedFromDouble(value), format);
 }
 
 }  // namespace quorvane

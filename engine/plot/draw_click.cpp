@@ -2,18 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plot/draw_click.h"
 
-#include "engine/operands/read_operand.h"
-
 namespace quorvane {
 
-void drawClick(CalcState& state, PlotSink& sink, std::int32_t width, std::int32_t height,
-               const OperandTexts& texts) {
+Operands drawClick(PlotSink& sink, std::int32_t width, std::int32_t height,
+                   const OperandTexts& texts, NumberFormat format) {
   for (const PlotOp& op : plotAxes(width, height)) sink.apply(op);
-  state.re1 = readOperand(texts.num1Re);
-  state.im1 = readOperand(texts.num1Im);
-  state.re2 = readOperand(texts.num2Re);
-  state.im2 = readOperand(texts.num2Im);
-  plotSegment(width, height, state.re1, state.im1, state.re2, state.im2, sink);
+  const Operands operands = readOperands(texts, format);
+  plotSegment(width, height, operands.num1.re, operands.num1.im, operands.num2.re, operands.num2.im,
+              sink);
+  return operands;
 }
 
 }  // namespace quorvane

@@ -3,21 +3,21 @@
 #pragma once
 // The whole "Draw" click without a window, for an area of width x height pixels:
 //   1. the operations of plotAxes go to the sink;
-//   2. the four operand texts are converted and stored into state in the order re1, im1, re2, im2;
+//   2. the four operand texts are read in the order num1Re, num1Im, num2Re, num2Im (operands.h);
 //   3. the operations of plotSegment go to the sink.
-// On an error (EConvertError or EOverflow from an operand, EInvalidOp from an offset) the
-// operations already applied stay applied, the fields already stored stay stored, and the error
-// propagates. resRe and resIm are not touched.
+// Returns the two numbers drawn. On an error (EConvertError or EOverflow from an operand,
+// EInvalidOp from an offset) the operations already applied stay applied and the error
+// propagates.
 
 #include <cstdint>
 
-#include "engine/complex/calc_state.h"
-#include "engine/operands/operand_texts.h"
+#include "engine/complex/operands.h"
+#include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
 namespace quorvane {
 
-void drawClick(CalcState& state, PlotSink& sink, std::int32_t width, std::int32_t height,
-               const OperandTexts& texts);
+Operands drawClick(PlotSink& sink, std::int32_t width, std::int32_t height,
+                   const OperandTexts& texts, NumberFormat format);
 
 }  // namespace quorvane

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/trig/trig_form.h"
 
+#include "engine/complex/operands.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/number_text/number_to_text.h"
-#include "engine/operands/read_operand.h"
 
 namespace quorvane {
 namespace {
@@ -36,17 +36,17 @@ Extended angle(double re, double im) {
 
 }  // namespace
 
-std::string trigForm(double re1, double im1) {
-  const double r = modulus(re1, im1);
-  const double phi = fpu::store(angle(re1, im1));
-  const std::string angleText = numberToText(phi);
-  return numberToText(r) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
+std::string trigForm(double re, double im, NumberFormat format) {
+  const double r = modulus(re, im);
+  const double phi = fpu::store(angle(re, im));
+  const std::string angleText = numberToText(phi, format);
+  return numberToText(r, format) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
 }
 
-std::string trigFormFromTexts(CalcState& state, std::string_view num1Re, std::string_view num1Im) {
-  state.re1 = readOperand(num1Re);
-  state.im1 = readOperand(num1Im);
-  return trigForm(state.re1, state.im1);
+std::string trigFormFromTexts(std::string_view num1Re, std::string_view num1Im,
+                              NumberFormat format) {
+  const double re = readOperand(num1Re, format);
+  return trigForm(re, readOperand(num1Im, format), format);
 }
 
 }  // namespace quorvane

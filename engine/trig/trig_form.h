@@ -5,32 +5,34 @@
 //
 //   <r>(cos(<phi>) + i*sin(<phi>))
 //
-// with each number printed by numberToText from its stored double:
-//   r   = sqrt(re1*re1 + im1*im1): the squares, their sum and the root in extended precision,
+// with each number printed by numberToText from its stored double, for the number re + i im:
+//   r   = sqrt(re*re + im*im): the squares, their sum and the root in extended precision,
 //         rounded to double once, when stored (EOverflow beyond the double range);
 //   phi = the angle of the number, in (-pi, pi], stored into a double:
-//         re1 > 0: arctan(im1 / re1), the quotient in extended precision, then the principal arc
-//                  tangent correctly rounded to a 64-bit significand;
-//         re1 < 0: that same arc tangent, then plus pi when im1 is zero or positive (either zero)
-//                  and minus pi when it is negative, the sum rounded once to extended;
-//         re1 = 0: 0 when im1 is zero too, else pi/2 with the sign of im1.
+//         re > 0: arctan(im / re), the quotient in extended precision, then the principal arc
+//                 tangent correctly rounded to a 64-bit significand;
+//         re < 0: that same arc tangent, then plus pi when im is zero or positive (either zero)
+//                 and minus pi when it is negative, the sum rounded once to extended;
+//         re = 0: 0 when im is zero too, else pi/2 with the sign of im.
 // pi is the extended value nearest to pi (the x87 unit's FLDPI) and pi/2 its half, so the digits
 // are the same on every platform.
 //
-// Every number gets a text; nothing allocates but the text.
+// Throws EOverflow when the modulus lies beyond the double range; the angle always has a value.
+// Nothing allocates but the text.
 
 #include <string>
 #include <string_view>
 
-#include "engine/complex/calc_state.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 
-std::string trigForm(double re1, double im1);
+std::string trigForm(double re, double im, NumberFormat format);
 
-// The whole click: converts num1Re and stores it into state.re1, then num1Im into state.im1, then
-// trigForm of the two. Throws EConvertError or EOverflow at the first operand that fails (the
-// fields stored before it stay stored), or EOverflow from the modulus.
-std::string trigFormFromTexts(CalcState& state, std::string_view num1Re, std::string_view num1Im);
+// The whole "Trigonometric" click: reads num1Re, then num1Im (operands.h), then gives trigForm of
+// the two. Throws EConvertError or EOverflow at the first operand that fails, or EOverflow from
+// the modulus.
+std::string trigFormFromTexts(std::string_view num1Re, std::string_view num1Im,
+                              NumberFormat format);
 
 }  // namespace quorvane

@@ -148,7 +148,7 @@ TEST(BatchLineReader, TakesThePlainLinesItself) {
 }
 
 TEST(BatchLineReader, AnswersEveryLineAsTheParserDoes) {
-  LineAnswerer answerer;
+  LineAnswerer answerer(NumberFormat{});
   for (const std::string& line : kPlainLines) expectSameAnswers(answerer, line);
   for (const std::string& line : kParserLines) expectSameAnswers(answerer, line);
 }
@@ -164,7 +164,7 @@ TEST(BatchLineReader, KeepsTheMemberLimitAsTheParserDoes) {
   RequestFields fields;
   EXPECT_TRUE(readPlainRequestLine(withMembers(kMostMembers), fields));
   EXPECT_FALSE(readPlainRequestLine(withMembers(kMostMembers + 1), fields));
-  LineAnswerer answerer;
+  LineAnswerer answerer(NumberFormat{});
   expectSameAnswers(answerer, withMembers(kMostMembers));
   expectSameAnswers(answerer, withMembers(kMostMembers + 1));
   EXPECT_EQ(answerer.answer(withMembers(kMostMembers + 1)),
@@ -196,7 +196,7 @@ TEST(BatchLineReader, AnswersEditedLinesAsTheParserDoes) {
       R"({"op":"draw","width":19,"height":-7,"texts":["1","2","-3","1"]})",
       R"x({"op":"eval","text":"2*(1+i)"})x",
   };
-  LineAnswerer answerer;
+  LineAnswerer answerer(NumberFormat{});
   RequestFields fields;
   std::size_t readPlainly = 0;
   std::size_t lineCount = 0;

@@ -22,12 +22,12 @@ std::string evalResult(LineAnswerer& answerer, const std::string& text) {
 }
 
 TEST(BatchRun, AnsAndVariablesStayWithTheirAnswerer) {
-  LineAnswerer first;
+  LineAnswerer first(NumberFormat{});
   EXPECT_EQ(evalResult(first, "x = 1+2"), "3");
   EXPECT_EQ(evalResult(first, "ans*2"), "6");
   EXPECT_EQ(evalResult(first, "x+1"), "4");
 
-  LineAnswerer second;
+  LineAnswerer second(NumberFormat{});
   EXPECT_EQ(evalResult(second, "ans"), "0");
   EXPECT_EQ(evalResult(second, "x"), "ESyntaxError");
   // The first run goes on where it was.
@@ -43,7 +43,7 @@ TEST(BatchRun, EachRunOfTheBatchStartsAfresh) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(in, out, err), 0) << err.str();
+    EXPECT_EQ(runBatch(in, out, err, NumberFormat{}), 0) << err.str();
     answer = out.str();
   }
   EXPECT_NE(answers[0].find(R"("re":"2")"), std::string::npos) << answers[0];

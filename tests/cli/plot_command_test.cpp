@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
-#include "engine/plot/bitmap.h"
+#include "engine/errors.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 #include "tests/cli/tool_process.h"
@@ -162,9 +161,8 @@ Bitmap readPng(const std::string& path) {
 Bitmap engineBitmap(std::int32_t width, std::int32_t height, const OperandTexts& texts) {
   Bitmap bitmap(width, height);
   Canvas canvas(bitmap);
-  CalcState state;
   try {
-    drawClick(state, canvas, width, height, texts);
+    drawClick(canvas, width, height, texts, {});
   } catch (const Exception&) {
     // The picture as the failed click left it is what the tool must write.
   }

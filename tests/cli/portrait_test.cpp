@@ -25,11 +25,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/phase_portrait.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
 #include "tests/cli/tool_process.h"
 
 extern char** environ;
@@ -52,24 +52,24 @@ constexpr Rgb kMidGrey = {128, 128, 128};
 TEST(ParsedExpression, GivesWhatEvaluateExpressionGives) {
   const ExpressionVariables names{{"z", {}}};
   for (const char* text : {"z", "(z^2-1)/(z^2+1)", "sin(z)^z + 2.5e-3i", "-2pi z/(1-z)", "ans+z"}) {
-    const ParsedExpression parsed(text, names);
+    const ParsedExpression parsed(text, names, {});
     for (const ComplexValue z : {ComplexValue{0.5, -1.25}, {-3, 0.1}, {1e-10, 7}}) {
       const ExpressionVariables variables{{"z", z}};
-      const ComplexValue expected = evaluateExpression(text, {1, 2}, variables).value;
+      const ComplexValue expected = evaluateExpression(text, {}, {1, 2}, variables).value;
       const ComplexValue value = parsed.value({1, 2}, variables);
       EXPECT_EQ(value.re, expected.re) << text;
       EXPECT_EQ(value.im, expected.im) << text;
     }
   }
-  EXPECT_THROW(ParsedExpression("1+*z", names), ESyntaxError);
-  EXPECT_THROW(ParsedExpression("w", names), ESyntaxError);
-  EXPECT_THROW(ParsedExpression("z+1e999", names), EOverflow);  // numbers are read once, first
+  EXPECT_THROW(ParsedExpression("1+*z", names, {}), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("w", names, {}), ESyntaxError);
+  EXPECT_THROW(ParsedExpression("z+1e999", names, {}), EOverflow);  // numbers are read once, first
 }
 
 TEST(ParsedExpression, DivisionByZeroAsTheWindowOrAsAPole) {
   const ExpressionVariables atZero{{"z", {}}};
-  const ParsedExpression reciprocal("1/z", atZero);
-  const ParsedExpression quotient("z/z", atZero);
+  const ParsedExpression reciprocal("1/z", atZero, {});
+  const ParsedExpression quotient("z/z", atZero, {});
   EXPECT_THROW(reciprocal.value({}, atZero), EInvalidOp);
   EXPECT_THROW(reciprocal.value({}, atZero, DivisionByZero::Pole), EZeroDivide);
   EXPECT_THROW(quotient.value({}, atZero, DivisionByZero::Pole), EInvalidOp);
@@ -150,7 +150,7 @@ class Portrait {
   explicit Portrait(const std::string& text, std::int32_t size = 5, double half = 1.25,
                     unsigned threads = 1)
       : area_{-half, half, -half, half, size, size},
-        pixels_(drawPhasePortrait(ParsedExpression(text, {{"z", {}}}), area_, {threads})) {}
+        pixels_(drawPhasePortrait(ParsedExpression(text, {{"z", {}}}, {}), area_, {threads})) {}
   Rgb at(std::int32_t x, std::int32_t y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * area_.width + x) * 3;
     return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
@@ -213,7 +213,7 @@ TEST(Portraits, AxesAreDottedHalfWayToWhite) {
   EXPECT_EQ(constant.at(1, 1), plain);
   // Out of view, no axis.
   const std::vector<std::uint8_t> away =
-      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}), {1.0, 2.0, 1.0, 2.0, 3, 3});
+      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}, {}), {1.0, 2.0, 1.0, 2.0, 3, 3});
   for (std::size_t i = 0; i < away.size(); i += 3) EXPECT_EQ(away[i], plain.red);
 }
 
@@ -227,7 +227,7 @@ TEST(Portraits, SameBytesWhateverTheThreads) {
 TEST(Portraits, StoppedBeforeTheFirstRowIsBlack) {
   const std::atomic<bool> stop{true};
   const std::vector<std::uint8_t> pixels =
-      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}), {-1, 1, -1, 1, 4, 4}, {2, &stop});
+      drawPhasePortrait(ParsedExpression("1", {{"z", {}}}, {}), {-1, 1, -1, 1, 4, 4}, {2, &stop});
   EXPECT_EQ(pixels, std::vector<std::uint8_t>(4 * 4 * 3, 0));
 }
 
@@ -290,7 +290,7 @@ TEST_F(PlotCommand, WritesTheEnginesPixels) {
   const std::vector<std::uint8_t> pixels = readRgbPng(png_, width, height);
   EXPECT_EQ(width, 30);
   EXPECT_EQ(height, 20);
-  EXPECT_EQ(pixels, drawPhasePortrait(ParsedExpression("(z^2-1)/(z^2+1)", {{"z", {}}}),
+  EXPECT_EQ(pixels, drawPhasePortrait(ParsedExpression("(z^2-1)/(z^2+1)", {{"z", {}}}, {}),
                                       {-2.0, 1.0, -0.5, 1.5, 30, 20}));
   const std::string first = fileText(png_);
   ASSERT_EQ(runTool({"plot", "(z^2-1)/(z^2+1)", "--size", "30x20", "--re", "-2:1", "--im",
@@ -305,7 +305,7 @@ TEST_F(PlotCommand, DefaultsToTheSquareOfSide4At512) {
   std::int32_t width = 0;
   std::int32_t height = 0;
   EXPECT_EQ(readRgbPng(png_, width, height),
-            drawPhasePortrait(ParsedExpression("7", {{"z", {}}}), {}));
+            drawPhasePortrait(ParsedExpression("7", {{"z", {}}}, {}), {}));
   EXPECT_EQ(width, 512);
   EXPECT_EQ(height, 512);
 }

@@ -22,7 +22,7 @@ using cli_test::ToolRun;
 // The message of the conversion error for `text`.
 std::string refusal(const std::string& text) {
   try {
-    numberFromText(text, '.');
+    numberFromText(text, {'.'});
   } catch (const Exception& error) {
     return terminalMessage(error);
   }

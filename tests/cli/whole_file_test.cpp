@@ -22,7 +22,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::cli {
 

@@ -37,7 +37,8 @@ for file in "${expected[@]}"; do
   fi
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libjpeg62-turbo libmpfr6 libpng16-16 fonts-urw-base35; do
+# libqt6gui6 ships the JPEG plugin that reads the About box's logo.
+for library in libqt6widgets6 libqt6gui6 libmpfr6 libpng16-16 fonts-urw-base35; do
   if ! grep -q "\b$library\b" <<<"$depends"; then
     echo "$deb does not depend on $library (Depends: $depends)"
     status=1

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
-#include "engine/float_model/errors.h"
 
 namespace quorvane {
 namespace {
@@ -46,7 +46,7 @@ TEST(Utf8Character, DecodesOnlyValidSequences) {
 
 std::string syntaxMessage(const std::string& text) {
   try {
-    evaluateExpression(text, {});
+    evaluateExpression(text, {}, {});
   } catch (const Exception& error) {
     return std::string(error.message());
   }

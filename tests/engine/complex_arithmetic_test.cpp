@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 namespace {
@@ -41,26 +41,26 @@ TEST(ComplexArithmetic, ResultTexts) {
       {{"1E-400", "5", "-1E-400", "-5"}, ArithmeticOperator::Add, "0", "0"},
   };
   for (const auto& c : cases) {
-    CalcState state;
-    const ResultTexts result = calculateFromTexts(state, c.operands, c.op);
+    const ArithmeticResult result = calculateFromTexts(c.operands, c.op, {});
     EXPECT_EQ(result.re, c.re) << c.operands.num1Re << " op " << c.operands.num2Re;
     EXPECT_EQ(result.im, c.im) << c.operands.num1Re << " op " << c.operands.num2Re;
   }
 }
 
 TEST(ComplexArithmetic, CommaSeparatorReadsAndPrints) {
-  // The process-wide separator is set where the program starts; here we set it and put it back.
-  struct SeparatorScope {
-    explicit SeparatorScope(char c) : saved(decimalSeparator()) { setDecimalSeparator(c); }
-    ~SeparatorScope() { setDecimalSeparator(saved); }
-    char saved;
-  } scope(',');
-  CalcState state;
-  const auto result = calculateFromTexts(state, {"0,5", "1", "0", "0,25"}, ArithmeticOperator::Add);
+  const NumberFormat comma{','};
+  const auto result = calculateFromTexts({"0,5", "1", "0", "0,25"}, ArithmeticOperator::Add, comma);
   EXPECT_EQ(result.re, "0,5");
   EXPECT_EQ(result.im, "1,25");
-  EXPECT_THROW(calculateFromTexts(state, {"0.5", "1", "0", "0"}, ArithmeticOperator::Add),
+  EXPECT_THROW(calculateFromTexts({"0.5", "1", "0", "0"}, ArithmeticOperator::Add, comma),
                EConvertError);
+}
+
+TEST(ComplexArithmetic, ResultValueIsWhatTheTextsPrint) {
+  // 1/3 prints 15 digits; the value keeps the stored double.
+  const auto result = calculateFromTexts({"1", "0", "3", "0"}, ArithmeticOperator::Divide, {});
+  EXPECT_EQ(result.value.re, 1.0 / 3.0);
+  EXPECT_EQ(result.value.im, 0.0);
 }
 
 struct FailureCase {
@@ -131,9 +131,8 @@ TEST(ComplexArithmetic, FailuresStopAtTheirStep) {
        "' 4 4' is not a valid floating point value"},
   };
   for (const auto& c : cases) {
-    CalcState state;
     try {
-      calculateFromTexts(state, c.operands, c.op);
+      calculateFromTexts(c.operands, c.op, {});
       ADD_FAILURE() << c.corner << ": no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.className(), c.className) << c.corner;
@@ -142,34 +141,19 @@ TEST(ComplexArithmetic, FailuresStopAtTheirStep) {
   }
 }
 
-TEST(ComplexArithmetic, StoresBeforeTheFailureStay) {
-  CalcState state;
-  state.resRe = 7.0;
-  state.resIm = 8.0;
-  EXPECT_THROW(calculateFromTexts(state, {"1", "2", "3", "bad"}, ArithmeticOperator::Add),
-               EConvertError);
-  EXPECT_EQ(state.re1, 1.0);
-  EXPECT_EQ(state.im1, 2.0);
-  EXPECT_EQ(state.re2, 3.0);
-  EXPECT_EQ(state.resRe, 7.0);
-  EXPECT_EQ(state.resIm, 8.0);
-}
-
 TEST(ComplexDivide, RoundsNumeratorsAndDenominatorToDouble) {
   // Every intermediate is a double on the way: the quotient of exactly representable values.
-  CalcState state{1.0, 2.0, 3.0, 4.0};
-  complexDivide(state);
-  EXPECT_EQ(state.resRe, 11.0 / 25.0);
-  EXPECT_EQ(state.resIm, 2.0 / 25.0);
+  const ComplexValue quotient = applyOperator(ArithmeticOperator::Divide, {1.0, 2.0}, {3.0, 4.0});
+  EXPECT_EQ(quotient.re, 11.0 / 25.0);
+  EXPECT_EQ(quotient.im, 2.0 / 25.0);
   // Below the normal range the numerator keeps only subnormal precision before it is divided:
   // 5 units of 2^-1074 times 0.5 is 2.5 units, stored as 2 (ties to even), and over 0.25 gives 8
   // units where the exact quotient has 10.
   const double unit = std::ldexp(1.0, -1074);
-  CalcState tiny{5 * unit, 0.0, 0.5, 0.0};
-  complexDivide(tiny);
-  EXPECT_EQ(tiny.resRe, 8 * unit);
-  EXPECT_EQ(tiny.resIm, 0.0);
-  EXPECT_FALSE(std::signbit(tiny.resIm));  // +0 * 0.5 + (5 units) * -0 is +0
+  const ComplexValue tiny = applyOperator(ArithmeticOperator::Divide, {5 * unit, 0.0}, {0.5, 0.0});
+  EXPECT_EQ(tiny.re, 8 * unit);
+  EXPECT_EQ(tiny.im, 0.0);
+  EXPECT_FALSE(std::signbit(tiny.im));  // +0 * 0.5 + (5 units) * -0 is +0
 }
 
 }  // namespace

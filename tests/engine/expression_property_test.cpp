@@ -14,9 +14,9 @@
 #include <string>
 
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
 #include "engine/expression/complex_text.h"
 #include "engine/expression/evaluate_expression.h"
-#include "engine/float_model/errors.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {
@@ -44,7 +44,7 @@ double finiteDouble(std::mt19937_64& random) {
 std::string randomOperand(std::mt19937_64& random) {
   switch (random() % 5) {
     case 0:
-      return numberToText(finiteDouble(random));
+      return numberToText(finiteDouble(random), {});
     case 1:
       return std::to_string(static_cast<int>(random() % 2001) - 1000);
     case 2:
@@ -53,14 +53,14 @@ std::string randomOperand(std::mt19937_64& random) {
       return std::to_string(random() % 10) + "e-" + std::to_string(random() % 330);
     default:
       return numberToText(std::ldexp(static_cast<double>(random() % 1000) - 500.0,
-                                     static_cast<int>(random() % 200) - 100));
+                                     static_cast<int>(random() % 200) - 100),
+                          {});
   }
 }
 
 Outcome byButton(const std::array<std::string, 4>& t, ArithmeticOperator op) {
-  CalcState state;
   try {
-    const ResultTexts result = calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, op);
+    const ArithmeticResult result = calculateFromTexts({t[0], t[1], t[2], t[3]}, op, {});
     return {result.re, result.im, {}};
   } catch (const Exception& error) {
     return {{}, {}, std::string(error.className()) + ": " + std::string(error.message())};
@@ -69,8 +69,8 @@ Outcome byButton(const std::array<std::string, 4>& t, ArithmeticOperator op) {
 
 Outcome byExpression(const std::string& text) {
   try {
-    const ComplexValue value = evaluateExpression(text, {}).value;
-    return {numberToText(value.re), numberToText(value.im), {}};
+    const ComplexValue value = evaluateExpression(text, {}, {}).value;
+    return {numberToText(value.re, {}), numberToText(value.im, {}), {}};
   } catch (const Exception& error) {
     return {{}, {}, std::string(error.className()) + ": " + std::string(error.message())};
   }
@@ -107,11 +107,11 @@ TEST(ExpressionProperty, AnswersReadBack) {
     // Finite doubles only: an answer never holds an infinity or a NaN.
     const double re = random() % 4 == 0 ? 0.0 : finiteDouble(random);
     const double im = random() % 4 == 0 ? 0.0 : finiteDouble(random);
-    const std::string answer = complexToText({re, im});
+    const std::string answer = complexToText({re, im}, {});
     ComplexValue back;
-    ASSERT_NO_THROW(back = evaluateExpression(answer, {}).value) << answer;
-    EXPECT_EQ(numberToText(back.re), numberToText(re)) << answer;
-    EXPECT_EQ(numberToText(back.im), numberToText(im)) << answer;
+    ASSERT_NO_THROW(back = evaluateExpression(answer, {}, {}).value) << answer;
+    EXPECT_EQ(numberToText(back.re, {}), numberToText(re, {})) << answer;
+    EXPECT_EQ(numberToText(back.im, {}), numberToText(im, {})) << answer;
   }
 }
 

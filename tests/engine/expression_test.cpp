@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 namespace {
@@ -24,7 +24,7 @@ struct AnswerCase {
 
 void expectAnswers(const std::vector<AnswerCase>& cases) {
   for (const AnswerCase& c : cases) {
-    EXPECT_EQ(evaluateExpression(c.text, {}).text, c.answer) << c.rule << ": " << c.text;
+    EXPECT_EQ(evaluateExpression(c.text, {}, {}).text, c.answer) << c.rule << ": " << c.text;
   }
 }
 
@@ -131,8 +131,8 @@ TEST(Expression, FactorsAreTheEnginesProduct) {
       {"3sqrt(2)", "3*sqrt(2)"},
   };
   for (const auto& [factors, product] : pairs) {
-    const ComplexValue a = evaluateExpression(factors, {}).value;
-    const ComplexValue b = evaluateExpression(product, {}).value;
+    const ComplexValue a = evaluateExpression(factors, {}, {}).value;
+    const ComplexValue b = evaluateExpression(product, {}, {}).value;
     EXPECT_EQ(a.re, b.re) << factors;
     EXPECT_EQ(a.im, b.im) << factors;
   }
@@ -141,16 +141,18 @@ TEST(Expression, FactorsAreTheEnginesProduct) {
 // Each intermediate result is stored into a double before the next operator uses it: the first
 // sum overflows as a stored value, although the whole would fit in extended precision.
 TEST(Expression, IntermediateResultsAreStoredDoubles) {
-  EXPECT_THROW(evaluateExpression("1E308+1E308-1E308", {}), EOverflow);
-  EXPECT_EQ(evaluateExpression("1E308+(1E308-1E308)", {}).text, "1E308");
+  EXPECT_THROW(evaluateExpression("1E308+1E308-1E308", {}, {}), EOverflow);
+  EXPECT_EQ(evaluateExpression("1E308+(1E308-1E308)", {}, {}).text, "1E308");
 }
 
 TEST(Expression, CommaSeparator) {
-  const char saved = decimalSeparator();
-  setDecimalSeparator(',');
-  EXPECT_EQ(evaluateExpression("1,5+,5i", {}).text, "1,5+0,5i");
-  EXPECT_THROW(evaluateExpression("1.5", {}), ESyntaxError);
-  setDecimalSeparator(saved);
+  const NumberFormat comma{','};
+  EXPECT_EQ(evaluateExpression("1,5+,5i", comma, {}).text, "1,5+0,5i");
+  EXPECT_THROW(evaluateExpression("1.5", comma, {}), ESyntaxError);
+  // A session reads each text in the format it is given.
+  ExpressionSession session;
+  EXPECT_EQ(session.evaluate("0,5", comma).text, "0,5");
+  EXPECT_EQ(session.evaluate("ans+0.25", {}).text, "0.75");
 }
 
 struct ErrorCase {
@@ -255,7 +257,7 @@ TEST(Expression, Errors) {
   };
   for (const ErrorCase& c : cases) {
     try {
-      evaluateExpression(c.text, {});
+      evaluateExpression(c.text, {}, {});
       ADD_FAILURE() << c.rule << ": no error";
     } catch (const Exception& error) {
       EXPECT_EQ(error.className(), c.className) << c.rule;
@@ -266,7 +268,7 @@ TEST(Expression, Errors) {
 
 TEST(Expression, SyntaxErrorCarriesItsColumn) {
   try {
-    evaluateExpression("12 + )", {});
+    evaluateExpression("12 + )", {}, {});
     FAIL() << "no error";
   } catch (const ESyntaxError& error) {
     EXPECT_EQ(error.column(), 6u);
@@ -278,9 +280,9 @@ std::string nested(std::size_t depth) {
 }
 
 TEST(Expression, NestingLimit) {
-  EXPECT_EQ(evaluateExpression(nested(10000), {}).text, "1");
+  EXPECT_EQ(evaluateExpression(nested(10000), {}, {}).text, "1");
   try {
-    evaluateExpression(nested(10001), {});
+    evaluateExpression(nested(10001), {}, {});
     FAIL() << "no error";
   } catch (const ESyntaxError& error) {
     EXPECT_EQ(error.column(), 10001u);
@@ -293,42 +295,42 @@ TEST(Expression, NestingLimit) {
 TEST(Expression, MegabyteExpressions) {
   std::string sum = "1";
   while (sum.size() < (1u << 20)) sum += "+1";
-  EXPECT_EQ(evaluateExpression(sum, {}).text, std::to_string(sum.size() / 2 + 1));
-  EXPECT_EQ(evaluateExpression(std::string(1u << 20, '-') + "2i", {}).text, "2i");
-  EXPECT_THROW(evaluateExpression(std::string(1u << 20, '('), {}), ESyntaxError);
+  EXPECT_EQ(evaluateExpression(sum, {}, {}).text, std::to_string(sum.size() / 2 + 1));
+  EXPECT_EQ(evaluateExpression(std::string(1u << 20, '-') + "2i", {}, {}).text, "2i");
+  EXPECT_THROW(evaluateExpression(std::string(1u << 20, '('), {}, {}), ESyntaxError);
 }
 
 TEST(ExpressionSession, AnsIsTheLastSuccessfulAnswer) {
   ExpressionSession session;
-  EXPECT_EQ(session.evaluate("ans").text, "0");
-  EXPECT_EQ(session.evaluate("1+2i").text, "1+2i");
-  EXPECT_EQ(session.evaluate("ans*2").text, "2+4i");
-  EXPECT_THROW(session.evaluate("ans/0"), EInvalidOp);
-  EXPECT_THROW(session.evaluate("ans+"), ESyntaxError);
-  EXPECT_EQ(session.evaluate("ans").text, "2+4i");
+  EXPECT_EQ(session.evaluate("ans", {}).text, "0");
+  EXPECT_EQ(session.evaluate("1+2i", {}).text, "1+2i");
+  EXPECT_EQ(session.evaluate("ans*2", {}).text, "2+4i");
+  EXPECT_THROW(session.evaluate("ans/0", {}), EInvalidOp);
+  EXPECT_THROW(session.evaluate("ans+", {}), ESyntaxError);
+  EXPECT_EQ(session.evaluate("ans", {}).text, "2+4i");
   // trig( ) answers with a text; ans becomes the value it was taken of.
-  EXPECT_EQ(session.evaluate("trig(3+4i)").text,
+  EXPECT_EQ(session.evaluate("trig(3+4i)", {}).text,
             "5(cos(0.927295218001612) + i*sin(0.927295218001612))");
-  EXPECT_EQ(session.evaluate("-ans").text, "-3-4i");
+  EXPECT_EQ(session.evaluate("-ans", {}).text, "-3-4i");
 }
 
 TEST(ExpressionSession, Variables) {
   ExpressionSession session;
-  EXPECT_EQ(session.evaluate("x = 1+2i").text, "1+2i");
-  EXPECT_EQ(session.evaluate("ans").text, "1+2i");  // an assignment sets ans
-  EXPECT_EQ(session.evaluate("y_2\t= x^2").text, "-3+4i");
-  EXPECT_EQ(session.evaluate("2x + y_2").text, "-1+8i");
-  EXPECT_EQ(session.evaluate("x = x*i").text, "-2+1i");
-  EXPECT_EQ(session.evaluate("E = 5").text, "5");
-  EXPECT_EQ(session.evaluate("2E").text, "10");
+  EXPECT_EQ(session.evaluate("x = 1+2i", {}).text, "1+2i");
+  EXPECT_EQ(session.evaluate("ans", {}).text, "1+2i");  // an assignment sets ans
+  EXPECT_EQ(session.evaluate("y_2\t= x^2", {}).text, "-3+4i");
+  EXPECT_EQ(session.evaluate("2x + y_2", {}).text, "-1+8i");
+  EXPECT_EQ(session.evaluate("x = x*i", {}).text, "-2+1i");
+  EXPECT_EQ(session.evaluate("E = 5", {}).text, "5");
+  EXPECT_EQ(session.evaluate("2E", {}).text, "10");
   // A failing assignment changes neither the variable nor ans.
-  EXPECT_THROW(session.evaluate("x = 1/0"), EInvalidOp);
-  EXPECT_THROW(session.evaluate("z = 2w"), ESyntaxError);
-  EXPECT_EQ(session.evaluate("x").text, "-2+1i");
-  EXPECT_THROW(session.evaluate("z"), ESyntaxError);
+  EXPECT_THROW(session.evaluate("x = 1/0", {}), EInvalidOp);
+  EXPECT_THROW(session.evaluate("z = 2w", {}), ESyntaxError);
+  EXPECT_EQ(session.evaluate("x", {}).text, "-2+1i");
+  EXPECT_THROW(session.evaluate("z", {}), ESyntaxError);
   EXPECT_EQ(session.variables().size(), 3u);
   // Without a session, an assignment is only named.
-  const ExpressionAnswer answer = evaluateExpression("v = 2", {});
+  const ExpressionAnswer answer = evaluateExpression("v = 2", {}, {});
   EXPECT_EQ(answer.assignedTo, "v");
   EXPECT_EQ(answer.text, "2");
 }

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
 #include "engine/float_model/numeric_unit.h"
 #include "engine/float_model/round_shift.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 #include "tests/engine/test_support.h"
 
@@ -52,7 +52,7 @@ const std::vector<AcceptedCase> kAccepted = {
 
 TEST(NumberFromText, AcceptsAndStores) {
   for (const auto& c : kAccepted) {
-    const double stored = fpu::store(numberFromText(c.text, c.separator));
+    const double stored = fpu::store(numberFromText(c.text, {c.separator}));
     EXPECT_EQ(bitsOf(stored), bitsOf(c.stored)) << '"' << c.text << '"';
   }
 }
@@ -65,14 +65,14 @@ TEST(NumberFromText, ZerosKeepTheTypedSign) {
       {"-.", kMinusZero},     {"0." + std::string(5000, '0') + "1", kPlusZero},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(numberFromText(text, '.'), expected) << '"' << text.substr(0, 20) << '"';
+    EXPECT_EQ(numberFromText(text, {'.'}), expected) << '"' << text.substr(0, 20) << '"';
   }
 }
 
 TEST(NumberFromText, BeyondTheDoubleRangeConvertsButFailsAtTheStore) {
   for (const std::string text : {"1E1000", "1E0500", "1E4932", "1E400", "1.8E308"}) {
     Extended value;
-    ASSERT_NO_THROW(value = numberFromText(text, '.')) << text;
+    ASSERT_NO_THROW(value = numberFromText(text, {'.'})) << text;
     EXPECT_THROW(fpu::store(value), EOverflow) << text;
   }
 }
@@ -80,7 +80,7 @@ TEST(NumberFromText, BeyondTheDoubleRangeConvertsButFailsAtTheStore) {
 TEST(NumberFromText, SubnormalExtendedValuesAreKept) {
   // 1E-4940 lies below the smallest normal extended value (about 3.4E-4932): 10^-4940 / 2^-16445
   // is 0x663278E62.1BB..., which rounds down.
-  const Extended value = numberFromText("1E-4940", '.');
+  const Extended value = numberFromText("1E-4940", {'.'});
   EXPECT_EQ(value.signExponent, 0);
   EXPECT_EQ(value.significand, 0x663278E62u);
 }
@@ -122,7 +122,7 @@ TEST(NumberFromText, RefusesWithTheWholeText) {
   };
   for (const auto& text : refused) {
     try {
-      numberFromText(text, '.');
+      numberFromText(text, {'.'});
       ADD_FAILURE() << "accepted \"" << text.substr(0, 20) << '"';
     } catch (const EConvertError& error) {
       EXPECT_EQ(error.message(), "'" + text + "' is not a valid floating point value");
@@ -131,23 +131,23 @@ TEST(NumberFromText, RefusesWithTheWholeText) {
 }
 
 TEST(NumberFromText, SeparatorIsTheOnlyLocaleSetting) {
-  EXPECT_THROW(numberFromText("1.5", ','), EConvertError);
-  EXPECT_THROW(numberFromText("1,000.5", ','), EConvertError);
-  EXPECT_EQ(fpu::store(numberFromText("-0,25E1", ',')), -2.5);
+  EXPECT_THROW(numberFromText("1.5", {','}), EConvertError);
+  EXPECT_THROW(numberFromText("1,000.5", {','}), EConvertError);
+  EXPECT_EQ(fpu::store(numberFromText("-0,25E1", {','})), -2.5);
 }
 
 TEST(NumberFromText, LongTextsFinishAndAreQuotedInFull) {
   const std::string manyDigits(1 << 20, '7');  // overflows the accumulator
   try {
-    numberFromText(manyDigits, '.');
+    numberFromText(manyDigits, {'.'});
     ADD_FAILURE() << "a megabyte of digits was accepted";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.message().size(), manyDigits.size() + 38);
   }
   const std::string tinyFraction = "0." + std::string(1 << 20, '0') + "5";
-  EXPECT_EQ(numberFromText(tinyFraction, '.'), kPlusZero);
+  EXPECT_EQ(numberFromText(tinyFraction, {'.'}), kPlusZero);
   const std::string manyZeros = std::string(1 << 20, '0') + "42";
-  EXPECT_EQ(fpu::store(numberFromText(manyZeros, '.')), 42.0);
+  EXPECT_EQ(fpu::store(numberFromText(manyZeros, {'.'})), 42.0);
 }
 
 }  // namespace

@@ -63,28 +63,28 @@ const std::vector<PrintCase> kPrinted = {
 
 TEST(NumberToText, PrintsStoredDoubles) {
   for (const auto& c : kPrinted) {
-    EXPECT_EQ(numberToText(c.value, '.'), c.text) << c.corner;
+    EXPECT_EQ(numberToText(c.value, {'.'}), c.text) << c.corner;
   }
 }
 
 TEST(NumberToText, UsesTheSeparatorInBothNotations) {
-  EXPECT_EQ(numberToText(0.5, ','), "0,5");
-  EXPECT_EQ(numberToText(2.5e-5, ','), "2,5E-5");
-  EXPECT_EQ(numberToText(0.0001, ','), "0,0001");
-  EXPECT_EQ(numberToText(-1234.5, ','), "-1234,5");
+  EXPECT_EQ(numberToText(0.5, {','}), "0,5");
+  EXPECT_EQ(numberToText(2.5e-5, {','}), "2,5E-5");
+  EXPECT_EQ(numberToText(0.0001, {','}), "0,0001");
+  EXPECT_EQ(numberToText(-1234.5, {','}), "-1234,5");
 }
 
 // The longest texts: a sign, 15 digits, the separator and a four-digit negative exponent, which
 // only an extended value beyond the double range has.
 TEST(NumberToText, LongestTextsAreExtendedValues) {
-  EXPECT_EQ(numberToText(-1.23456789012345e-300, '.'), "-1.23456789012345E-300");
-  EXPECT_EQ(numberToText(numberFromText("-1.23456789012345E-4900", '.'), '.'),
+  EXPECT_EQ(numberToText(-1.23456789012345e-300, {'.'}), "-1.23456789012345E-300");
+  EXPECT_EQ(numberToText(numberFromText("-1.23456789012345E-4900", {'.'}), {'.'}),
             "-1.23456789012345E-4900");
 }
 
 TEST(NumberToText, PrintsExtendedValuesBeyondTheDoubleRange) {
-  EXPECT_EQ(numberToText(numberFromText("1E4932", '.'), '.'), "1E4932");
-  EXPECT_EQ(numberToText(numberFromText("-3.5E-4900", '.'), '.'), "-3.5E-4900");
+  EXPECT_EQ(numberToText(numberFromText("1E4932", {'.'}), {'.'}), "1E4932");
+  EXPECT_EQ(numberToText(numberFromText("-3.5E-4900", {'.'}), {'.'}), "-3.5E-4900");
 }
 
 // A printed text, read back, prints as the same text: printing keeps every digit that reading
@@ -94,8 +94,8 @@ TEST(NumberToText, EveryPrintedTextReadsBackToItself) {
   for (const auto& c : kPrinted) {
     if (!std::isfinite(c.value)) continue;
     for (const char separator : {'.', ','}) {
-      const std::string text = numberToText(c.value, separator);
-      EXPECT_EQ(numberToText(numberFromText(text, separator), separator), text) << c.corner;
+      const std::string text = numberToText(c.value, {separator});
+      EXPECT_EQ(numberToText(numberFromText(text, {separator}), {separator}), text) << c.corner;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 
 namespace quorvane {

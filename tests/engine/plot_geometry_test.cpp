@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_op.h"
 #include "engine/plot/plot_recorder.h"
@@ -50,8 +50,7 @@ TEST(PlotGeometry, WorkedExampleYieldsAll51Operations) {
   expected.insert(expected.end(), {moveTo(191, 74), lineTo(253, 167)});
 
   PlotRecorder recorder;
-  CalcState state;
-  drawClick(state, recorder, 321, 273, {"1", "2", "3", "-1"});
+  drawClick(recorder, 321, 273, {"1", "2", "3", "-1"}, {});
   EXPECT_EQ(recorder.ops(), expected);
   EXPECT_EQ(plotAxes(321, 273), std::vector<PlotOp>(expected.begin(), expected.begin() + 49));
 }
@@ -151,9 +150,8 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
   };
   for (const auto& c : cases) {
     PlotRecorder recorder;
-    CalcState state;
     try {
-      drawClick(state, recorder, 321, 273, c.texts);
+      drawClick(recorder, 321, 273, c.texts, {});
       ADD_FAILURE() << c.corner << ": no error";
     } catch (const Exception& e) {
       EXPECT_EQ(e.className(), c.className) << c.corner;
@@ -163,18 +161,22 @@ TEST(PlotGeometry, FailedClickKeepsWhatWasApplied) {
   }
 }
 
-TEST(PlotGeometry, ClickStoresTheFourOperandsInOrder) {
-  CalcState state{9, 9, 9, 9, 7, 8};
+TEST(PlotGeometry, ClickReadsTheFourOperandsInOrder) {
   PlotRecorder recorder;
-  EXPECT_THROW(drawClick(state, recorder, 321, 273, {"1.5", "-2", "3E-310", "y"}), EConvertError);
-  EXPECT_EQ(state.re1, 1.5);
-  EXPECT_EQ(state.im1, -2);
-  EXPECT_EQ(state.re2, 3e-310);
-  EXPECT_EQ(state.im2, 9);  // the refused field stores nothing
-  drawClick(state, recorder, 321, 273, {"1", "2", "3", "4"});
-  EXPECT_EQ(state.im2, 4);
-  EXPECT_EQ(state.resRe, 7);
-  EXPECT_EQ(state.resIm, 8);
+  const Operands drawn = drawClick(recorder, 321, 273, {"1,5", "-2", "3E-310", "4"}, {','});
+  EXPECT_EQ(drawn.num1.re, 1.5);
+  EXPECT_EQ(drawn.num1.im, -2);
+  EXPECT_EQ(drawn.num2.re, 3e-310);
+  EXPECT_EQ(drawn.num2.im, 4);
+  // The first field that fails is the one reported, after the axes and before the segment.
+  PlotRecorder failed;
+  try {
+    drawClick(failed, 321, 273, {"1", "1E400", "x", "y"}, {});
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.className(), "EOverflow");
+  }
+  EXPECT_EQ(failed.ops().size(), 49U);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/float_model/errors.h"
-#include "engine/plot/bitmap.h"
+#include "engine/errors.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
 
@@ -48,8 +47,7 @@ Bitmap expectedAxes() {
 
 Bitmap click(Bitmap bitmap, const OperandTexts& texts) {
   Canvas canvas(bitmap);
-  CalcState state;
-  drawClick(state, canvas, kWidth, kHeight, texts);
+  drawClick(canvas, kWidth, kHeight, texts, {});
   return bitmap;
 }
 
@@ -84,8 +82,7 @@ TEST(PlotPicture, FailedClickLeavesTheFreshAxes) {
         OperandTexts{"1", "2", "1E18", "1"}, OperandTexts{"1", "2", "1E8", "1"}}) {
     Bitmap bitmap = withSegment;
     Canvas canvas(bitmap);
-    CalcState state;
-    EXPECT_THROW(drawClick(state, canvas, kWidth, kHeight, texts), Exception);
+    EXPECT_THROW(drawClick(canvas, kWidth, kHeight, texts, {}), Exception);
     EXPECT_EQ(bitmap, expectedAxes()) << texts.num1Re << " " << texts.num2Re;
   }
 }

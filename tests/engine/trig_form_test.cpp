@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane {
 namespace {
@@ -20,8 +20,7 @@ struct TrigCase {
 
 void expectForms(const std::vector<TrigCase>& cases) {
   for (const auto& c : cases) {
-    CalcState state;
-    EXPECT_EQ(trigFormFromTexts(state, c.re, c.im), c.text) << c.re << " " << c.im;
+    EXPECT_EQ(trigFormFromTexts(c.re, c.im, {}), c.text) << c.re << " " << c.im;
   }
 }
 
@@ -86,15 +85,13 @@ TEST(TrigForm, ZeroRealPartsAreWrittenToo) {
   expectForms(cases);
 }
 
-TEST(TrigForm, StoresTheOperandsAndNothingElse) {
-  CalcState state{9, 9, 9, 9, 9, 9};
-  trigFormFromTexts(state, "0.1", "-2.5");
-  EXPECT_EQ(state.re1, 0.1);
-  EXPECT_EQ(state.im1, -2.5);
-  EXPECT_EQ(state.re2, 9);
-  EXPECT_EQ(state.im2, 9);
-  EXPECT_EQ(state.resRe, 9);
-  EXPECT_EQ(state.resIm, 9);
+// The texts are read, and the form printed, with the format's separator.
+TEST(TrigForm, TextsInTheGivenFormat) {
+  const NumberFormat comma{','};
+  EXPECT_EQ(trigFormFromTexts("0,6", "-0,8", comma),
+            "1(cos(-0,927295218001612) + i*sin(-0,927295218001612))");
+  EXPECT_EQ(trigFormFromTexts("0,1", "-2,5", comma), trigForm(0.1, -2.5, comma));
+  EXPECT_THROW(trigFormFromTexts("0.6", "1", comma), EConvertError);
 }
 
 struct TrigErrorCase {
@@ -117,9 +114,8 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
       {"-1.5E308", "-1.5E308", "EOverflow", "Floating point overflow"},
   };
   for (const auto& c : cases) {
-    CalcState state;
     try {
-      trigFormFromTexts(state, c.re, c.im);
+      trigFormFromTexts(c.re, c.im, {});
       ADD_FAILURE() << "no error for " << c.re << " " << c.im;
     } catch (const Exception& e) {
       EXPECT_EQ(e.className(), c.className) << c.re << " " << c.im;
@@ -129,13 +125,14 @@ TEST(TrigForm, ErrorsInTheOrderOfTheSteps) {
 }
 
 TEST(TrigForm, ModulusAtTheEdgeOfTheDoubleRange) {
-  EXPECT_EQ(trigForm(0.0, 1.7e308), "1.7E308(cos(1.5707963267949) + i*sin(1.5707963267949))");
-  EXPECT_EQ(trigForm(-0.0, -1.7e308), "1.7E308(cos(-1.5707963267949) + i*sin(-1.5707963267949))");
+  EXPECT_EQ(trigForm(0.0, 1.7e308, {}), "1.7E308(cos(1.5707963267949) + i*sin(1.5707963267949))");
+  EXPECT_EQ(trigForm(-0.0, -1.7e308, {}),
+            "1.7E308(cos(-1.5707963267949) + i*sin(-1.5707963267949))");
   // Next to the largest double a small imaginary part either rounds away in the modulus or
   // pushes it past the overflow threshold (the midpoint between the largest double and 2^1024).
-  EXPECT_EQ(trigForm(1.7976931348623157e308, 1e300),
+  EXPECT_EQ(trigForm(1.7976931348623157e308, 1e300, {}),
             "1.79769313486232E308(cos(5.562684646268E-9) + i*sin(5.562684646268E-9))");
-  EXPECT_THROW(trigForm(1.7976931348623157e308, 1e301), EOverflow);
+  EXPECT_THROW(trigForm(1.7976931348623157e308, 1e301, {}), EOverflow);
 }
 
 }  // namespace

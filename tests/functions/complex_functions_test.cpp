@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
 
 namespace quorvane {
@@ -67,6 +67,28 @@ TEST(ComplexFunctions, PointsOnCutsTakeTheTablesSide) {
   // The base of a power takes its cut from above as well: (-8)^(1/2) = sqrt(8) i.
   const ComplexValue root = complexPower({-8, -0.0}, {0.5, 0});
   EXPECT_EQ(root.im, 2.8284271247461903);
+}
+
+// Points near the unit circle where GNU MPC 1.3.1's mpc_log is one unit off in the real part;
+// the values are mpmath's at 3000 bits, rounded to the nearest double.
+TEST(ComplexFunctions, LnIsCorrectlyRoundedNearTheUnitCircle) {
+  struct LnCase {
+    ComplexValue z;
+    ComplexValue value;
+  };
+  const std::vector<LnCase> cases = {
+      {{-0x1.3923fd1fdffe6p-19, -0x1.fffffffffff86p-1},
+       {0x1.7d2106071e4c8p-39, -0x1.921fdc68c2758p+0}},
+      {{-0x1.fff9ec52e6a75p-1, -0x1.2efc67742d9a8p-7},
+       {-0x1.e5081b822be5fp-19, -0x1.90f0b77a1858fp+1}},
+      {{0x1.c1bca2c9294d9p-1, 0x1.e96930de8b637p-2},
+       {-0x1.419e1a24b7f70p-40, 0x1.fe448e95e4f90p-2}},
+  };
+  for (const LnCase& c : cases) {
+    const ComplexValue value = applyFunction(Ln, c.z);
+    EXPECT_EQ(value.re, c.value.re) << c.z.re << " " << c.z.im;
+    EXPECT_EQ(value.im, c.value.im) << c.z.re << " " << c.z.im;
+  }
 }
 
 TEST(ComplexFunctions, Errors) {

@@ -15,7 +15,7 @@
 
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace {
 

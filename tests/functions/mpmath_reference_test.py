@@ -161,10 +161,21 @@ def random_complex(rng):
     return re, im
 
 
+def near_unit_circle(rng):
+    """A point whose modulus lies within 2^-k of 1, where ln's real part cancels."""
+    angle = rng.uniform(-math.pi, math.pi)
+    modulus = 1.0 + rng.uniform(-1.0, 1.0) * 2.0 ** -rng.randrange(1, 50)
+    return modulus * math.cos(angle), modulus * math.sin(angle)
+
+
 def cases(count, rng):
     for name in FUNCTIONS:
         for _ in range(count):
             yield name, [random_complex(rng)]
+    # GNU MPC 1.3.1 misrounds ln there about once in a thousand points.
+    for name in ("ln", "log10"):
+        for _ in range(count * 50):
+            yield name, [near_unit_circle(rng)]
     for _ in range(count * 2):
         yield "^", [random_complex(rng), random_complex(rng)]
     for name, re, im in CUT_POINTS:

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's side of the comparison: errors are caught here only to be compared.
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 #include "tests/reference/answer_text.h"
@@ -21,7 +21,7 @@ std::string errorOf(const Exception& error) {
 std::string storedAnswer(Extended value, char separator) {
   try {
     const double stored = fpu::store(value);
-    return doubleAnswer(stored, numberToText(stored, separator));
+    return doubleAnswer(stored, numberToText(stored, {separator}));
   } catch (const Exception& error) {
     return errorOf(error);
   }
@@ -45,28 +45,25 @@ ArithmeticOperator operatorOf(char op) {
 std::string engineReadingAnswer(std::string_view text, char separator) {
   Extended value;
   try {
-    value = numberFromText(text, separator);
+    value = numberFromText(text, {separator});
   } catch (const Exception& error) {
     return errorOf(error);
   }
   return readingAnswer(
-      extendedAnswer(value.signExponent, value.significand, numberToText(value, separator)),
+      extendedAnswer(value.signExponent, value.significand, numberToText(value, {separator})),
       storedAnswer(value, separator));
 }
 
 std::string enginePrintingAnswer(double value, char separator) {
-  const std::string printed = numberToText(value, separator);
+  const std::string printed = numberToText(value, {separator});
   return printingAnswer(printed, engineReadingAnswer(printed, separator));
 }
 
 std::string engineArithmeticAnswer(const ArithmeticRequest& request) {
-  // The arithmetic reads its operands with the process-wide separator; every request sets it.
-  setDecimalSeparator(request.separator);
   const auto& t = request.texts;
-  CalcState state;
   try {
-    const ResultTexts results =
-        calculateFromTexts(state, {t[0], t[1], t[2], t[3]}, operatorOf(request.op));
+    const ArithmeticResult results =
+        calculateFromTexts({t[0], t[1], t[2], t[3]}, operatorOf(request.op), {request.separator});
     return resultsAnswer(results.re, results.im);
   } catch (const Exception& error) {
     return errorOf(error);

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/complex/calc_state.h"
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_recorder.h"
 #include "engine/trig/trig_form.h"
@@ -54,10 +53,9 @@ bool fpatanIsOff(long double quotient) {
 
 // The engine's side: errors are caught here only to be compared.
 std::string engineTrigAnswer(const TrigRequest& request) {
-  setDecimalSeparator(request.separator);
-  CalcState state;
   try {
-    return trigTextAnswer(trigFormFromTexts(state, request.texts[0], request.texts[1]));
+    return trigTextAnswer(
+        trigFormFromTexts(request.texts[0], request.texts[1], {request.separator}));
   } catch (const Exception& error) {
     return errorAnswer(error.className(), error.message());
   }
@@ -75,13 +73,12 @@ std::string operationText(const PlotOp& op) {
 }
 
 std::string engineDrawAnswer(const DrawRequest& request) {
-  setDecimalSeparator(request.separator);
-  CalcState state;
   PlotRecorder recorder;
   std::string outcome = "ok";
   const auto& t = request.texts;
   try {
-    drawClick(state, recorder, request.width, request.height, {t[0], t[1], t[2], t[3]});
+    drawClick(recorder, request.width, request.height, {t[0], t[1], t[2], t[3]},
+              {request.separator});
   } catch (const Exception& error) {
     outcome = errorAnswer(error.className(), error.message());
   }

@@ -5,12 +5,13 @@
 
 #include "ui/about_box.h"
 
+#include <QImage>
 #include <QResource>
 #include <QScreen>
 #include <QtTest>
 
 #include "tests/ui/test_support.h"
-#include "ui/jpeg/jpeg_decoder.h"
+#include "ui/controls/picture_view.h"
 #include "ui/main_window.h"
 
 using namespace quorvane;
@@ -85,13 +86,9 @@ class AboutBoxTest : public QObject {
   }
 
   void logoIsDecodedOnFirstPaintAndFillsItsControl() {
-    const std::optional<JpegHeader> header = readJpegHeader(logoBytes());
-    QVERIFY(header.has_value());
-    QCOMPARE(header->width, 293);
-    QCOMPARE(header->height, 118);
-    QCOMPARE(header->components, 3);
     auto* logo = dynamic_cast<JpegPicture*>(aboutBox()->programIcon->picture());
     QVERIFY(logo != nullptr);
+    QVERIFY(!logo->decoded());
     QCOMPARE(logo->size(), QSize(293, 118));
     QVERIFY(!logo->decoded());
 
@@ -99,7 +96,9 @@ class AboutBoxTest : public QObject {
     QVERIFY(logo->decoded());
     QCOMPARE(shown.size(), QSize(289, 105));
     // Stretched, not cropped: the corners of the control show the corners of the picture.
-    const QImage picture = decodeJpeg(logoBytes());
+    QImage picture;
+    QVERIFY(picture.loadFromData(logoBytes().data(), static_cast<int>(logoBytes().size()), "JPEG"));
+    QCOMPARE(picture.size(), QSize(293, 118));
     const std::array<std::pair<QPoint, QPoint>, 4> corners{
         {{{0, 0}, {0, 0}}, {{288, 0}, {292, 0}}, {{0, 104}, {0, 117}}, {{288, 104}, {292, 117}}}};
     for (const auto& [control, source] : corners) {
@@ -108,51 +107,39 @@ class AboutBoxTest : public QObject {
     }
   }
 
-  void decoderRefusesWhatIsNotAJpeg() {
-    const unsigned char garbage[] = {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
-    QVERIFY(!readJpegHeader(garbage).has_value());
-    QVERIFY(decodeJpeg(garbage).isNull());
-    QVERIFY(decodeJpeg({}).isNull());
-    QCOMPARE(decodeJpeg(logoBytes()).size(), QSize(293, 118));
-  }
-
-  // The header is read without libjpeg: what is not a whole header is refused, wherever it breaks.
-  void headerReaderRefusesBrokenHeaders_data() {
+  // What is not a whole JPEG picture up to its first scan has no size and paints nothing: the
+  // control shows its background.
+  void unreadablePictureShowsNothing_data() {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("width");  // 0: refused
     const QByteArray logo(reinterpret_cast<const char*>(logoBytes().data()),
                           static_cast<qsizetype>(logoBytes().size()));
     const qsizetype frame = logo.indexOf(QByteArray("\xFF\xC0", 2));
-    const qsizetype scan = logo.indexOf(QByteArray("\xFF\xDA", 2));
-    QVERIFY(frame > 0 && scan > frame);
-    QByteArray zeroWidth = logo;
-    zeroWidth[frame + 7] = 0;
-    zeroWidth[frame + 8] = 0;
-    QByteArray twoFrames = logo;
-    twoFrames.insert(scan, logo.mid(frame, 2 + 17));  // the frame header again, before the scan
-    QTest::newRow("logo") << logo << 293;
-    QTest::newRow("fill bytes before a marker") << QByteArray(logo).insert(2, "\xFF\xFF") << 293;
-    QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("start of image only") << logo.left(2) << 0;
-    QTest::newRow("end of image first") << QByteArray("\xFF\xD8\xFF\xD9", 4) << 0;
-    QTest::newRow("restart marker before the frame")
-        << QByteArray("\xFF\xD8\xFF\xD0", 4) + logo.mid(2) << 0;
-    QTest::newRow("cut inside the frame header") << logo.left(frame + 6) << 0;
-    QTest::newRow("no scan after the frame header") << logo.left(scan) << 0;
-    QTest::newRow("segment longer than the data") << logo.left(scan + 5) << 0;
-    QTest::newRow("no marker where one belongs") << QByteArray(logo).insert(2, 'x') << 0;
-    QTest::newRow("width zero") << zeroWidth << 0;
-    QTest::newRow("two frame headers") << twoFrames << 0;
+    QVERIFY(frame > 0);
+    QTest::newRow("not a JPEG picture") << QByteArray("not a jpeg");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("start of image only") << logo.left(2);
+    QTest::newRow("end of image first") << QByteArray("\xFF\xD8\xFF\xD9", 4);
+    QTest::newRow("cut inside the frame header") << logo.left(frame + 6);
   }
-
-  void headerReaderRefusesBrokenHeaders() {
+  void unreadablePictureShowsNothing() {
     QFETCH(QByteArray, data);
-    QFETCH(int, width);
-    const std::optional<JpegHeader> header =
-        readJpegHeader(std::span(reinterpret_cast<const unsigned char*>(data.constData()),
-                                 static_cast<std::size_t>(data.size())));
-    QCOMPARE(header.has_value(), width != 0);
-    if (header) QCOMPARE(header->width, width);
+    auto picture = std::make_unique<JpegPicture>(
+        std::span(reinterpret_cast<const unsigned char*>(data.constData()),
+                  static_cast<std::size_t>(data.size())));
+    JpegPicture& unreadable = *picture;
+    QVERIFY(unreadable.size().isEmpty());
+    PictureView view;
+    view.resize(40, 30);
+    view.setStretch(true);
+    view.setPicture(std::move(picture));
+    QImage shown(view.size(), QImage::Format_RGB32);
+    const QRgb background = qRgb(1, 2, 3);
+    shown.fill(background);
+    view.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    QVERIFY(!unreadable.decoded());
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) QCOMPARE(shown.pixel(x, y), background);
+    }
   }
 
   // The main window takes no input while the box is open; afterwards "About" has the focus.

@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <array>
 
-#include "engine/plot/bitmap.h"
+#include "engine/plot/canvas.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/plot_op.h"
 #include "tests/ui/test_support.h"
@@ -65,52 +65,22 @@ class MainWindowTest : public QObject {
   void init() { QVERIFY(test::startMainWindow()); }
   void cleanup() { test::endMainWindow(); }
 
-  void startsWithTheStoredLayout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("firstNumberLabel")
-        << "firstNumberLabel" << QRect(24, 16, 59, 13) << "First Number";
-    QTest::newRow("firstPlusILabel") << "firstPlusILabel" << QRect(72, 40, 18, 13) << "+ i *";
-    QTest::newRow("secondPlusILabel") << "secondPlusILabel" << QRect(72, 104, 18, 13) << "+ i *";
-    QTest::newRow("secondNumberLabel")
-        << "secondNumberLabel" << QRect(24, 80, 77, 13) << "Second Number";
-    QTest::newRow("resultLabel") << "resultLabel" << QRect(24, 208, 33, 13) << "Result:";
-    QTest::newRow("resultPlusILabel") << "resultPlusILabel" << QRect(72, 232, 18, 13) << "+ i *";
-    QTest::newRow("plotArea") << "plotArea" << QRect(184, 104, 321, 273) << "";
-    QTest::newRow("plotFrame") << "plotFrame" << QRect(184, 104, 321, 273) << "";
-    QTest::newRow("num1Re") << "num1Re" << QRect(16, 40, 49, 21) << "0";
-    QTest::newRow("num1Im") << "num1Im" << QRect(104, 40, 65, 21) << "0";
-    QTest::newRow("num2Re") << "num2Re" << QRect(16, 104, 49, 21) << "0";
-    QTest::newRow("num2Im") << "num2Im" << QRect(104, 104, 65, 21) << "0";
-    QTest::newRow("resultRe") << "resultRe" << QRect(16, 232, 49, 21) << "0";
-    QTest::newRow("resultIm") << "resultIm" << QRect(104, 232, 65, 21) << "0";
-    QTest::newRow("plusButton") << "plusButton" << QRect(16, 160, 33, 25) << "+";
-    QTest::newRow("minusButton") << "minusButton" << QRect(56, 160, 33, 25) << "-";
-    QTest::newRow("multiplyButton") << "multiplyButton" << QRect(96, 160, 33, 25) << "*";
-    QTest::newRow("divideButton") << "divideButton" << QRect(136, 160, 33, 25) << "/";
-    QTest::newRow("trigonometricButton")
-        << "trigonometricButton" << QRect(184, 40, 75, 25) << "Trigonometric";
-    QTest::newRow("trigonometricResult")
-        << "trigonometricResult" << QRect(272, 40, 121, 21) << "0(cos0+isin0)";
-    QTest::newRow("drawButton") << "drawButton" << QRect(184, 72, 75, 25) << "Draw";
-    QTest::newRow("aboutButton") << "aboutButton" << QRect(48, 312, 75, 25) << "About";
-  }
-  void startsWithTheStoredLayout() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    auto* control = mainWindow()->findChild<QWidget*>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(QRect(control->mapTo(mainWindow(), QPoint(0, 0)), control->size()), geometry);
-    QCOMPARE(control->property("text").toString(), text);
-    // Every caption fits its control in the window font.
-    const int room =
-        qobject_cast<QPushButton*>(control) != nullptr ? geometry.width() - 8 : geometry.width();
-    if (!qobject_cast<QLineEdit*>(control)) {
-      QVERIFY2(control->fontMetrics().horizontalAdvance(text) <= room, qPrintable(name));
+  // Every caption fits its control in the window font (a button keeps 4 pixels of its face on
+  // either side), as the Designer description places and sizes them.
+  void everyCaptionFitsItsControl() {
+    int captions = 0;
+    for (QWidget* control : mainWindow()->clientArea()->findChildren<QWidget*>()) {
+      QCOMPARE(control->font().pixelSize(), 11);
+      const QString text = control->property("text").toString();
+      if (text.isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) continue;
+      const int room =
+          qobject_cast<QPushButton*>(control) != nullptr ? control->width() - 8 : control->width();
+      QVERIFY2(control->fontMetrics().horizontalAdvance(text) <= room,
+               qPrintable(control->objectName()));
+      ++captions;
     }
-    QCOMPARE(control->font().pixelSize(), 11);
+    // The six labels and seven buttons.
+    QCOMPARE(captions, 13);
   }
 
   void startsWithCaptionSizePositionFocusAndNoPicture() {

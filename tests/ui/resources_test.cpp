@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application icon: the Windows icon file and the icon the program shows both hold exactly
-// the red pixels of the fraction 2 - 3i over 7 + 8i on white.
+// The application icon: the icon the program shows holds exactly the red pixels of the fraction
+// 2 - 3i over 7 + 8i on white.
 
-#include <QFile>
 #include <QIcon>
-#include <QtEndian>
 #include <QtTest>
 #include <array>
 #include <vector>
@@ -50,57 +48,12 @@ QString firstWrongPixel(const QImage& image) {
   return {};
 }
 
-quint32 le32(const QByteArray& bytes, int at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-quint16 le16(const QByteArray& bytes, int at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
 }  // namespace
 
 class ResourcesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Read field by field, so that the test needs no icon decoder of its own.
-  void windowsIconFileHoldsTheTable() {
-    QFile file(QStringLiteral(QUORVANE_RESOURCES_DIR "/quorvane.ico"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ico = file.readAll();
-    QCOMPARE(le16(ico, 2), 1);  // an icon
-    QCOMPARE(le16(ico, 4), 1);  // with one image
-    QCOMPARE(int(ico[6]), kSize);
-    QCOMPARE(int(ico[7]), kSize);
-    QCOMPARE(int(ico[8]), 16);
-    QCOMPARE(le16(ico, 12), 4);
-    QCOMPARE(le32(ico, 14), 744u);
-    const int image = int(le32(ico, 18));
-    QCOMPARE(ico.size(), image + 744);
-    QCOMPARE(le32(ico, image + 4), quint32(kSize));
-    QCOMPARE(le32(ico, image + 8), quint32(2 * kSize));
-    QCOMPARE(le16(ico, image + 14), 4);
-    const int palette = image + 40;
-    const auto colour = [&](int index) {
-      const int at = palette + 4 * index;
-      return qRgb(quint8(ico[at + 2]), quint8(ico[at + 1]), quint8(ico[at]));
-    };
-    QCOMPARE(colour(9), qRgb(255, 0, 0));
-    QCOMPARE(colour(15), qRgb(255, 255, 255));
-    const int pixels = palette + 16 * 4;
-    const int mask = pixels + kSize * kSize / 2;
-    QImage picture(kSize, kSize, QImage::Format_RGB32);
-    for (int row = 0; row < kSize; ++row) {
-      const int y = kSize - 1 - row;  // stored bottom-up
-      for (int x = 0; x < kSize; ++x) {
-        const auto byte = quint8(ico[pixels + row * kSize / 2 + x / 2]);
-        picture.setPixel(x, y, colour(x % 2 == 0 ? byte >> 4 : byte & 0x0F));
-      }
-    }
-    QCOMPARE(firstWrongPixel(picture), QString());
-    QCOMPARE(ico.mid(mask), QByteArray(kSize * kSize / 8, '\0'));
-  }
-
   void programAndMainWindowShowTheTable() {
     QCOMPARE(firstWrongPixel(QApplication::windowIcon().pixmap(kSize).toImage()), QString());
     const QImage windowIcon = MainWindow().windowIcon().pixmap(kSize).toImage();

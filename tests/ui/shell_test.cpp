@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: the title rule, the texts of both error boxes, the start-up sequence's
-// failure, the show request, the end of the loop, the windows' order of destruction and the
-// locale notice.
+// failure, the end of the loop, the windows' order of destruction and the locale notice.
 
 #include <QEvent>
 #include <QMessageBox>
@@ -11,14 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/float_model/errors.h"
-#include "engine/number_text/decimal_separator.h"
+#include "engine/errors.h"
+#include "engine/number_text/number_format.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/application.h"
-#include "ui/shell/application_title.h"
 #include "ui/shell/error_text.h"
-#include "ui/shell/main_loop.h"
-#include "ui/shell/startup_failure.h"
+#include "ui/shell/startup.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -67,8 +64,7 @@ class ShellTest : public QObject {
 
   void titleOfThisProgramCaptionsErrorBoxes() {
     QCOMPARE(Application::instance()->title(), QStringLiteral("quorvane_shell_tests"));
-    const auto box =
-        test::answerMessageBox([] { Application::instance()->showError(EZeroDivide()); });
+    const auto box = test::answerMessageBox([] { Application::showError(EZeroDivide()); });
     QVERIFY(box.seen);
     QCOMPARE(box.title, QStringLiteral("quorvane_shell_tests"));
     QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
@@ -128,7 +124,7 @@ class ShellTest : public QObject {
       QVERIFY(other.isVisible());
       mainWindow.close();
     });
-    QCOMPARE(runMainWindow(mainWindow, ShowRequest::Default), 0);
+    QCOMPARE(runMainWindow(mainWindow), 0);
   }
 
   void theAboutBoxGoesBeforeTheMainWindow() {
@@ -142,35 +138,13 @@ class ShellTest : public QObject {
     QCOMPARE(log, (std::vector<QString>{"about", "field"}));
   }
 
-  void showRequestDecidesTheFirstState_data() {
-    QTest::addColumn<int>("request");
-    QTest::addColumn<int>("state");
-    QTest::newRow("maximized (3)") << 3 << int(Qt::WindowMaximized);
-    QTest::newRow("minimized without activating (7)") << 7 << int(Qt::WindowMinimized);
-    QTest::newRow("normal (1)") << 1 << int(Qt::WindowNoState);
-    QTest::newRow("minimized (6) is not honoured") << 6 << int(Qt::WindowNoState);
-    QTest::newRow("default (10)") << 10 << int(Qt::WindowNoState);
-  }
-  void showRequestDecidesTheFirstState() {
-    QFETCH(int, request);
-    QFETCH(int, state);
-    QWidget window;
-    Qt::WindowStates seen;
-    QTimer::singleShot(0, &window, [&window, &seen] {
-      seen = window.windowState();
-      window.close();
-    });
-    QCOMPARE(runMainWindow(window, static_cast<ShowRequest>(request)), 0);
-    QCOMPARE(int(seen & (Qt::WindowMaximized | Qt::WindowMinimized)), state);
-  }
-
   void localeNoticeReadsTheSeparatorAgain() {
-    applyLocaleDecimalSeparator();
-    const char fromLocale = decimalSeparator();
-    setDecimalSeparator(fromLocale == ',' ? ';' : ',');
+    Application& application = *Application::instance();
+    const char fromLocale = localeNumberFormat().decimalSeparator;
+    application.setNumberFormat({fromLocale == ',' ? ';' : ','});
     QEvent notice(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(Application::instance(), &notice);
-    QCOMPARE(decimalSeparator(), fromLocale);
+    QCoreApplication::sendEvent(&application, &notice);
+    QCOMPARE(application.numberFormat().decimalSeparator, fromLocale);
   }
 };
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/float_model/errors.h"
-#include "ui/shell/handler_dispatch.h"
+#include "engine/errors.h"
+#include "ui/shell/application.h"
 
 namespace quorvane::ui {
 namespace {

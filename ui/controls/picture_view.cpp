@@ -2,9 +2,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/picture_view.h"
 
-#include <QPainter>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 
 namespace quorvane::ui {
+
+namespace {
+
+// A reader of the bytes in place. Naming the format spares loading every image plugin to guess
+// it.
+struct JpegReader {
+  explicit JpegReader(std::span<const unsigned char> data)
+      : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                      static_cast<qsizetype>(data.size()))),
+        buffer(&bytes),
+        reader(&buffer, "jpeg") {}
+
+  QByteArray bytes;
+  QBuffer buffer;
+  QImageReader reader;
+};
+
+}  // namespace
+
+void BitmapPicture::draw(QPainter& painter, const QRect& target) {
+  const QImage pixels(bitmap_.data(), bitmap_.width(), bitmap_.height(), bitmap_.width(),
+                      QImage::Format_Grayscale8);
+  painter.drawImage(target, pixels);
+}
+
+QSize JpegPicture::size() const {
+  if (!size_) {
+    JpegReader jpeg(data_);
+    const QSize read = jpeg.reader.size();
+    size_ = read.isValid() ? read : QSize();
+  }
+  return *size_;
+}
+
+void JpegPicture::draw(QPainter& painter, const QRect& target) {
+  if (!decodeTried_) {
+    decodeTried_ = true;
+    JpegReader jpeg(data_);
+    image_ = jpeg.reader.read();
+  }
+  if (image_.isNull()) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, image_);
+}
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

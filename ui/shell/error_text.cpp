@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 
 namespace quorvane::ui {
 

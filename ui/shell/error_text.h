@@ -4,7 +4,7 @@
 // The texts of the two error boxes.
 //
 // The box of an error that escapes a button handler shows the error's message with a full stop
-// by withFullStop (float_model/errors.h).
+// by withFullStop (engine/errors.h).
 //
 // An error during start-up shows the general box, captioned "Application Error":
 //   Exception <class> in module <file> at <address>.

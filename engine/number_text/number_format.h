@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The decimal separator: one character for the whole process, which the program sets from the
-// user's locale at start-up (the window again whenever the desktop announces a change of its
-// settings). The engine only holds and applies it and asks the platform nothing. It is the only
+// How number texts are read and printed. Its one setting is the decimal separator, the only
 // locale setting the number texts consult: there is no grouping, no locale minus sign and no
-// locale exponent letter.
+// locale exponent letter. Each front end fills a NumberFormat (from the user's locale, an option
+// or a request) and hands it to every engine call that reads or prints a number text; the engine
+// keeps none and asks the platform nothing.
 
 #include <string>
 #include <string_view>
 
 namespace quorvane {
+
+struct NumberFormat {
+  // Requires isUsableDecimalSeparator (the front ends check what they are given).
+  char decimalSeparator = '.';
+};
 
 // Whether `separator` can serve: visible ASCII punctuation (0x21 to 0x7E, not a letter or a
 // digit) that neither the number texts nor quorvane-calc's expressions give a meaning, so not
@@ -23,10 +28,5 @@ bool isUsableDecimalSeparator(char separator);
 // What is wrong with `text` as a decimal separator given by the user, naming it (a byte that
 // cannot be seen as \xHH), or an empty text when it is one usable byte.
 std::string decimalSeparatorProblem(std::string_view text);
-
-// The separator in force; "." until something sets it.
-char decimalSeparator();
-// Requires a usable separator (the callers check what they are given).
-void setDecimalSeparator(char separator);
 
 }  // namespace quorvane

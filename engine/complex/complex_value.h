@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The value of an expression: a pair of stored doubles, as the calculator's record holds numbers.
+// A complex number as the engine computes with it: its real and imaginary part, each a stored
+// double, as an operand field holds it and as every operation stores its result.
 
 namespace quorvane {
 

@@ -1,13 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/number_text/decimal_separator.h"
-
-#include <atomic>
+#include "engine/number_text/number_format.h"
 
 namespace quorvane {
 namespace {
-
-std::atomic<char> currentSeparator{'.'};
 
 // The byte as a message shows it: itself when visible, else as \xHH.
 std::string shownByte(char byte) {
@@ -39,14 +35,6 @@ std::string decimalSeparatorProblem(std::string_view text) {
           "\" cannot be the decimal separator: it must be an ASCII punctuation character other "
           "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
   return problem;
-}
-
-char decimalSeparator() {
-  return currentSeparator.load(std::memory_order_relaxed);
-}
-
-void setDecimalSeparator(char separator) {
-  currentSeparator.store(separator, std::memory_order_relaxed);
 }
 
 }  // namespace quorvane

@@ -3,7 +3,7 @@
 // Which bytes can be the decimal separator: every accepted one keeps every printed text readable
 // as the same number, and the bytes that would not are refused.
 
-#include "engine/number_text/decimal_separator.h"
+#include "engine/number_text/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,11 @@ TEST(DecimalSeparator, EveryAcceptedByteKeepsPrintedTextsReadable) {
     if (!isUsableDecimalSeparator(separator)) continue;
     ++accepted;
     for (const double value : kValues) {
-      const std::string text = numberToText(value, separator);
+      const std::string text = numberToText(value, {separator});
       // Read back, it is the same number: it prints as the same text again.
       std::string again;
-      EXPECT_NO_THROW(again = numberToText(fpu::store(numberFromText(text, separator)), separator))
+      EXPECT_NO_THROW(again =
+                          numberToText(fpu::store(numberFromText(text, {separator})), {separator}))
           << "separator 0x" << std::hex << code << ", text " << text;
       EXPECT_EQ(again, text) << "separator 0x" << std::hex << code;
     }

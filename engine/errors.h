@@ -2,22 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's error classes. Every failure that reaches the user is an Exception, carrying its
-// class name and its message text; the shell shows the message, the command-line tool also the
-// class name. The numeric and conversion errors are these:
+// class name and its message text; the window shows the message, the command-line tool also the
+// class name. The engine raises these, all declared here:
 //
 //   Exception
-//   ├── EExternal
-//   │   └── EMathError
+//   ├── EExternal                (never raised itself)
+//   │   └── EMathError           (never raised itself)
 //   │       ├── EInvalidOp    "Invalid floating point operation"
 //   │       ├── EZeroDivide   "Floating point division by zero"
 //   │       ├── EOverflow     "Floating point overflow"
 //   │       └── EUnderflow    "Floating point underflow" (never raised under our numeric setting)
 //   └── EConvertError         "'<text>' is not a valid floating point value"
 //
-// Beside them the engine raises ESyntaxError for an expression that does not parse
-// (expression/syntax_error.h); the command-line tool adds RequestError for a malformed batch
-// request and HistoryError for a history file it cannot keep (cli/batch_request.h,
-// cli/history_file.h), and answers a batch line that runs out of memory as EOutOfMemory.
+// and ESyntaxError, for an expression that does not parse (engine/expression/syntax_error.h).
+// The front ends derive their own from Exception: the window EInvalidOperation, for the About box
+// shown while it is visible (ui/about_box.h); the command-line tool RequestError, for a malformed
+// batch request, and HistoryError, for a history file it cannot keep. The tool's batch also
+// answers a line that runs out of memory with the class name EOutOfMemory, which names no class.
 
 #include <cstddef>
 #include <exception>

@@ -17,7 +17,7 @@
 
 #include "bench/bench_inputs.h"
 #include "cli/batch.h"
-#include "cli/batch_request.h"
+#include "cli/batch_protocol.h"
 #include "engine/complex/arithmetic_from_texts.h"
 #include "engine/errors.h"
 #include "engine/float_model/numeric_unit.h"

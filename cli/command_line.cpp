@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/batch_ops.h"
-#include "cli/expression_help.h"
-#include "cli/terminal_text.h"
+#include "cli/batch.h"
+#include "cli/expression_lines.h"
+#include "cli/streams.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -25,33 +25,14 @@ std::string joined(const std::vector<std::string_view>& words) {
   return text;
 }
 
-std::string batchHelp() {
-  std::string help =
-      "The arithmetic commands print the two result texts, real part first, one space\n"
-      "between, and exit 0; see each command's --help for the others.\n"
-      "An error prints its message, with a full stop appended when it ends in a character\n"
-      "after \".\", on standard error and exits 1. A usage error exits 2. Every word after the\n"
-      "command is an operand, also one beginning with \"-\"; a \"--\" right after the command\n"
-      "is skipped.\n"
-      "\n"
-      "Batch mode (--batch): one JSON request per line on standard input, one JSON answer per\n"
-      "line on standard output, until the input ends.\n";
-  for (const BatchOp& op : batchOpTable()) {
-    if (!op.synopsis.empty()) help += "  " + std::string(op.synopsis) + "\n";
-  }
-  help +=
-      "  T is a text: the UTF-8 bytes of a JSON string. X20 is the 80-bit extended value in\n"
-      "  20 lower-case hex digits (sign and exponent, then the significand with its integer\n"
-      "  bit), X16 a double's 64 bits in 16 hex digits.\n"
-      "  Any request may carry \"separator\":\"C\": the decimal separator C (as for\n"
-      "  --decimal-separator) for that request only.\n"
-      "  Errors: {\"ok\":false,\"error\":CLASS,\"message\":M}, M without a full stop; a parse\n"
-      "  whose value overflows the double adds \"extended\":X20. A line that is not a valid\n"
-      "  request gets the class \"request\", and the batch goes on. Bytes of an answer that\n"
-      "  are not valid UTF-8 are written as U+FFFD. A request line holds at most 4 MiB,\n"
-      "  every object in it at most 64 members, nested at most 32 deep.";
-  return help;
-}
+// The plain commands' answers, errors and exit codes.
+constexpr std::string_view kCommandOutputHelp =
+    "The arithmetic commands print the two result texts, real part first, one space\n"
+    "between, and exit 0; see each command's --help for the others.\n"
+    "An error prints its message, with a full stop appended when it ends in a character\n"
+    "after \".\", on standard error and exits 1. A usage error exits 2. Every word after the\n"
+    "command is an operand, also one beginning with \"-\"; a \"--\" right after the command\n"
+    "is skipped.\n";
 
 // CLI11 hands a "--" that follows a subcommand back to the main parser, which then rejects the
 // operands behind it; so the operands behind such a marker are taken out before CLI11 parses.
@@ -204,7 +185,8 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.require_subcommand(0, 1);
   app.get_formatter()->label("SUBCOMMAND", "COMMAND");
   addCommands(app);
-  app.footer(std::string(expressionHelp()) + "\n\n" + batchHelp());
+  app.footer(std::string(expressionHelp()) + "\n\n" + std::string(kCommandOutputHelp) + "\n" +
+             batchProtocolHelp());
 
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   markExpressions(args);

@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "cli/expression_help.h"
-#include "cli/line_input.h"
-#include "cli/output_check.h"
-#include "cli/terminal_text.h"
+#include "cli/streams.h"
 #include "engine/errors.h"
+#include "engine/expression/expression_names.h"
 #include "engine/expression/syntax_error.h"
 
 namespace quorvane::cli {
@@ -88,6 +86,70 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
   const bool lost = reportLostOutput(out, err);
   const bool unread = input.reportReadError(err);
   return allAnswered && !lost && !unread ? 0 : 1;
+}
+
+std::string_view expressionHelp() {
+  return "Expressions: `eval EXPRESSION...` prints one answer per expression. With no command,\n"
+         "an interactive prompt reads expressions when standard input is a terminal (line\n"
+         "editing; history in $XDG_STATE_HOME/quorvane/history, default\n"
+         "~/.local/state/quorvane/history; Ctrl+D or \"quit\" leaves, Ctrl+C abandons the line);\n"
+         "otherwise one expression per line is read from standard input and one answer per line\n"
+         "printed, blank lines skipped. Each error goes to standard error and the next line is\n"
+         "read; the exit code is 1 when any line failed.\n"
+         "  Numbers are the calculator's number texts with the decimal separator in force\n"
+         "  (1.5 .5 5. 1E-5); a number followed at once by i is imaginary (2i, 1.5E3i); i alone\n"
+         "  is the imaginary unit; ans is the last answer of this run (0 before any).\n"
+         "  Operators + - * / with the usual precedence, left to right; ^ (right to left) binds\n"
+         "  tighter than signs, adjacent factors (2pi, 2(3)) tighter than * and /; parentheses;\n"
+         "  spaces and tabs between tokens. Functions sqrt exp ln log log10 sin cos tan sinh cosh\n"
+         "  tanh asin acos atan asinh acosh atanh abs arg conj re im, correctly rounded;\n"
+         "  constants pi and e; variables: name = EXPRESSION. trig(EXPRESSION), only as the whole\n"
+         "  line, prints the trigonometric form of the value, as the \"Trigonometric\" button\n"
+         "  writes it. \"help\" summarises the language.\n"
+         "  Every number is read and stored into a double as an operand field is, and every\n"
+         "  operator is the button's own operation on two stored pairs, its result stored again:\n"
+         "  (1+2i)/(3+4i) gives the digits of the \"/\" button for 1, 2, 3 and 4, and a longer\n"
+         "  expression what the buttons give with each intermediate result carried on.\n"
+         "  Answers read RE+IMi (3, 2i, -5+10i, 0.44+0.08i) and can be pasted back.";
+}
+
+std::string languageSummary() {
+  std::string functions;
+  for (const FunctionName& f : functionNames()) {
+    // Lines of at most 80 columns, the names after a 12-column indent.
+    const std::size_t lineStart = functions.rfind('\n') + 1;
+    if (functions.size() - lineStart + f.name.size() + 1 > 80 - 12) functions += "\n           ";
+    functions.append(" ").append(f.name);
+  }
+  std::string constants;
+  for (const ConstantName& c : constantNames()) constants.append(" ").append(c.name);
+  return "Complex expressions, one per line; answers read RE+IMi (3, 2i, -5+10i).\n"
+         "Numbers     1.5  .5  1E-5  2i  1.5E3i; i alone is the imaginary unit\n"
+         "Operators   ^ (right to left), then the signs + -, then adjacent factors (2pi,\n"
+         "            2(3)), then * /, then + -; parentheses; \u2212 \u00D7 \u00B7 \u00F7 read as "
+         "- * * /\n"
+         "Functions  " +
+         functions +
+         "\n"
+         "            the argument in parentheses; results correctly rounded\n"
+         "Constants  " +
+         constants +
+         "\n"
+         "Variables   name = expression; ans is the last answer (0 before any)\n"
+         "trig(x)     the trigonometric form of x, as the whole line\n"
+         "help, ?     this summary; Tab completes names at the prompt\n"
+         "quit        leaves; Ctrl+D too at the prompt\n"
+         "Examples:\n"
+         "  > sqrt(-4)\n"
+         "  2i\n"
+         "  > x = 2^-1 + i\n"
+         "  0.5+1i\n"
+         "  > 2pi x\n"
+         "  3.14159265358979+6.28318530717959i\n"
+         "  > exp(i pi)\n"
+         "  -1+1.22464679914735E-16i\n"
+         "  > abs(3+4i) + arg(-1)\n"
+         "  8.14159265358979\n";
 }
 
 }  // namespace quorvane::cli

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator without a command: expressions a line at a time, each answered on its own line.
-// At a terminal the lines come from the prompt (interactive_prompt.h); otherwise from standard
-// input as it stands, like bc: no prompt, no history, blank lines skipped, "quit" ends.
+// At a terminal the lines come from the prompt (prompt.h); otherwise from standard input as it
+// stands, like bc: no prompt, no history, blank lines skipped, "quit" ends. And the texts that
+// describe the expression language: the part of --help on it, and the summary that "help" prints.
 
 #include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "engine/expression/evaluate_expression.h"
@@ -17,7 +19,7 @@
 namespace quorvane::cli {
 
 // Answers one expression: its answer line on `out`, flushed; or, after flushing `out`, the
-// error's message as terminal_text.h writes it on `err`, below a caret under the column of a syntax
+// error's message as terminal text (streams.h) on `err`, below a caret under the column of a syntax
 // error when `caretIndent` is given (the width of the prompt before the typed line), after
 // "line N: " when `lineNumber` is given (as bc names the line of a file). This is the one place
 // of the calculator that catches errors; a failure leaves "ans" as it was. Returns whether the
@@ -41,5 +43,13 @@ inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 // its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
+
+// The part of --help that describes the expression language and the calculator modes.
+std::string_view expressionHelp();
+
+// The short summary of the language that "help" prints at the prompt and in pipe mode: operators,
+// functions, constants, variables and ans, with examples; its function and constant names come
+// from the engine's table. Ends in a line end.
+std::string languageSummary();
 
 }  // namespace quorvane::cli

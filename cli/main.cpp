@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-calc: the calculator's arithmetic and number texts from the command line, one
-// computation per call, a stream of JSON requests, or expressions at a prompt or from a pipe
-// (command_line.h, batch.h, calculator.h).
+// computation per call (command_line.h, commands.h), a stream of JSON requests (batch.h), or
+// expressions at a prompt (prompt.h) or from a pipe (expression_lines.h).
 
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <iostream>
 
 #include "cli/batch.h"
-#include "cli/calculator.h"
 #include "cli/command_line.h"
-#include "cli/output_check.h"
-#include "cli/run_command.h"
+#include "cli/commands.h"
+#include "cli/expression_lines.h"
+#include "cli/prompt.h"
+#include "cli/streams.h"
 #include "engine/number_text/number_format.h"
 
 namespace {
@@ -31,6 +33,16 @@ char decimalSeparatorFromEnvironment() {
   const char separator = usable ? radix[0] : '.';
   freelocale(userLocale);
   return separator;
+}
+
+// Without a command: the interactive prompt when standard input is a terminal, else the
+// expressions of standard input, one per line. Returns the exit code.
+int runCalculator(quorvane::NumberFormat format) {
+  if (isatty(STDIN_FILENO) == 1) return quorvane::cli::runInteractivePrompt(format);
+  // The C++ streams on their own buffers: a failed read then throws in the buffer (where stdio's
+  // would read as the end of the input), and the answers need no locking against stdio.
+  std::ios::sync_with_stdio(false);
+  return quorvane::cli::runExpressionLines(std::cin, std::cout, std::cerr, format);
 }
 
 }  // namespace
@@ -50,7 +62,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return quorvane::cli::runBatch(std::cin, std::cout, std::cerr, format);
   }
-  if (invocation.command == nullptr) return quorvane::cli::runCalculator(format);
+  if (invocation.command == nullptr) return runCalculator(format);
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
                                    format, std::cout, std::cerr);
 }

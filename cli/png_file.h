@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writes the plot's bitmap as an 8-bit grayscale PNG, pixel for pixel (libpng's simplified
-// writer: no metadata beyond the image itself). Throws quorvane::Exception with the file's name
-// and the reason when the picture cannot be written, and for a bitmap without pixels, which PNG
-// cannot hold.
+// The PNG pictures of the tool, pixel for pixel, by libpng's simplified writer (no metadata beyond
+// the image itself): the draw command's bitmap in 8-bit grayscale, and the phase portrait's
+// pixels in 8-bit RGB. Throws quorvane::Exception with the file's name and the reason when a
+// picture cannot be written, and for a bitmap without pixels, which PNG cannot hold.
 
 #include <cstdint>
 #include <cstdio>

@@ -108,7 +108,8 @@ constexpr std::string_view kHiddenPrefix = ".quorvane-";
 constexpr std::size_t kRandomLetters = 6;
 using HiddenName = std::array<char, kHiddenPrefix.size() + kRandomLetters + 1>;
 
-// The named new file that the handler removes; set and cleared only with the signals blocked.
+// The named new file that the handler removes; set and cleared only with the signals blocked. A
+// signal handler can reach nothing but static storage, so this one file's name is kept there.
 volatile std::sig_atomic_t gNamedFileSet = 0;
 int gNamedFileDirectory = -1;
 HiddenName gNamedFile{};
@@ -166,10 +167,9 @@ class RemovalHandler {
   std::array<struct sigaction, kEndingSignals.size()> previous_{};
 };
 
-HiddenName randomHiddenName() {
+HiddenName randomHiddenName(std::mt19937& generator) {
   static constexpr std::string_view kLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  static std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
   HiddenName name{};
   std::ranges::copy(kHiddenPrefix, name.begin());
@@ -184,8 +184,9 @@ HiddenName randomHiddenName() {
 template <typename Make>
 int withFreshHiddenName(HiddenName& name, Make make) {
   constexpr int kAttempts = 100;
+  std::mt19937 generator{std::random_device{}()};
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = randomHiddenName();
+    name = randomHiddenName(generator);
     const int result = make(name.data());
     if (result != -1 || errno != EEXIST) return result;
   }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/json_plain_bytes.h"
+#include "cli/batch_protocol.h"
 
 namespace quorvane::cli {
 namespace {

@@ -5,6 +5,8 @@
 // count, and the plot command through the built tool: its PNG read back against the engine's
 // pixels, its SVG, its usage errors, and Ctrl+C.
 
+#include "cli/portrait.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -23,7 +25,6 @@
 #include <thread>
 #include <vector>
 
-#include "cli/portrait_svg.h"
 #include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/parsed_expression.h"

@@ -3,14 +3,13 @@
 // Messages that quote an operand, as the plain commands write them to a terminal and as the batch
 // answers carry them.
 
-#include "cli/terminal_text.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/streams.h"
 #include "engine/number_text/number_from_text.h"
 #include "tests/cli/tool_process.h"
 

@@ -1,9 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/portrait_svg.h"
+#include "cli/portrait.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "cli/png_file.h"
+#include "cli/whole_file.h"
+#include "engine/errors.h"
+#include "engine/expression/parsed_expression.h"
 
 namespace quorvane::cli {
 namespace {
@@ -101,7 +117,164 @@ void ticks(double min, double max, Place place, Mark mark) {
   }
 }
 
+// A signal handler can reach nothing but static storage: the one flag it sets, which the drawing
+// threads poll.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void onInterrupt(int /*signal*/) {
+  interrupted.store(true);
+}
+
+// SIGINT sets the flag for as long as this lives.
+class InterruptFlag {
+ public:
+  InterruptFlag() {
+    interrupted.store(false);
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptFlag() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptFlag(const InterruptFlag&) = delete;
+  InterruptFlag& operator=(const InterruptFlag&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+constexpr int kBarWidth = 40;
+
+// One line, redrawn in place; written straight to the descriptor, unbuffered.
+void showProgress(std::int32_t done, std::int32_t total) {
+  const int filled = static_cast<int>(static_cast<std::int64_t>(done) * kBarWidth / total);
+  std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
+                     std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') + "] " +
+                     std::to_string(static_cast<std::int64_t>(done) * 100 / total) + "%";
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+void clearProgress() {
+  const std::string blank = "\r" + std::string(kBarWidth + 8, ' ') + "\r";
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, blank.data(), blank.size());
+}
+
+// The picture as drawPhasePortrait gives it, drawn on every core, with a progress bar on standard
+// error when that is a terminal and the drawing has taken longer than a second. When Ctrl+C
+// (SIGINT) comes during the drawing, the process ends by that signal once the threads have
+// stopped, before anything is written.
+std::vector<std::uint8_t> drawPortraitAtTerminal(const ParsedExpression& function,
+                                                 const PortraitArea& area) {
+  const InterruptFlag flag;
+  std::atomic<std::int32_t> rowsDone{0};
+  const PortraitRun run{std::max(std::thread::hardware_concurrency(), 1u), &interrupted, &rowsDone};
+  auto drawing =
+      std::async(std::launch::async, [&] { return drawPhasePortrait(function, area, run); });
+  const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  const auto start = std::chrono::steady_clock::now();
+  bool shown = false;
+  while (drawing.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+    if (terminal && std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+      showProgress(rowsDone.load(), area.height);
+      shown = true;
+    }
+  }
+  if (shown) clearProgress();
+  std::vector<std::uint8_t> pixels = drawing.get();
+  if (interrupted.load()) {
+    // Ends as Ctrl+C ends a program, with nothing written.
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+  }
+  return pixels;
+}
+
+constexpr std::int32_t kMaxSide = 8192;
+
+std::optional<double> plainNumber(std::string_view text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "MIN:MAX", two decimal numbers with a point (whatever the decimal separator), MIN < MAX.
+std::optional<std::pair<double, double>> parseRange(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::optional<double> min = plainNumber(text.substr(0, colon));
+  const std::optional<double> max = plainNumber(text.substr(colon + 1));
+  if (!min || !max || !(*min < *max)) return std::nullopt;
+  return std::pair{*min, *max};
+}
+
+std::optional<AreaSize> parsePortraitSize(std::string_view text) {
+  const std::optional<AreaSize> size = parseAreaSize(text);
+  if (!size || size->width < 1 || size->height < 1 || size->width > kMaxSide ||
+      size->height > kMaxSide) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+bool isSvg(std::string_view path) {
+  return path.size() > 4 && path.ends_with(".svg");
+}
+
 }  // namespace
+
+std::string portraitRangeProblem(std::string_view text) {
+  return parseRange(text) ? std::string()
+                          : "must be MIN:MAX, two decimal numbers with a point, MAX above MIN";
+}
+
+std::string portraitSizeProblem(std::string_view text) {
+  return parsePortraitSize(text)
+             ? std::string()
+             : "must be WxH, each a whole number of 1 to " + std::to_string(kMaxSide) + " pixels";
+}
+
+std::string portraitOutputProblem(std::string_view value) {
+  return isSvg(value) || (value.size() > 4 && value.ends_with(".png"))
+             ? std::string()
+             : "must be a file name ending in .png or .svg";
+}
+
+void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
+                  NumberFormat format, std::ostream& /*out*/) {
+  // The checks of the options have passed: every value here parses.
+  PortraitArea area;
+  if (const auto re = options.find(kPortraitReOption); re != options.end()) {
+    std::tie(area.reMin, area.reMax) = *parseRange(re->second);
+  }
+  if (const auto im = options.find(kPortraitImOption); im != options.end()) {
+    std::tie(area.imMin, area.imMax) = *parseRange(im->second);
+  }
+  if (const auto size = options.find(kPortraitSizeOption); size != options.end()) {
+    const AreaSize parsed = *parsePortraitSize(size->second);
+    area.width = parsed.width;
+    area.height = parsed.height;
+  }
+  const std::string& path = options.find(kPortraitOutputOption)->second;
+  // A syntax error or an unknown name stops here, before any pixel.
+  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}}, format);
+  const std::vector<std::uint8_t> png =
+      rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
+  // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.
+  const std::string svg = isSvg(path) ? portraitSvg(png, area, operands[0]) : std::string();
+  const std::span<const char> contents =
+      isSvg(path) ? std::span<const char>(svg)
+                  : std::span<const char>(reinterpret_cast<const char*>(png.data()), png.size());
+  writeWholeFile(path, [&](std::FILE* file) {
+    if (std::fwrite(contents.data(), 1, contents.size(), file) != contents.size()) {
+      throw Exception("Cannot write " + path + ": " + std::strerror(errno));
+    }
+  });
+}
 
 std::string xmlEscaped(std::string_view text) {
   std::string escaped;

@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "cli/png_file.h"
+#include "cli/portrait.h"
+#include "cli/streams.h"
+#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
+#include "engine/expression/evaluate_expression.h"
+#include "engine/plot/canvas.h"
+#include "engine/plot/draw_click.h"
+#include "engine/trig/trig_form.h"
+
+namespace quorvane::cli {
+namespace {
+
+// add, sub, mul, div RE1 IM1 RE2 IM2: the two result texts, real part first, one space between.
+template <ArithmeticOperator op>
+void arithmetic(std::span<const std::string> operands, const CommandOptions& /*options*/,
+                NumberFormat format, std::ostream& out) {
+  const ArithmeticResult result =
+      calculateFromTexts({operands[0], operands[1], operands[2], operands[3]}, op, format);
+  out << result.re << ' ' << result.im << '\n';
+}
+
+// eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
+// next. The first expression that fails ends the command; the answers before it stay written.
+void eval(std::span<const std::string> operands, const CommandOptions& /*options*/,
+          NumberFormat format, std::ostream& out) {
+  ExpressionSession session;
+  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
+}
+
+// trig RE IM: the first number in trigonometric form.
+void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
+          NumberFormat format, std::ostream& out) {
+  out << trigFormFromTexts(operands[0], operands[1], format) << '\n';
+}
+
+// draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png|-]: the operations of the "Draw" click, one
+// per line as they are applied, and with --output the picture they leave, as a PNG file, or with
+// "--output -" as PNG data on standard output in place of the listing. A failed click prints the
+// operations applied before the error and writes no picture: no new file, an existing one as it
+// was.
+
+constexpr std::string_view kSizeOption = "--size";
+constexpr std::string_view kOutputOption = "--output";
+constexpr std::string_view kStandardOutput = "-";
+// The main window's picture area.
+constexpr AreaSize kDefaultAreaSize = {321, 273};
+
+// "Rectangle 0 0 321 273", "MoveToEx 0 136", "LineTo 321 136".
+std::string plotOpLine(const PlotOp& op) {
+  std::string line =
+      std::string(plotOpName(op.kind)) + " " + std::to_string(op.x1) + " " + std::to_string(op.y1);
+  if (op.kind == PlotOp::Kind::Rectangle) {
+    line += " " + std::to_string(op.x2) + " " + std::to_string(op.y2);
+  }
+  return line;
+}
+
+// Prints each operation as it is applied, then hands it on to the canvas.
+class PrintingSink : public PlotSink {
+ public:
+  PrintingSink(std::ostream& out, PlotSink& next) : out_(out), next_(next) {}
+  void apply(const PlotOp& op) override {
+    out_ << plotOpLine(op) << '\n';
+    next_.apply(op);
+  }
+
+ private:
+  std::ostream& out_;
+  PlotSink& next_;
+};
+
+std::optional<std::string> optionValue(const CommandOptions& options, std::string_view name) {
+  const auto found = options.find(name);
+  return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+std::string drawSizeProblem(std::string_view text) {
+  return parseAreaSize(text) ? std::string()
+                             : "must be WxH, each a whole number of 0 to " +
+                                   std::to_string(kMaxAreaSide) + " pixels";
+}
+
+std::string drawOutputProblem(std::string_view value) {
+  const bool png = value.size() > 4 && value.ends_with(".png");
+  return png || value == kStandardOutput
+             ? std::string()
+             : "must be a file name ending in .png, or - for standard output";
+}
+
+void draw(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
+          std::ostream& out) {
+  const std::optional<std::string> size = optionValue(options, kSizeOption);
+  const AreaSize area = size ? *parseAreaSize(*size) : kDefaultAreaSize;
+  const std::optional<std::string> output = optionValue(options, kOutputOption);
+  if (output) requirePngSize(area.width, area.height, *output);
+  const bool pictureOnStandardOutput = output == kStandardOutput;
+  // Only a picture that is written needs its pixels.
+  Bitmap bitmap(output ? area.width : 0, output ? area.height : 0);
+  Canvas canvas(bitmap);
+  PrintingSink printer(out, canvas);
+  PlotSink& sink = pictureOnStandardOutput ? static_cast<PlotSink&>(canvas) : printer;
+  // A failed click throws from here, before any picture is written.
+  drawClick(sink, area.width, area.height, {operands[0], operands[1], operands[2], operands[3]},
+            format);
+  if (!output) return;
+  if (pictureOnStandardOutput) {
+    // `out` is the tool's standard output, which shares the C stream's buffer: what it holds goes
+    // first. Whether the bytes arrived is checked with the rest of the output at the end.
+    out.flush();
+    writePng(bitmap, stdout, "standard output");
+  } else {
+    writePngFile(bitmap, *output);
+  }
+}
+
+std::optional<std::int32_t> areaSide(std::string_view digits) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  // from_chars would take a leading minus; a side is digits only.
+  if (digits.empty() || digits.front() == '-' || error != std::errc() ||
+      end != digits.data() + digits.size() || value > kMaxAreaSide) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& commandTable() {
+  static const std::vector<CommandSpec> table = {
+      {.name = "add",
+       .summary = "z1 + z2, as the \"+\" button",
+       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+       .run = arithmetic<ArithmeticOperator::Add>},
+      {.name = "sub",
+       .summary = "z1 - z2, as the \"-\" button",
+       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+       .run = arithmetic<ArithmeticOperator::Subtract>},
+      {.name = "mul",
+       .summary = "z1 * z2, as the \"*\" button",
+       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+       .run = arithmetic<ArithmeticOperator::Multiply>},
+      {.name = "div",
+       .summary = "z1 / z2, as the \"/\" button",
+       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+       .run = arithmetic<ArithmeticOperator::Divide>},
+      {.name = "trig",
+       .summary = "The first number in trigonometric form",
+       .operandNames = {"RE", "IM"},
+       .run = trig},
+      {.name = "draw",
+       .summary = "The drawing operations of the \"Draw\" click, one per line, and its picture",
+       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+       .options = {{.name = kSizeOption,
+                    .help = "WxH: the area in pixels, each side 0 to 16384 (default 321x273)",
+                    .check = drawSizeProblem},
+                   {.name = kOutputOption,
+                    .help = "FILE.png: also write the picture, as an 8-bit grayscale PNG; \"-\" "
+                            "writes it to standard output in place of the listing. A failed "
+                            "click writes no picture",
+                    .check = drawOutputProblem}},
+       .run = draw},
+      {.name = "eval",
+       .summary = "Complex expressions such as (1+2i)/(3+4i), one answer line each (see below)",
+       .operandNames = {"EXPRESSION..."},
+       .repeatsOperand = true,
+       .run = eval},
+      {.name = "plot",
+       .summary =
+           "The phase portrait of an expression in z: hue the argument, brightness the modulus",
+       .operandNames = {"EXPR"},
+       .options = {{.name = kPortraitOutputOption,
+                    .help = "FILE.png or FILE.svg: the picture, written whole or not at all "
+                            "(required)",
+                    .check = portraitOutputProblem,
+                    .required = true},
+                   {.name = kPortraitReOption,
+                    .help = "MIN:MAX: the real parts shown (default -2:2)",
+                    .check = portraitRangeProblem},
+                   {.name = kPortraitImOption,
+                    .help = "MIN:MAX: the imaginary parts shown (default -2:2)",
+                    .check = portraitRangeProblem},
+                   {.name = kPortraitSizeOption,
+                    .help = "WxH: the picture in pixels, each side 1 to 8192 (default 512x512)",
+                    .check = portraitSizeProblem}},
+       .run = plotPortrait},
+  };
+  return table;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+  const std::vector<CommandSpec>& table = commandTable();
+  const auto found = std::ranges::find(table, name, &CommandSpec::name);
+  return found == table.end() ? nullptr : &*found;
+}
+
+int runCommand(const CommandSpec& command, std::span<const std::string> operands,
+               const CommandOptions& options, NumberFormat format, std::ostream& out,
+               std::ostream& err) {
+  int exitCode = 0;
+  try {
+    command.run(operands, options, format, out);
+  } catch (const quorvane::Exception& error) {
+    err << terminalMessage(error) << '\n';
+    exitCode = 1;
+  }
+  // Also after an error: what was written before it must have arrived, or the user is told.
+  if (reportLostOutput(out, err)) exitCode = 1;
+  return exitCode;
+}
+
+std::optional<AreaSize> parseAreaSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const std::optional<std::int32_t> width = areaSide(text.substr(0, cross));
+  const std::optional<std::int32_t> height = areaSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return AreaSize{*width, *height};
+}
+
+std::string_view plotOpName(PlotOp::Kind kind) {
+  switch (kind) {
+    case PlotOp::Kind::Rectangle:
+      return "Rectangle";
+    case PlotOp::Kind::MoveToEx:
+      return "MoveToEx";
+    case PlotOp::Kind::LineTo:
+      return "LineTo";
+  }
+  return "?";
+}
+
+}  // namespace quorvane::cli

@@ -20,7 +20,7 @@ namespace {
 void parseNumber(const Request& request, NumberFormat format, AnswerMembers& answer) {
   const Extended value = numberFromText(request.text("text"), format);
   answer.addText("extended", extendedToHex(value));
-  const double stored = fpu::store(value);
+  const double stored = x87_emulation::store(value);
   answer.addText("double", doubleToHex(stored));
 }
 

@@ -19,7 +19,6 @@
 #include <span>
 
 #include "engine/plot/canvas.h"
-#include "engine/plot/canvas.h"
 
 namespace quorvane::ui {
 

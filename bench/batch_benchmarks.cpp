@@ -98,7 +98,7 @@ void engineDirectly(benchmark::State& state) {
         benchmark::DoNotOptimize(
             calculateFromTexts({t[0], t[1], t[2], t[3]}, kOperators[request.kind], {}));
       } else if (request.kind == 4) {
-        benchmark::DoNotOptimize(fpu::store(numberFromText(request.texts[0], {})));
+        benchmark::DoNotOptimize(x87_emulation::store(numberFromText(request.texts[0], {})));
       } else {
         benchmark::DoNotOptimize(numberToText(request.value, {}));
       }

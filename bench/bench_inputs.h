@@ -21,7 +21,7 @@ struct InputSet {
   std::string name;
   std::vector<double> values;
   std::vector<std::string> texts;                     // texts[i] is values[i] printed with "%.17g"
-  std::vector<std::array<std::string, 4>> divisions;  // re1, im1, re2, im2
+  std::vector<std::array<std::string, 4>> divisions;  // num1Re, num1Im, num2Re, num2Im
 };
 
 InputSet ordinaryInputs();

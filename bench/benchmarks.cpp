@@ -46,7 +46,7 @@ void snprintf15g(benchmark::State& state, const InputSet* inputs) {
 
 void readNumbers(benchmark::State& state, const InputSet* inputs) {
   cycleThrough(state, inputs->texts, [](const std::string& text) {
-    benchmark::DoNotOptimize(fpu::store(numberFromText(text, {})));
+    benchmark::DoNotOptimize(x87_emulation::store(numberFromText(text, {})));
   });
 }
 

@@ -110,16 +110,16 @@ ReferenceOutcome referenceReadOperand(std::string_view text) {
 
 namespace {
 
-ReferenceOutcome complexDivide(double re1, double im1, double re2, double im2) {
+ReferenceOutcome complexDivide(double num1Re, double num1Im, double num2Re, double num2Im) {
   ReferenceOutcome outcome;
-  const double a = re2;
-  const double b = -im2;
+  const double a = num2Re;
+  const double b = -num2Im;
   Real sum;
-  productSum(sum, re1, a, im1, b, true);
+  productSum(sum, num1Re, a, num1Im, b, true);
   const double numeratorRe = store(sum, outcome.error);
-  productSum(sum, im1, a, re1, b, false);
+  productSum(sum, num1Im, a, num1Re, b, false);
   const double numeratorIm = store(sum, outcome.error);
-  productSum(sum, re2, re2, im2, im2, false);
+  productSum(sum, num2Re, num2Re, num2Im, num2Im, false);
   const double denominator = store(sum, outcome.error);
   if (!outcome.error.empty()) return outcome;
   outcome.re = storedQuotient(numeratorRe, denominator, outcome.error);

@@ -27,8 +27,9 @@ struct ReferenceOutcome {
 // The text converted digit by digit, scaled by its power of ten and stored into a double (re).
 ReferenceOutcome referenceReadOperand(std::string_view text);
 
-// The division button on the operand texts re1, im1, re2, im2: each read and stored in turn, then
-// the quotient with the numerators and the denominator stored into doubles before dividing.
+// The division button on the operand texts num1Re, num1Im, num2Re, num2Im: each read and stored in
+// turn, then the quotient with the numerators and the denominator stored into doubles before
+// dividing.
 ReferenceOutcome referenceDivideTexts(const std::array<std::string, 4>& texts);
 
 }  // namespace quorvane::bench

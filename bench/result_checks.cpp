@@ -107,7 +107,7 @@ std::string readMismatch(const std::string& text) {
   std::string error;
   double stored = 0.0;
   try {
-    stored = fpu::store(numberFromText(text, {}));
+    stored = x87_emulation::store(numberFromText(text, {}));
   } catch (const Exception& e) {
     error = e.className();
   }
@@ -144,7 +144,7 @@ std::string divisionMismatch(const std::array<std::string, 4>& texts) {
   }
 }
 
-void noteIfMismatch(std::vector<std::string> & mismatches, const std::string& inputName,
+void noteIfMismatch(std::vector<std::string>& mismatches, const std::string& inputName,
                     std::string mismatch) {
   if (!mismatch.empty()) mismatches.push_back("[" + inputName + "] " + std::move(mismatch));
 }

@@ -67,7 +67,7 @@ void arithmetic(const Request& request, OpContext context, AnswerMembers& answer
 void parseNumber(const Request& request, OpContext context, AnswerMembers& answer) {
   const Extended value = numberFromText(request.text("text"), context.format);
   answer.addText("extended", extendedToHex(value));
-  const double stored = fpu::store(value);
+  const double stored = x87_emulation::store(value);
   answer.addText("double", doubleToHex(stored));
 }
 

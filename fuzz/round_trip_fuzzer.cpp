@@ -76,7 +76,7 @@ void checkRoundTrip(double value, char separator) {
   const bool beyondRange = isBeyondDoubleRange(parsed);
   double stored = 0.0;
   try {
-    stored = quorvane::fpu::store(parsed);
+    stored = quorvane::x87_emulation::store(parsed);
   } catch (const quorvane::EOverflow&) {
     require(beyondRange && std::fabs(value) >= kLeastOverflowingText,
             "only the text of the largest doubles overflows at the store", detail);

@@ -7,26 +7,28 @@
 namespace quorvane {
 namespace {
 
-using fpu::load;
-using fpu::store;
+using x87_emulation::load;
+using x87_emulation::store;
 
 // a * b - c * d and a * b + c * d with both products kept in extended precision.
 Extended productDifference(double a, double b, double c, double d) {
-  return fpu::subtract(fpu::multiply(load(a), load(b)), fpu::multiply(load(c), load(d)));
+  return x87_emulation::subtract(x87_emulation::multiply(load(a), load(b)),
+                                 x87_emulation::multiply(load(c), load(d)));
 }
 Extended productSum(double a, double b, double c, double d) {
-  return fpu::add(fpu::multiply(load(a), load(b)), fpu::multiply(load(c), load(d)));
+  return x87_emulation::add(x87_emulation::multiply(load(a), load(b)),
+                            x87_emulation::multiply(load(c), load(d)));
 }
 
 // Each computes the real part first, so that its error is the one thrown when both parts fail.
 ComplexValue add(ComplexValue z1, ComplexValue z2) {
-  const double re = store(fpu::add(load(z1.re), load(z2.re)));
-  return {re, store(fpu::add(load(z1.im), load(z2.im)))};
+  const double re = store(x87_emulation::add(load(z1.re), load(z2.re)));
+  return {re, store(x87_emulation::add(load(z1.im), load(z2.im)))};
 }
 
 ComplexValue subtract(ComplexValue z1, ComplexValue z2) {
-  const double re = store(fpu::subtract(load(z1.re), load(z2.re)));
-  return {re, store(fpu::subtract(load(z1.im), load(z2.im)))};
+  const double re = store(x87_emulation::subtract(load(z1.re), load(z2.re)));
+  return {re, store(x87_emulation::subtract(load(z1.im), load(z2.im)))};
 }
 
 ComplexValue multiply(ComplexValue z1, ComplexValue z2) {
@@ -43,8 +45,8 @@ ComplexValue divide(ComplexValue z1, ComplexValue z2) {
   const double numeratorRe = store(productDifference(z1.re, a, z1.im, b));
   const double numeratorIm = store(productSum(z1.im, a, z1.re, b));
   const double denominator = store(productSum(z2.re, z2.re, z2.im, z2.im));
-  const double re = store(fpu::divide(load(numeratorRe), load(denominator)));
-  return {re, store(fpu::divide(load(numeratorIm), load(denominator)))};
+  const double re = store(x87_emulation::divide(load(numeratorRe), load(denominator)));
+  return {re, store(x87_emulation::divide(load(numeratorIm), load(denominator)))};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 double readOperand(std::string_view text, NumberFormat format) {
-  return fpu::store(numberFromText(text, format));
+  return x87_emulation::store(numberFromText(text, format));
 }
 
 Operands readOperands(const OperandTexts& texts, NumberFormat format) {

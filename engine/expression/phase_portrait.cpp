@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/expression/complex_functions.h"
 #include "engine/errors.h"
+#include "engine/expression/complex_functions.h"
 #include "engine/float_model/saved_mpfr_state.h"
 
 namespace quorvane {

@@ -112,7 +112,7 @@ std::uint64_t roundToUint64(Extended x) {
   return shiftRightRoundingEven(n.significand, 63 - n.exponent);
 }
 
-std::int64_t truncateToInt64(Extended x, bool& inRange) {
+std::int64_t tryTruncateToInt64(Extended x, bool& inRange) {
   inRange = true;
   if (!x.isFinite() || x.isUnnormal()) {
     inRange = false;

@@ -93,6 +93,6 @@ std::uint64_t roundToUint64(Extended x);
 
 // Truncation toward zero; `inRange` is false when the result lies outside the signed 64-bit range
 // (or x is not finite, or unnormal), and the returned value is then meaningless.
-std::int64_t truncateToInt64(Extended x, bool& inRange);
+std::int64_t tryTruncateToInt64(Extended x, bool& inRange);
 
 }  // namespace quorvane

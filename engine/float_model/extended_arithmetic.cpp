@@ -155,6 +155,8 @@ Extended dividePlain(Extended a, Extended b, FloatStatus& status) {
 
 }  // namespace
 
+namespace masked {
+
 Extended add(Extended a, Extended b, FloatStatus& status) {
 #ifdef QUORVANE_INTEGER_PATH
   if (isPlain(a) && isPlain(b)) return addPlain(a, b, status);
@@ -191,4 +193,5 @@ Extended arcTangent(Extended a, FloatStatus& status) {
   return mpfr_arithmetic::arcTangent(a, status);
 }
 
+}  // namespace masked
 }  // namespace quorvane

@@ -17,7 +17,7 @@
 #include "engine/float_model/extended.h"
 #include "engine/float_model/float_status.h"
 
-namespace quorvane {
+namespace quorvane::masked {
 
 Extended add(Extended a, Extended b, FloatStatus& status);
 Extended subtract(Extended a, Extended b, FloatStatus& status);
@@ -27,4 +27,4 @@ Extended squareRoot(Extended a, FloatStatus& status);
 // The principal arc tangent, in (-pi/2, pi/2), correctly rounded.
 Extended arcTangent(Extended a, FloatStatus& status);
 
-}  // namespace quorvane
+}  // namespace quorvane::masked

@@ -13,7 +13,7 @@ void raiseErrorConditions(const FloatStatus& status) {
   if (status.overflow) throw EOverflow();
 }
 
-namespace fpu {
+namespace x87_emulation {
 namespace {
 
 template <typename Operation, typename... Operands>
@@ -27,22 +27,22 @@ Extended checked(Operation operation, Operands... operands) {
 }  // namespace
 
 Extended add(Extended a, Extended b) {
-  return checked(quorvane::add, a, b);
+  return checked(masked::add, a, b);
 }
 Extended subtract(Extended a, Extended b) {
-  return checked(quorvane::subtract, a, b);
+  return checked(masked::subtract, a, b);
 }
 Extended multiply(Extended a, Extended b) {
-  return checked(quorvane::multiply, a, b);
+  return checked(masked::multiply, a, b);
 }
 Extended divide(Extended a, Extended b) {
-  return checked(quorvane::divide, a, b);
+  return checked(masked::divide, a, b);
 }
 Extended squareRoot(Extended a) {
-  return checked(quorvane::squareRoot, a);
+  return checked(masked::squareRoot, a);
 }
 Extended arcTangent(Extended a) {
-  return checked(quorvane::arcTangent, a);
+  return checked(masked::arcTangent, a);
 }
 
 double store(Extended x) {
@@ -53,15 +53,15 @@ double store(Extended x) {
   return result;
 }
 
-}  // namespace fpu
-
-std::int64_t truncToInt64(Extended x) {
+std::int64_t truncateToInt64(Extended x) {
   bool inRange = true;
-  const std::int64_t result = truncateToInt64(x, inRange);
+  const std::int64_t result = tryTruncateToInt64(x, inRange);
   FloatStatus status;
   status.invalid = !inRange;
   raiseErrorConditions(status);
   return result;
 }
+
+}  // namespace x87_emulation
 
 }  // namespace quorvane

@@ -19,7 +19,10 @@ namespace quorvane {
 // Raises the system error for the first condition noted in `status`, if any.
 void raiseErrorConditions(const FloatStatus& status);
 
-namespace fpu {
+// The x87 unit under that setting, emulated: each step is the masked arithmetic of
+// extended_arithmetic.h, in software and never on the host's own unit, followed by the check of
+// the conditions it noted.
+namespace x87_emulation {
 
 Extended add(Extended a, Extended b);
 Extended subtract(Extended a, Extended b);
@@ -36,10 +39,10 @@ inline Extended load(double x) {
   return extendedFromDouble(x);
 }
 
-}  // namespace fpu
-
 // The value truncated toward zero to a signed 64-bit integer; EInvalidOp when that integer lies
 // outside -2^63 .. 2^63 - 1.
-std::int64_t truncToInt64(Extended x);
+std::int64_t truncateToInt64(Extended x);
+
+}  // namespace x87_emulation
 
 }  // namespace quorvane

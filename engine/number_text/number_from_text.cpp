@@ -36,8 +36,8 @@ class DigitAccumulator {
       exact_ = false;
       value_ = extendedFromUint64(integer_);
     }
-    value_ = multiply(value_, kTen, status_);
-    value_ = add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)), status_);
+    value_ = masked::multiply(value_, kTen, status_);
+    value_ = masked::add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)), status_);
     return !status_.overflow;
   }
 

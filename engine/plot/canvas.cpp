@@ -48,7 +48,6 @@ void plot(Bitmap& bitmap, bool xMajor, std::int64_t majorPos, std::int64_t minor
   }
 }
 
-
 // The line from P to Q, P included and Q excluded, in the closed form the header gives: only the
 // pixels inside the bitmap are set.
 void rasterizeLine(Bitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1,

@@ -10,8 +10,8 @@
 // and no other value is ever written. This is the layout of an 8-bit grayscale image, which can be
 // painted from data() without a copy. A negative width or height makes an empty surface.
 //
-// Canvas draws plot operations into a Bitmap the way a bitmap canvas with its default one-pixel solid
-// black pen and solid white brush does:
+// Canvas draws plot operations into a Bitmap the way a bitmap canvas with its default one-pixel
+// solid black pen and solid white brush does:
 //
 //   Rectangle(x1, y1, x2, y2)  right and bottom bounds exclusive: the outline is the columns x1 and
 //                              x2 - 1 over the rows y1 .. y2 - 1 and the rows y1 and y2 - 1 over
@@ -79,7 +79,6 @@ class Bitmap {
   std::int32_t height_;
   std::vector<std::uint8_t> pixels_;
 };
-
 
 struct PixelPoint {
   std::int32_t x = 0;

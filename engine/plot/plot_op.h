@@ -5,7 +5,7 @@
 // (0, 0) is the top-left pixel of a W x H area, x grows to the right and y downwards.
 //
 //   MX = W div 2, MY = H div 2, S = (W div 10) - 1 pixels per unit on both axes
-//   T(v) = truncToInt64(S * v), the product in extended precision
+//   T(v) = x87_emulation::truncateToInt64(S * v), the product in extended precision
 //   the number a + ib has the point (MX + T(a), MY - T(b))
 //
 // The axes' pixel arithmetic is 32-bit two's complement that wraps around (done in unsigned, so it
@@ -49,10 +49,10 @@ std::vector<PlotOp> plotAxes(std::int32_t width, std::int32_t height);
 // The segment from z1 to z2: MoveToEx(point of z1), then LineTo(point of z2). Unlike the axes,
 // the segment never wraps around: an offset T(v) or a coordinate MX + T(re), MY - T(im) outside
 // the signed 32-bit range throws EInvalidOp, as does S*v truncating outside the signed 64-bit
-// range. The offsets are computed in the order im1, re1, im2, re2; z1 is checked whole before its
-// MoveToEx goes to the sink, and z2 after it, so when the end point fails the MoveToEx has been
-// applied already.
-void plotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
-                 double im2, PlotSink& sink);
+// range. The offsets are computed in the order num1Im, num1Re, num2Im, num2Re; z1 is checked whole
+// before its MoveToEx goes to the sink, and z2 after it, so when the end point fails the MoveToEx
+// has been applied already.
+void plotSegment(std::int32_t width, std::int32_t height, double num1Re, double num1Im,
+                 double num2Re, double num2Im, PlotSink& sink);
 
 }  // namespace quorvane

@@ -24,8 +24,9 @@ std::int32_t checkedPixel(std::int64_t value) {
 // product is not rounded to double first: for v just below 1/S it stays just below 1 and truncates
 // to 0.
 std::int32_t scaledOffset(std::int32_t scale, double value) {
-  const Extended product = fpu::multiply(extendedFromInt64(scale), fpu::load(value));
-  return checkedPixel(truncToInt64(product));
+  const Extended product =
+      x87_emulation::multiply(extendedFromInt64(scale), x87_emulation::load(value));
+  return checkedPixel(x87_emulation::truncateToInt64(product));
 }
 
 // The point of re + i*im: the offsets in the order im, re, then both coordinates checked. Each
@@ -39,11 +40,11 @@ PlotOp pointOf(PlotOp::Kind kind, const PlotGeometry& g, double re, double im) {
 
 }  // namespace
 
-void plotSegment(std::int32_t width, std::int32_t height, double re1, double im1, double re2,
-                 double im2, PlotSink& sink) {
+void plotSegment(std::int32_t width, std::int32_t height, double num1Re, double num1Im,
+                 double num2Re, double num2Im, PlotSink& sink) {
   const PlotGeometry g = PlotGeometry::of(width, height);
-  sink.apply(pointOf(PlotOp::Kind::MoveToEx, g, re1, im1));
-  sink.apply(pointOf(PlotOp::Kind::LineTo, g, re2, im2));
+  sink.apply(pointOf(PlotOp::Kind::MoveToEx, g, num1Re, num1Im));
+  sink.apply(pointOf(PlotOp::Kind::LineTo, g, num2Re, num2Im));
 }
 
 }  // namespace quorvane

@@ -10,10 +10,11 @@ namespace quorvane {
 namespace {
 
 double modulus(double re, double im) {
-  const Extended x = fpu::load(re);
-  const Extended y = fpu::load(im);
-  const Extended sumOfSquares = fpu::add(fpu::multiply(x, x), fpu::multiply(y, y));
-  return fpu::store(fpu::squareRoot(sumOfSquares));
+  const Extended x = x87_emulation::load(re);
+  const Extended y = x87_emulation::load(im);
+  const Extended sumOfSquares =
+      x87_emulation::add(x87_emulation::multiply(x, x), x87_emulation::multiply(y, y));
+  return x87_emulation::store(x87_emulation::squareRoot(sumOfSquares));
 }
 
 // On the imaginary axis there is no quotient to take: the angle is a quarter turn either way, or 0
@@ -29,16 +30,18 @@ Extended angleOnImaginaryAxis(double im) {
 // so the negative real axis is pi, never -pi.
 Extended angle(double re, double im) {
   if (re == 0.0) return angleOnImaginaryAxis(im);
-  const Extended principal = fpu::arcTangent(fpu::divide(fpu::load(im), fpu::load(re)));
+  const Extended principal = x87_emulation::arcTangent(
+      x87_emulation::divide(x87_emulation::load(im), x87_emulation::load(re)));
   if (re > 0.0) return principal;
-  return im < 0.0 ? fpu::subtract(principal, kExtendedPi) : fpu::add(principal, kExtendedPi);
+  return im < 0.0 ? x87_emulation::subtract(principal, kExtendedPi)
+                  : x87_emulation::add(principal, kExtendedPi);
 }
 
 }  // namespace
 
 std::string trigForm(double re, double im, NumberFormat format) {
   const double r = modulus(re, im);
-  const double phi = fpu::store(angle(re, im));
+  const double phi = x87_emulation::store(angle(re, im));
   const std::string angleText = numberToText(phi, format);
   return numberToText(r, format) + "(cos(" + angleText + ") + i*sin(" + angleText + "))";
 }

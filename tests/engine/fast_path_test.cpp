@@ -39,11 +39,11 @@ struct OperationPair {
 };
 
 const OperationPair kOperations[] = {
-    {"add", add, mpfr_arithmetic::add, nullptr},
-    {"subtract", subtract, mpfr_arithmetic::subtract, nullptr},
-    {"multiply", multiply, mpfr_arithmetic::multiply,
+    {"add", masked::add, mpfr_arithmetic::add, nullptr},
+    {"subtract", masked::subtract, mpfr_arithmetic::subtract, nullptr},
+    {"multiply", masked::multiply, mpfr_arithmetic::multiply,
      [](int first, int target) { return target - first; }},
-    {"divide", divide, mpfr_arithmetic::divide,
+    {"divide", masked::divide, mpfr_arithmetic::divide,
      [](int first, int target) { return first - target; }},
 };
 

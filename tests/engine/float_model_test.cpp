@@ -82,57 +82,59 @@ TEST(StoreIntoDouble, OverflowStartsAtTheMidpointAboveTheLargestDouble) {
   const Extended belowMidpoint = extendedFromParts(false, 1023, 0xFFFFFFFFFFFFFBFF);
   EXPECT_EQ(roundToDouble(belowMidpoint, overflowed), std::numeric_limits<double>::max());
   EXPECT_FALSE(overflowed);
-  EXPECT_THROW(fpu::store(midpoint), EOverflow);
-  EXPECT_THROW(fpu::store(negate(midpoint)), EOverflow);
-  EXPECT_THROW(fpu::store(power2(5000)), EOverflow);
+  EXPECT_THROW(x87_emulation::store(midpoint), EOverflow);
+  EXPECT_THROW(x87_emulation::store(negate(midpoint)), EOverflow);
+  EXPECT_THROW(x87_emulation::store(power2(5000)), EOverflow);
 }
 
 TEST(StoreIntoDouble, UnderflowIsQuietAndGradual) {
   const double smallest = std::numeric_limits<double>::denorm_min();
-  EXPECT_EQ(bitsOf(fpu::store(power2(-1075))), bitsOf(0.0));  // half the smallest: ties to zero
-  EXPECT_EQ(fpu::store(extendedFromParts(false, -1075, 0x8000000000000001)), smallest);
-  EXPECT_EQ(fpu::store(extendedFromParts(false, -1074, 0xC000000000000000)), 2 * smallest);
-  EXPECT_EQ(bitsOf(fpu::store(negate(power2(-1100)))), bitsOf(-0.0));
-  EXPECT_EQ(fpu::store(power2(-16000)), 0.0);
+  EXPECT_EQ(bitsOf(x87_emulation::store(power2(-1075))),
+            bitsOf(0.0));  // half the smallest: ties to zero
+  EXPECT_EQ(x87_emulation::store(extendedFromParts(false, -1075, 0x8000000000000001)), smallest);
+  EXPECT_EQ(x87_emulation::store(extendedFromParts(false, -1074, 0xC000000000000000)),
+            2 * smallest);
+  EXPECT_EQ(bitsOf(x87_emulation::store(negate(power2(-1100)))), bitsOf(-0.0));
+  EXPECT_EQ(x87_emulation::store(power2(-16000)), 0.0);
   // Just below the smallest normal double, rounding carries into it.
-  EXPECT_EQ(fpu::store(extendedFromParts(false, -1023, ~std::uint64_t{0})),
+  EXPECT_EQ(x87_emulation::store(extendedFromParts(false, -1023, ~std::uint64_t{0})),
             std::numeric_limits<double>::min());
   // About 1E-310 becomes the nearest subnormal.
-  const Extended tiny = fpu::multiply(ext(1e-155), ext(1e-155));
-  EXPECT_EQ(fpu::store(tiny), 1e-155 * 1e-155);
+  const Extended tiny = x87_emulation::multiply(ext(1e-155), ext(1e-155));
+  EXPECT_EQ(x87_emulation::store(tiny), 1e-155 * 1e-155);
 }
 
 TEST(NumericUnit, ErrorConditionsStopTheStep) {
-  EXPECT_THROW(fpu::divide(ext(0.0), ext(0.0)), EInvalidOp);
-  EXPECT_THROW(fpu::divide(ext(-0.0), ext(0.0)), EInvalidOp);
-  EXPECT_THROW(fpu::divide(ext(1.0), ext(0.0)), EZeroDivide);
-  EXPECT_THROW(fpu::divide(ext(-1e-300), ext(-0.0)), EZeroDivide);
+  EXPECT_THROW(x87_emulation::divide(ext(0.0), ext(0.0)), EInvalidOp);
+  EXPECT_THROW(x87_emulation::divide(ext(-0.0), ext(0.0)), EInvalidOp);
+  EXPECT_THROW(x87_emulation::divide(ext(1.0), ext(0.0)), EZeroDivide);
+  EXPECT_THROW(x87_emulation::divide(ext(-1e-300), ext(-0.0)), EZeroDivide);
   // 10^308 + 10^308 is fine in extended precision and fails only when stored.
-  const Extended sum = fpu::add(ext(1e308), ext(1e308));
-  EXPECT_THROW(fpu::store(sum), EOverflow);
+  const Extended sum = x87_emulation::add(ext(1e308), ext(1e308));
+  EXPECT_THROW(x87_emulation::store(sum), EOverflow);
   // 10^-200 squared is 10^-400: a zero when stored, without an error.
-  EXPECT_EQ(fpu::store(fpu::multiply(ext(1e-200), ext(1e-200))), 0.0);
+  EXPECT_EQ(x87_emulation::store(x87_emulation::multiply(ext(1e-200), ext(1e-200))), 0.0);
 }
 
 TEST(NumericUnit, ProductsKeepSixtyFourBits) {
   const double up = 1.0 + std::ldexp(1.0, -30);
   const double down = 1.0 - std::ldexp(1.0, -30);
-  const Extended difference =
-      fpu::subtract(fpu::multiply(ext(up), ext(down)), fpu::multiply(ext(1.0), ext(1.0)));
-  EXPECT_EQ(fpu::store(difference), -std::ldexp(1.0, -60));
+  const Extended difference = x87_emulation::subtract(x87_emulation::multiply(ext(up), ext(down)),
+                                                      x87_emulation::multiply(ext(1.0), ext(1.0)));
+  EXPECT_EQ(x87_emulation::store(difference), -std::ldexp(1.0, -60));
 }
 
 TEST(NumericUnit, NoStateSurvivesAnError) {
-  const double fresh = fpu::store(fpu::divide(ext(1.0), ext(3.0)));
+  const double fresh = x87_emulation::store(x87_emulation::divide(ext(1.0), ext(3.0)));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_THROW(fpu::divide(ext(0.0), ext(0.0)), EInvalidOp);
-    EXPECT_THROW(truncToInt64(ext(1e30)), EInvalidOp);
-    EXPECT_THROW(fpu::store(power2(2000)), EOverflow);
+    EXPECT_THROW(x87_emulation::divide(ext(0.0), ext(0.0)), EInvalidOp);
+    EXPECT_THROW(x87_emulation::truncateToInt64(ext(1e30)), EInvalidOp);
+    EXPECT_THROW(x87_emulation::store(power2(2000)), EOverflow);
   }
-  EXPECT_EQ(bitsOf(fpu::store(fpu::divide(ext(1.0), ext(3.0)))), bitsOf(fresh));
+  EXPECT_EQ(bitsOf(x87_emulation::store(x87_emulation::divide(ext(1.0), ext(3.0)))), bitsOf(fresh));
 }
 
-TEST(TruncToInt64, TruncatesTowardZero) {
+TEST(TruncateToInt64, TruncatesTowardZero) {
   const std::vector<std::pair<double, std::int64_t>> cases = {
       {2.9, 2},
       {-2.9, -2},
@@ -143,50 +145,51 @@ TEST(TruncToInt64, TruncatesTowardZero) {
       {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
   };
   for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(truncToInt64(ext(value)), expected) << value;
+    EXPECT_EQ(x87_emulation::truncateToInt64(ext(value)), expected) << value;
   }
   // Extended values between the doubles: 2^63 - 1 fits, -(2^63 + 1) does not.
-  EXPECT_EQ(truncToInt64(extendedFromUint64(0x7FFFFFFFFFFFFFFF)),
+  EXPECT_EQ(x87_emulation::truncateToInt64(extendedFromUint64(0x7FFFFFFFFFFFFFFF)),
             std::numeric_limits<std::int64_t>::max());
-  EXPECT_THROW(truncToInt64(negate(extendedFromUint64(0x8000000000000001))), EInvalidOp);
-  EXPECT_THROW(truncToInt64(ext(9223372036854775808.0)), EInvalidOp);
-  EXPECT_THROW(truncToInt64(ext(-1e19)), EInvalidOp);
+  EXPECT_THROW(x87_emulation::truncateToInt64(negate(extendedFromUint64(0x8000000000000001))),
+               EInvalidOp);
+  EXPECT_THROW(x87_emulation::truncateToInt64(ext(9223372036854775808.0)), EInvalidOp);
+  EXPECT_THROW(x87_emulation::truncateToInt64(ext(-1e19)), EInvalidOp);
 }
 
 TEST(ExtendedArithmetic, SubnormalResultsRoundOnce) {
   FloatStatus status;
   const Extended smallestNormal = power2(-16382);
-  const Extended half = divide(smallestNormal, extendedFromUint64(2), status);
+  const Extended half = masked::divide(smallestNormal, extendedFromUint64(2), status);
   EXPECT_EQ(half, (Extended{0x0000, 0x4000000000000000}));
   // The smallest subnormal times 1.5 is a tie between one and two units: even, two.
   const Extended smallest{0x0000, 1};
   const Extended threeHalves = extendedFromParts(false, 0, 0xC000000000000000);
-  EXPECT_EQ(multiply(smallest, threeHalves, status), (Extended{0x0000, 2}));
+  EXPECT_EQ(masked::multiply(smallest, threeHalves, status), (Extended{0x0000, 2}));
   // Half the smallest subnormal is a tie with zero.
-  EXPECT_EQ(divide(smallest, extendedFromUint64(2), status), (Extended{0x0000, 0}));
+  EXPECT_EQ(masked::divide(smallest, extendedFromUint64(2), status), (Extended{0x0000, 0}));
   EXPECT_FALSE(status.any());
 }
 
 TEST(ExtendedArithmetic, OverflowIsNotedAndGivesInfinity) {
   FloatStatus status;
   const Extended huge = extendedFromParts(false, 16383, ~std::uint64_t{0});
-  EXPECT_TRUE(multiply(huge, extendedFromUint64(2), status).isInfinity());
+  EXPECT_TRUE(masked::multiply(huge, extendedFromUint64(2), status).isInfinity());
   EXPECT_TRUE(status.overflow);
-  EXPECT_THROW(fpu::add(huge, huge), EOverflow);
+  EXPECT_THROW(x87_emulation::add(huge, huge), EOverflow);
 }
 
 TEST(ExtendedArithmetic, UnnormalEncodingsAreInvalidOperands) {
   // No step makes these; a caller passing raw patterns gets the x87's answer, not a hang.
   const Extended unnormal{0x3FFF, 0x4000000000000000};
-  const std::vector<Extended (*)(Extended, Extended)> operations = {fpu::add, fpu::subtract,
-                                                                    fpu::multiply, fpu::divide};
+  const std::vector<Extended (*)(Extended, Extended)> operations = {
+      x87_emulation::add, x87_emulation::subtract, x87_emulation::multiply, x87_emulation::divide};
   for (const auto operation : operations) {
     EXPECT_THROW(operation(Extended{0x4000, 0xC000000000000000}, unnormal), EInvalidOp);
     EXPECT_THROW(operation(unnormal, ext(1.0)), EInvalidOp);
   }
-  EXPECT_THROW(fpu::squareRoot(unnormal), EInvalidOp);
-  EXPECT_THROW(fpu::store(unnormal), EInvalidOp);
-  EXPECT_THROW(truncToInt64(unnormal), EInvalidOp);
+  EXPECT_THROW(x87_emulation::squareRoot(unnormal), EInvalidOp);
+  EXPECT_THROW(x87_emulation::store(unnormal), EInvalidOp);
+  EXPECT_THROW(x87_emulation::truncateToInt64(unnormal), EInvalidOp);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -235,11 +238,11 @@ TEST(ExtendedArithmetic, AgreesWithTheX87Unit) {
     FloatStatus status;
     const volatile long double x = toHost(a);
     const volatile long double y = toHost(b);
-    ASSERT_EQ(add(a, b, status), fromHost(x + y)) << i;
-    ASSERT_EQ(subtract(a, b, status), fromHost(x - y)) << i;
-    ASSERT_EQ(multiply(a, b, status), fromHost(x * y)) << i;
-    ASSERT_EQ(divide(a, b, status), fromHost(x / y)) << i;
-    ASSERT_EQ(squareRoot(absolute(a), status), fromHost(std::sqrt(std::fabs(x)))) << i;
+    ASSERT_EQ(masked::add(a, b, status), fromHost(x + y)) << i;
+    ASSERT_EQ(masked::subtract(a, b, status), fromHost(x - y)) << i;
+    ASSERT_EQ(masked::multiply(a, b, status), fromHost(x * y)) << i;
+    ASSERT_EQ(masked::divide(a, b, status), fromHost(x / y)) << i;
+    ASSERT_EQ(masked::squareRoot(absolute(a), status), fromHost(std::sqrt(std::fabs(x)))) << i;
     bool overflowed = false;
     const volatile double stored = static_cast<double>(x);
     ASSERT_EQ(bitsOf(roundToDouble(a, overflowed)), bitsOf(stored)) << i;

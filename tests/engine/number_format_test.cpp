@@ -34,8 +34,8 @@ TEST(DecimalSeparator, EveryAcceptedByteKeepsPrintedTextsReadable) {
       const std::string text = numberToText(value, {separator});
       // Read back, it is the same number: it prints as the same text again.
       std::string again;
-      EXPECT_NO_THROW(again =
-                          numberToText(fpu::store(numberFromText(text, {separator})), {separator}))
+      EXPECT_NO_THROW(again = numberToText(x87_emulation::store(numberFromText(text, {separator})),
+                                           {separator}))
           << "separator 0x" << std::hex << code << ", text " << text;
       EXPECT_EQ(again, text) << "separator 0x" << std::hex << code;
     }

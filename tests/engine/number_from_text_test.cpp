@@ -52,7 +52,7 @@ const std::vector<AcceptedCase> kAccepted = {
 
 TEST(NumberFromText, AcceptsAndStores) {
   for (const auto& c : kAccepted) {
-    const double stored = fpu::store(numberFromText(c.text, {c.separator}));
+    const double stored = x87_emulation::store(numberFromText(c.text, {c.separator}));
     EXPECT_EQ(bitsOf(stored), bitsOf(c.stored)) << '"' << c.text << '"';
   }
 }
@@ -73,7 +73,7 @@ TEST(NumberFromText, BeyondTheDoubleRangeConvertsButFailsAtTheStore) {
   for (const std::string text : {"1E1000", "1E0500", "1E4932", "1E400", "1.8E308"}) {
     Extended value;
     ASSERT_NO_THROW(value = numberFromText(text, {'.'})) << text;
-    EXPECT_THROW(fpu::store(value), EOverflow) << text;
+    EXPECT_THROW(x87_emulation::store(value), EOverflow) << text;
   }
 }
 
@@ -133,7 +133,7 @@ TEST(NumberFromText, RefusesWithTheWholeText) {
 TEST(NumberFromText, SeparatorIsTheOnlyLocaleSetting) {
   EXPECT_THROW(numberFromText("1.5", {','}), EConvertError);
   EXPECT_THROW(numberFromText("1,000.5", {','}), EConvertError);
-  EXPECT_EQ(fpu::store(numberFromText("-0,25E1", {','})), -2.5);
+  EXPECT_EQ(x87_emulation::store(numberFromText("-0,25E1", {','})), -2.5);
 }
 
 TEST(NumberFromText, LongTextsFinishAndAreQuotedInFull) {
@@ -147,7 +147,7 @@ TEST(NumberFromText, LongTextsFinishAndAreQuotedInFull) {
   const std::string tinyFraction = "0." + std::string(1 << 20, '0') + "5";
   EXPECT_EQ(numberFromText(tinyFraction, {'.'}), kPlusZero);
   const std::string manyZeros = std::string(1 << 20, '0') + "42";
-  EXPECT_EQ(fpu::store(numberFromText(manyZeros, {'.'})), 42.0);
+  EXPECT_EQ(x87_emulation::store(numberFromText(manyZeros, {'.'})), 42.0);
 }
 
 }  // namespace

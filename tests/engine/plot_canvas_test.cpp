@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/plot/canvas.h"
-#include "engine/plot/canvas.h"
 
 namespace quorvane {
 namespace {

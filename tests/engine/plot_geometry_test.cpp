@@ -28,10 +28,10 @@ PlotOp lineTo(std::int32_t x, std::int32_t y) {
   return {Kind::LineTo, x, y};
 }
 
-std::vector<PlotOp> segment(std::int32_t width, std::int32_t height, double re1, double im1,
-                            double re2, double im2) {
+std::vector<PlotOp> segment(std::int32_t width, std::int32_t height, double num1Re, double num1Im,
+                            double num2Re, double num2Im) {
   PlotRecorder recorder;
-  plotSegment(width, height, re1, im1, re2, im2, recorder);
+  plotSegment(width, height, num1Re, num1Im, num2Re, num2Im, recorder);
   return recorder.ops();
 }
 
@@ -59,7 +59,7 @@ struct SegmentCase {
   const char* corner;
   std::int32_t width;
   std::int32_t height;
-  double re1, im1, re2, im2;
+  double num1Re, num1Im, num2Re, num2Im;
   PlotOp start;
   PlotOp end;
 };
@@ -89,7 +89,7 @@ TEST(PlotGeometry, SegmentEndpoints) {
       {"ZeroScaleNarrowest", 10, 3, 3, 4, 5, 6, moveTo(5, 1), lineTo(5, 1)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(segment(c.width, c.height, c.re1, c.im1, c.re2, c.im2),
+    EXPECT_EQ(segment(c.width, c.height, c.num1Re, c.num1Im, c.num2Re, c.num2Im),
               (std::vector<PlotOp>{c.start, c.end}))
         << c.corner;
   }

@@ -95,7 +95,7 @@ TEST(ScaleByPowerOfTen, BeyondTheTablesGivesTheScaledValue) {
   // tables read past their end it would be anything.
   const Extended smallest{0x0000, 1};
   FloatStatus status;
-  const double scaled = fpu::store(scaleByPowerOfTen(smallest, 5200, status));
+  const double scaled = x87_emulation::store(scaleByPowerOfTen(smallest, 5200, status));
   EXPECT_FALSE(status.any());
   mpfr_t exact;
   mpfr_init2(exact, 128);

@@ -174,7 +174,7 @@ TEST(ComplexFunctions, MpfrStateIsLeftAsItWas) {
   EXPECT_FALSE(mpfr_overflow_p());
   mpfr_set_emin(emin);
   mpfr_set_emax(emax);
-  fpu::store(fpu::divide(fpu::load(1), fpu::load(3)));
+  x87_emulation::store(x87_emulation::divide(x87_emulation::load(1), x87_emulation::load(3)));
   const ComplexValue after = applyFunction(Exp, {-740, 1});
   EXPECT_EQ(bits(before.re), bits(after.re));
   EXPECT_EQ(bits(before.im), bits(after.im));

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/errors.h"
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
-#include "engine/errors.h"
 
 namespace {
 

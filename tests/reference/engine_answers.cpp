@@ -20,7 +20,7 @@ std::string errorOf(const Exception& error) {
 
 std::string storedAnswer(Extended value, char separator) {
   try {
-    const double stored = fpu::store(value);
+    const double stored = x87_emulation::store(value);
     return doubleAnswer(stored, numberToText(stored, {separator}));
   } catch (const Exception& error) {
     return errorOf(error);

@@ -45,26 +45,26 @@ struct Complex {
   double im;
 };
 
-Complex computeResult(double re1, double im1, double re2, double im2, char op) {
+Complex computeResult(double num1Re, double num1Im, double num2Re, double num2Im, char op) {
   switch (op) {
     case '+': {
-      const double re = store(L{re1} + L{re2});
-      return {re, store(L{im1} + L{im2})};
+      const double re = store(L{num1Re} + L{num2Re});
+      return {re, store(L{num1Im} + L{num2Im})};
     }
     case '-': {
-      const double re = store(L{re1} - L{re2});
-      return {re, store(L{im1} - L{im2})};
+      const double re = store(L{num1Re} - L{num2Re});
+      return {re, store(L{num1Im} - L{num2Im})};
     }
     case '*': {
-      const double re = store(L{re1} * L{re2} - L{im1} * L{im2});
-      return {re, store(L{im1} * L{re2} + L{re1} * L{im2})};
+      const double re = store(L{num1Re} * L{num2Re} - L{num1Im} * L{num2Im});
+      return {re, store(L{num1Im} * L{num2Re} + L{num1Re} * L{num2Im})};
     }
     default: {
-      const double a = re2;
-      const double b = -im2;
-      const double numeratorRe = store(L{re1} * L{a} - L{im1} * L{b});
-      const double numeratorIm = store(L{im1} * L{a} + L{re1} * L{b});
-      const double denominator = store(L{re2} * L{re2} + L{im2} * L{im2});
+      const double a = num2Re;
+      const double b = -num2Im;
+      const double numeratorRe = store(L{num1Re} * L{a} - L{num1Im} * L{b});
+      const double numeratorIm = store(L{num1Im} * L{a} + L{num1Re} * L{b});
+      const double denominator = store(L{num2Re} * L{num2Re} + L{num2Im} * L{num2Im});
       const double re = divide(numeratorRe, denominator);
       return {re, divide(numeratorIm, denominator)};
     }
@@ -75,11 +75,11 @@ Complex computeResult(double re1, double im1, double re2, double im2, char op) {
 
 CalculatorAnswer calculate(const std::array<std::string_view, 4>& texts, char op, char separator) {
   try {
-    const double re1 = readOperand(texts[0], separator);
-    const double im1 = readOperand(texts[1], separator);
-    const double re2 = readOperand(texts[2], separator);
-    const double im2 = readOperand(texts[3], separator);
-    const Complex result = computeResult(re1, im1, re2, im2, op);
+    const double num1Re = readOperand(texts[0], separator);
+    const double num1Im = readOperand(texts[1], separator);
+    const double num2Re = readOperand(texts[2], separator);
+    const double num2Im = readOperand(texts[3], separator);
+    const Complex result = computeResult(num1Re, num1Im, num2Re, num2Im, op);
     return {"", "", numberToText(result.re, separator), numberToText(result.im, separator)};
   } catch (const StepFailure& failure) {
     return {std::string(failure.errorClass), failure.message, "", ""};

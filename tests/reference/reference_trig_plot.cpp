@@ -159,17 +159,17 @@ std::string referenceDrawClick(std::int32_t width, std::int32_t height,
                                const std::array<std::string_view, 4>& texts, char separator) {
   std::string list = axesOperations(width, height);
   try {
-    const double re1 = readOperand(texts[0], separator);
-    const double im1 = readOperand(texts[1], separator);
-    const double re2 = readOperand(texts[2], separator);
-    const double im2 = readOperand(texts[3], separator);
+    const double num1Re = readOperand(texts[0], separator);
+    const double num1Im = readOperand(texts[1], separator);
+    const double num2Re = readOperand(texts[2], separator);
+    const double num2Im = readOperand(texts[3], separator);
     const std::int64_t mx = width / 2, my = height / 2, s = width / 10 - 1;
-    const std::int64_t up1 = scaledOffset(s, im1);
-    const std::int64_t right1 = scaledOffset(s, re1);
+    const std::int64_t up1 = scaledOffset(s, num1Im);
+    const std::int64_t right1 = scaledOffset(s, num1Re);
     const std::int64_t x1 = within32(mx + right1), y1 = within32(my - up1);
     appendOperation(list, operationAnswer("MoveToEx", x1, y1));
-    const std::int64_t up2 = scaledOffset(s, im2);
-    const std::int64_t right2 = scaledOffset(s, re2);
+    const std::int64_t up2 = scaledOffset(s, num2Im);
+    const std::int64_t right2 = scaledOffset(s, num2Re);
     const std::int64_t x2 = within32(mx + right2), y2 = within32(my - up2);
     appendOperation(list, operationAnswer("LineTo", x2, y2));
   } catch (const StepFailure& failure) {

@@ -24,12 +24,13 @@ long double x87ArcTangent(long double q);
 struct TrigReference {
   std::string answer;
   bool usedArcTangent = false;  // a quotient was formed and its arc tangent taken
-  long double quotient = 0;     // im1 / re1 in extended precision, when used
+  long double quotient = 0;     // num1Im / num1Re in extended precision, when used
 };
 
-// r = sqrt(re1^2 + im1^2) and phi, each stored into a double, printed as r(cos(phi) + i*sin(phi)).
-// phi is arctan(im1 / re1) for re1 > 0; for re1 < 0 that plus FLDPI's pi (im1 >= 0, either zero)
-// or minus it (im1 < 0), the sum rounded to extended; for re1 = 0, 0 or +-pi/2 by the sign of im1.
+// r = sqrt(num1Re^2 + num1Im^2) and phi, each stored into a double, printed as r(cos(phi) +
+// i*sin(phi)). phi is arctan(num1Im / num1Re) for num1Re > 0; for num1Re < 0 that plus FLDPI's pi
+// (num1Im >= 0, either zero) or minus it (num1Im < 0), the sum rounded to extended; for num1Re = 0,
+// 0 or +-pi/2 by the sign of num1Im.
 TrigReference referenceTrigForm(const std::array<std::string_view, 2>& texts, char separator,
                                 ArcTangent arcTangent);
 

@@ -43,10 +43,10 @@ Operands cancelling(RandomSource& random, char op) {
       z[2] = stepUlps(random, z[0], 2);
       z[3] = stepUlps(random, z[1], 2);
       break;
-    case '*':  // re1 re2 - im1 im2
+    case '*':  // num1Re num2Re - num1Im num2Im
       z[3] = stepUlps(random, z[0] * z[2] / z[1], 2);
       break;
-    default:  // re1 re2 + im1 im2 in the numerator of the quotient
+    default:  // num1Re num2Re + num1Im num2Im in the numerator of the quotient
       z[3] = stepUlps(random, -z[0] * z[2] / z[1], 2);
       break;
   }

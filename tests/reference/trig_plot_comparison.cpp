@@ -116,7 +116,7 @@ Comparison compareDraw(RandomSource& random) {
 Comparison compareArcTangent(RandomSource& random) {
   const long double q = sampleQuotient(random);
   const ExtendedBits bits = bitsOf(q);
-  const Extended engine = fpu::arcTangent(Extended{bits.signExponent, bits.significand});
+  const Extended engine = x87_emulation::arcTangent(Extended{bits.signExponent, bits.significand});
   char engineText[40];
   std::snprintf(engineText, sizeof engineText, "%04X:%016llX",
                 static_cast<unsigned>(engine.signExponent),

@@ -14,7 +14,6 @@
 #include <array>
 
 #include "engine/plot/canvas.h"
-#include "engine/plot/canvas.h"
 #include "engine/plot/plot_op.h"
 #include "tests/ui/test_support.h"
 #include "ui/about_box.h"

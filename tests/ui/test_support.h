@@ -50,12 +50,12 @@ inline void endMainWindow() {
 }
 
 // The four operand fields' texts.
-inline void setOperands(const QString& re1, const QString& im1, const QString& re2,
-                        const QString& im2) {
-  mainWindow()->num1Re->setText(re1);
-  mainWindow()->num1Im->setText(im1);
-  mainWindow()->num2Re->setText(re2);
-  mainWindow()->num2Im->setText(im2);
+inline void setOperands(const QString& num1Re, const QString& num1Im, const QString& num2Re,
+                        const QString& num2Im) {
+  mainWindow()->num1Re->setText(num1Re);
+  mainWindow()->num1Im->setText(num1Im);
+  mainWindow()->num2Re->setText(num2Re);
+  mainWindow()->num2Im->setText(num2Im);
 }
 
 // A click as the desktop delivers it: through the window, so modality applies.

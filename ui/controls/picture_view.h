@@ -31,7 +31,6 @@
 #include <span>
 
 #include "engine/plot/canvas.h"
-#include "engine/plot/canvas.h"
 
 namespace quorvane::ui {
 

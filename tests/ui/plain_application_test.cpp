@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "engine/float_model/errors.h"
+#include "engine/errors.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/application.h"
 

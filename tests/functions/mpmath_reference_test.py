@@ -172,9 +172,10 @@ def cases(count, rng):
     for name in FUNCTIONS:
         for _ in range(count):
             yield name, [random_complex(rng)]
-    # GNU MPC 1.3.1 misrounds ln there about once in a thousand points.
+    # GNU MPC 1.3.1 misrounds ln there about once in a thousand points; the long run's share is
+    # capped, mpmath being slow there.
     for name in ("ln", "log10"):
-        for _ in range(count * 50):
+        for _ in range(min(count * 50, 10000)):
             yield name, [near_unit_circle(rng)]
     for _ in range(count * 2):
         yield "^", [random_complex(rng), random_complex(rng)]

@@ -83,6 +83,37 @@ class MpfrValue {
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
 
+// GNU MPC 1.3.1's mpc_log misrounds the real part by one unit in the last place at some points
+// near the unit circle (about one in a thousand there, e.g. -2.33307913782842e-06 -
+// 0.9999999999999865i), so ln is built from MPFR's own correctly rounded functions, in
+// mpc_log's form: Re ln z = log1p(x^2 + y^2 - 1) / 2, the sum formed exactly, and
+// Im ln z = atan2(y, x).
+int naturalLogarithm(mpc_ptr result, mpc_srcptr z, mpc_rnd_t rounding) {
+  mpfr_srcptr x = mpc_realref(z);
+  mpfr_srcptr y = mpc_imagref(z);
+  // Each square is exact in twice its operand's bits, and their sum with -1 is exact in the bits
+  // from above the largest term's leading bit down to the smallest term's last bit.
+  MpfrValue xSquared(2 * mpfr_get_prec(x));
+  MpfrValue ySquared(2 * mpfr_get_prec(y));
+  mpfr_sqr(xSquared.get(), x, MPFR_RNDN);
+  mpfr_sqr(ySquared.get(), y, MPFR_RNDN);
+  mpfr_exp_t top = 1;
+  mpfr_exp_t bottom = 0;
+  for (MpfrValue* square : {&xSquared, &ySquared}) {
+    if (mpfr_zero_p(square->get())) continue;
+    top = std::max(top, mpfr_get_exp(square->get()));
+    bottom = std::min(bottom, mpfr_get_exp(square->get()) - mpfr_get_prec(square->get()));
+  }
+  MpfrValue sum(top + 1 - bottom);
+  mpfr_add(sum.get(), xSquared.get(), ySquared.get(), MPFR_RNDN);
+  mpfr_sub_ui(sum.get(), sum.get(), 1, MPFR_RNDN);
+  mpfr_ptr re = mpc_realref(result);
+  const int reTernary = mpfr_log1p(re, sum.get(), MPC_RND_RE(rounding));
+  mpfr_div_2ui(re, re, 1, MPC_RND_RE(rounding));  // exact in the wide range
+  const int imTernary = mpfr_atan2(mpc_imagref(result), y, x, MPC_RND_IM(rounding));
+  return MPC_INEX(reTernary, imTernary);
+}
+
 MpcFunction mpcFunction(ComplexFunction function) {
   switch (function) {
     case ComplexFunction::Sqrt:
@@ -90,7 +121,7 @@ MpcFunction mpcFunction(ComplexFunction function) {
     case ComplexFunction::Exp:
       return mpc_exp;
     case ComplexFunction::Ln:
-      return mpc_log;
+      return naturalLogarithm;
     case ComplexFunction::Log10:
       return mpc_log10;
     case ComplexFunction::Sin:
@@ -140,37 +171,6 @@ double computedReal(MpcRealFunction function, ComplexValue z) {
   MpfrValue result;
   const int ternary = function(result.get(), argument.get(), MPFR_RNDN);
   return range.toDouble(result.get(), ternary);
-}
-
-// GNU MPC 1.3.1's mpc_log misrounds the real part by one unit in the last place at some points
-// near the unit circle (about one in a thousand there, e.g. -2.33307913782842e-06 -
-// 0.9999999999999865i), so ln is built from MPFR's own correctly rounded functions:
-// Re ln z = log1p(x^2 + y^2 - 1) / 2, the sum formed exactly, and Im ln z = atan2(y, x).
-ComplexValue naturalLogarithm(ComplexValue z) {
-  const WideRange range;
-  // Each square is exact in twice a double's bits, and their sum with -1 is exact in the bits
-  // from above the largest term's leading bit down to the smallest term's last bit.
-  MpfrValue x, y, xSquared(2 * kDoublePrecision), ySquared(2 * kDoublePrecision);
-  mpfr_set_d(x.get(), z.re, MPFR_RNDN);
-  mpfr_set_d(y.get(), z.im, MPFR_RNDN);
-  mpfr_sqr(xSquared.get(), x.get(), MPFR_RNDN);
-  mpfr_sqr(ySquared.get(), y.get(), MPFR_RNDN);
-  mpfr_exp_t top = 1;
-  mpfr_exp_t bottom = 0;
-  for (MpfrValue* square : {&xSquared, &ySquared}) {
-    if (mpfr_zero_p(square->get())) continue;
-    top = std::max(top, mpfr_get_exp(square->get()));
-    bottom = std::min(bottom, mpfr_get_exp(square->get()) - 2 * kDoublePrecision);
-  }
-  MpfrValue sum(top + 1 - bottom);
-  mpfr_add(sum.get(), xSquared.get(), ySquared.get(), MPFR_RNDN);
-  mpfr_sub_ui(sum.get(), sum.get(), 1, MPFR_RNDN);
-  MpfrValue re;
-  MpfrValue im;
-  const int reTernary = mpfr_log1p(re.get(), sum.get(), MPFR_RNDN);
-  mpfr_div_2ui(re.get(), re.get(), 1, MPFR_RNDN);  // exact in the wide range
-  const int imTernary = mpfr_atan2(im.get(), y.get(), x.get(), MPFR_RNDN);
-  return {range.toDouble(re.get(), reTernary), range.toDouble(im.get(), imTernary)};
 }
 
 bool isZero(ComplexValue z) {
@@ -267,7 +267,6 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   }
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
-  if (function == ComplexFunction::Ln) return naturalLogarithm(onTheCutsSide(function, z));
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 

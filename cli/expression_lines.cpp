@@ -107,9 +107,9 @@ std::string_view expressionHelp() {
          "  line, prints the trigonometric form of the value, as the \"Trigonometric\" button\n"
          "  writes it. \"help\" summarises the language.\n"
          "  Every number is read and stored into a double as an operand field is, and every\n"
-         "  operator is the button's own operation on two stored pairs, its result stored again:\n"
-         "  (1+2i)/(3+4i) gives the digits of the \"/\" button for 1, 2, 3 and 4, and a longer\n"
-         "  expression what the buttons give with each intermediate result carried on.\n"
+         "  operator gives the exact value at its two stored pairs, each part rounded once to\n"
+         "  the nearest double: 1/1E-160 is 1E160, where the command div 1 0 1E-160 0 keeps the\n"
+         "  window's own division (1.00001113294126E160).\n"
          "  Answers read RE+IMi (3, 2i, -5+10i, 0.44+0.08i) and can be pasted back.";
 }
 

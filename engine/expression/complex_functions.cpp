@@ -81,6 +81,7 @@ class MpfrValue {
 };
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+using MpcOperation = int (*)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t);
 using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
 
 // GNU MPC 1.3.1's mpc_log misrounds the real part by one unit in the last place at some points
@@ -235,6 +236,21 @@ std::optional<ComplexValue> flatValue(ComplexFunction function, ComplexValue z) 
   return std::nullopt;
 }
 
+// GNU MPC rounds each part of these correctly, and the parts of any of them at two doubles stay
+// far inside the wide range, so each part is rounded once.
+MpcOperation mpcOperation(ArithmeticOperator op) {
+  switch (op) {
+    case ArithmeticOperator::Add:
+      return mpc_add;
+    case ArithmeticOperator::Subtract:
+      return mpc_sub;
+    case ArithmeticOperator::Multiply:
+      return mpc_mul;
+    default:
+      return mpc_div;
+  }
+}
+
 // Small enough that no power of a double leaves MPFR's wide exponent range.
 constexpr double kMaxWholeExponent = 1024;
 
@@ -286,6 +302,19 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
   const int ternary = isSmallWholeNumber(w)
                           ? mpc_pow_si(result.get(), base.get(), static_cast<long>(w.re), MPC_RNDNN)
                           : mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  return rounded(result, ternary, range);
+}
+
+ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
+  if (op == ArithmeticOperator::Divide && isZero(z2)) {
+    if (isZero(z1)) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  const WideRange range;
+  MpcValue left(z1);
+  MpcValue right(z2);
+  MpcValue result;
+  const int ternary = mpcOperation(op)(result.get(), left.get(), right.get(), MPC_RNDNN);
   return rounded(result, ternary, range);
 }
 

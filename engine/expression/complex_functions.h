@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The functions of the expression language and its power z^w, on values that are pairs of
-// stored doubles. Each result is the exact mathematical value at the stored arguments with each
+// The functions of the expression language, its power z^w and its four operators + - * /, on
+// values that are pairs of stored doubles. Each result is the exact mathematical value at the stored arguments with each
 // part rounded once to the nearest double, ties to even, with gradual underflow: the correctly
 // rounded result, the same on every machine. GNU MPC computes it (MPC rounds each part
 // correctly); the double's exponent range and subnormals are applied afterwards, as MPFR
@@ -25,6 +25,7 @@
 // log10 0, atanh(+-1), atan(+-i), 0^w with Re w <= 0 and w != 0); EInvalidOp for any other
 // undefined value. Underflow is quiet. MPFR's exponent range and flags are left as they were.
 
+#include "engine/complex/complex_arithmetic.h"
 #include "engine/complex/complex_value.h"
 
 namespace quorvane {
@@ -55,5 +56,10 @@ enum class ComplexFunction : unsigned char {
 
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z);
 ComplexValue complexPower(ComplexValue z, ComplexValue w);
+
+// z1 op z2, correctly rounded as the functions are (not the window's operation of
+// complex_arithmetic.h, which rounds on the way). Throws EOverflow when a part lies beyond the
+// double range, EZeroDivide for a nonzero z1 over 0 and EInvalidOp for 0/0.
+ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2);
 
 }  // namespace quorvane

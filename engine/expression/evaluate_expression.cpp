@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/complex/complex_arithmetic.h"
 #include "engine/complex/operands.h"
-#include "engine/errors.h"
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/complex_text.h"
 #include "engine/expression/expression_names.h"
@@ -50,29 +48,24 @@ std::vector<double> readNumbers(const ExpressionProgram& program, NumberFormat f
   return numbers;
 }
 
-bool isZero(ComplexValue z) {
-  return z.re == 0.0 && z.im == 0.0;
-}
-
-// One operator: the four of the arithmetic buttons as the buttons compute them, or "^".
+// One operator: the four of the language, correctly rounded, or "^".
 ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
   switch (kind) {
     case Step::Add:
-      return applyOperator(ArithmeticOperator::Add, a, b);
+      return roundedOperation(ArithmeticOperator::Add, a, b);
     case Step::Subtract:
-      return applyOperator(ArithmeticOperator::Subtract, a, b);
+      return roundedOperation(ArithmeticOperator::Subtract, a, b);
     case Step::Multiply:
-      return applyOperator(ArithmeticOperator::Multiply, a, b);
+      return roundedOperation(ArithmeticOperator::Multiply, a, b);
     case Step::Divide:
-      return applyOperator(ArithmeticOperator::Divide, a, b);
+      return roundedOperation(ArithmeticOperator::Divide, a, b);
     default:
       return complexPower(a, b);
   }
 }
 
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
-                 ComplexValue ans, const ExpressionVariables& variables,
-                 DivisionByZero division = DivisionByZero::Invalid) {
+                 ComplexValue ans, const ExpressionVariables& variables) {
   auto number = numbers.begin();
   std::vector<ComplexValue> stack;
   for (const ExpressionStep& step : program.steps) {
@@ -104,10 +97,6 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
       default: {
         const ComplexValue right = stack.back();
         stack.pop_back();
-        if (division == DivisionByZero::Pole && step.kind == Step::Divide && isZero(right) &&
-            !isZero(stack.back())) {
-          throw EZeroDivide();
-        }
         stack.back() = combine(stack.back(), right, step.kind);
       }
     }
@@ -134,9 +123,9 @@ ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& 
   numbers_ = readNumbers(program_, format);
 }
 
-ComplexValue ParsedExpression::value(ComplexValue ans, const ExpressionVariables& variables,
-                                     DivisionByZero division) const {
-  return run(program_, numbers_, ans, variables, division);
+ComplexValue ParsedExpression::value(ComplexValue ans,
+                                     const ExpressionVariables& variables) const {
+  return run(program_, numbers_, ans, variables);
 }
 
 }  // namespace quorvane

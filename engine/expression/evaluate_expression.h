@@ -2,21 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Evaluates an expression of the calculator's language (expression_parser.h gives the grammar)
-// with the calculator's own steps, so that its digits are the window's:
+// in these steps:
 //
 //   1. the whole text is checked against the grammar first, then every name of a variable is
 //      looked up (ESyntaxError, naming an unknown name and its column);
 //   2. every number text is then read by numberFromText with the given format's decimal separator
 //      and stored into a double, left to right, as an operand field is (EConvertError, EOverflow);
-//   3. each of "+", "-", "*" and "/" applies the arithmetic button's operation (applyOperator,
-//      complex_arithmetic.h) to the two stored pairs, whose results are stored doubles again
-//      (EOverflow, EZeroDivide, EInvalidOp); a minus sign changes the sign of both parts, which is
-//      exact. Adjacent factors multiply as "*" does. The functions and "^" are correctly rounded
-//      (complex_functions.h).
+//   3. each of "+", "-", "*" and "/", adjacent factors as "*", the functions and "^" give the
+//      exact value at their stored operands, each part rounded once to the nearest double
+//      (complex_functions.h: EOverflow, EZeroDivide, EInvalidOp); a minus sign changes the sign
+//      of both parts, which is exact.
 //
-// So (a+bi) OP (c+di) gives the digits of the window's button for the texts a, b, c and d, and a
-// longer expression what the window gives when each intermediate result is carried on as its
-// stored double. The answer text is complexToText of the value, or for trig(x) the trigonometric
+// So a number reads as the window's field reads it, but the arithmetic is not the window's
+// buttons' (which round |z2|^2 to a double before they divide, complex_arithmetic.h): 1/1E-160
+// is 1E160 here. The answer text is complexToText of the value, or for trig(x) the trigonometric
 // form trigForm of the value of x. An assignment "name = x" answers with the value of x, which a
 // session then keeps under that name.
 //

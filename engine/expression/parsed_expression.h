@@ -15,10 +15,6 @@
 
 namespace quorvane {
 
-// What x/0 throws: EInvalidOp as the window's division does, whatever x; or, where poles are told
-// from other undefined values, EZeroDivide for x other than 0 (0/0 stays EInvalidOp).
-enum class DivisionByZero : unsigned char { Invalid, Pole };
-
 class ParsedExpression {
  public:
   // Throws what steps 1 and 2 throw. `variables` names the variables that value() will be given;
@@ -27,8 +23,7 @@ class ParsedExpression {
 
   // Requires every variable named at construction among `variables`. Throws what step 3 throws.
   // Safe to call from several threads at once.
-  ComplexValue value(ComplexValue ans, const ExpressionVariables& variables,
-                     DivisionByZero division = DivisionByZero::Invalid) const;
+  ComplexValue value(ComplexValue ans, const ExpressionVariables& variables) const;
 
  private:
   std::unique_ptr<const std::string> text_;  // the steps point into it, so it never moves

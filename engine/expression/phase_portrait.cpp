@@ -74,7 +74,7 @@ Rgb colourAt(const ParsedExpression& function, ExpressionVariables& variables,
              ExpressionVariables::iterator z, ComplexValue point) {
   z->second = point;
   try {
-    return phaseColour(function.value({}, variables, DivisionByZero::Pole));
+    return phaseColour(function.value({}, variables));
   } catch (const EZeroDivide&) {
     return kWhite;
   } catch (const EOverflow&) {

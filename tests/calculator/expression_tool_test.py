@@ -2,21 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Expressions through the built quorvane-calc, without a terminal: the eval command, standard
-input as a pipe, and the batch op "eval", including the property that a one-operator expression
-answers exactly as the arithmetic request for the same four texts.
+input as a pipe, and the batch op "eval", whose operators are correctly rounded where the batch's
+operations on texts keep the window's.
 
     expression_tool_test.py QUORVANE_CALC
 """
 
 import json
-import random
 import struct
 import subprocess
 import sys
 import unittest
 
 TOOL = None
-SEED = 20261216
 SYNTAX_END = "Syntax error at column 3: found the end of the expression where an operand was expected."
 
 
@@ -43,6 +41,9 @@ class EvalCommand(unittest.TestCase):
             ("FirstErrorEndsTheCommand", ["eval", "1+1", "1+", "2"], 1, "2\n", SYNTAX_END + "\n"),
             ("EngineErrorAsTheWindowShowsIt", ["eval", "1E308*10"], 1, "",
              "Floating point overflow.\n"),
+            ("ExactQuotient", ["1/1E-160"], 0, "1E160\n", ""),
+            ("CommandWordKeepsTheWindowsDivision", ["div", "1", "0", "1E-160", "0"], 0,
+             "1.00001113294126E160 0\n", ""),
             ("SeparatorOption", ["--decimal-separator", ",", "eval", "1,5+2,5i"], 0,
              "1,5+2,5i\n", ""),
         ]
@@ -57,7 +58,7 @@ class Pipe(unittest.TestCase):
         code, out, err = run([], lines)
         self.assertEqual(out, "3\n3i\n3i\n")
         self.assertEqual(err, "line 5: Syntax error at column 3: found the end of the expression "
-                         "where \")\" was expected.\nline 6: Invalid floating point operation.\n")
+                         "where \")\" was expected.\nline 6: Floating point division by zero.\n")
         self.assertEqual(code, 1)
 
     def test_all_answered_exits_zero(self):
@@ -93,25 +94,9 @@ class Pipe(unittest.TestCase):
         self.assertEqual(code, 1)
 
 
-def random_operand(rng):
-    shape = rng.randrange(4)
-    if shape == 0:
-        return repr(rng.uniform(-1e6, 1e6))
-    if shape == 1:
-        return str(rng.randrange(-1000, 1000))
-    if shape == 2:
-        return f"{rng.randrange(10)}E{rng.randrange(-330, 330)}"
-    return f"-.{rng.randrange(1000)}e{rng.randrange(-20, 20)}"
-
-
 def double_hex(value):
     """A double's 64 bits as the batch writes them: 16 lower-case hex digits."""
     return struct.pack(">d", value).hex()
-
-
-def strip(answer):
-    """The parts of an answer that both requests give: the values, or the error."""
-    return {k: v for k, v in answer.items() if k in ("ok", "re", "im", "error", "message")}
 
 
 class BatchEval(unittest.TestCase):
@@ -150,19 +135,32 @@ class BatchEval(unittest.TestCase):
                                       "re_double": "0000000000000000",
                                       "im_double": "3ff6a09e667f3bcd"})
 
-    def test_one_operator_equals_the_arithmetic_request(self):
-        rng = random.Random(SEED)
+    def test_operators_exact_where_the_texts_operations_round(self):
+        # The language's "/" is correctly rounded; the batch's "div" on texts is the window's,
+        # which stores |z2|^2 as a double before it divides.
+        rows = [
+            ("1/1E-160", ["1", "0", "1E-160", "0"], "1E160", "1.00001113294126E160"),
+            ("1E200/1E200", ["1E200", "0", "1E200", "0"], "1", "EOverflow"),
+            ("(1E300+1E300i)/(1E300+1E300i)", ["1E300", "1E300", "1E300", "1E300"], "1",
+             "EOverflow"),
+            ("1E-300/1E-300", ["1E-300", "0", "1E-300", "0"], "1", "EInvalidOp"),
+            ("2/1E-300", ["2", "0", "1E-300", "0"], "2E300", "EZeroDivide"),
+            ("1/1E155", ["1", "0", "1E155", "0"], "1E-155", "EOverflow"),
+            ("1/0", ["1", "0", "0", "0"], "EZeroDivide", "EInvalidOp"),
+            ("0/0", ["0", "0", "0", "0"], "EInvalidOp", "EInvalidOp"),
+        ]
         requests = []
-        for _ in range(2000):
-            texts = [random_operand(rng) for _ in range(4)]
-            op, symbol = rng.choice([("add", "+"), ("sub", "-"), ("mul", "*"), ("div", "/")])
-            a, b, c, d = texts
-            requests.append({"op": op, "texts": texts})
-            requests.append({"op": "eval", "text": f"({a} + {b}i) {symbol} ({c} + {d}i)"})
+        for text, texts, _, _ in rows:
+            requests += [{"op": "eval", "text": text}, {"op": "div", "texts": texts}]
         answers = batch(requests)
-        for i in range(0, len(requests), 2):
-            self.assertEqual(strip(answers[i + 1]), strip(answers[i]),
-                             f"seed {SEED}: {requests[i + 1]['text']}")
+
+        def shown(answer):
+            return answer["re"] if answer["ok"] else answer["error"]
+
+        for i, (text, _, exact, window) in enumerate(rows):
+            with self.subTest(text):
+                self.assertEqual(shown(answers[2 * i]), exact)
+                self.assertEqual(shown(answers[2 * i + 1]), window)
 
 
 if __name__ == "__main__":

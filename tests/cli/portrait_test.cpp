@@ -66,13 +66,10 @@ TEST(ParsedExpression, GivesWhatEvaluateExpressionGives) {
   EXPECT_THROW(ParsedExpression("z+1e999", names, {}), EOverflow);  // numbers are read once, first
 }
 
-TEST(ParsedExpression, DivisionByZeroAsTheWindowOrAsAPole) {
+TEST(ParsedExpression, DivisionByZeroIsAPoleButZeroOverZeroIsInvalid) {
   const ExpressionVariables atZero{{"z", {}}};
-  const ParsedExpression reciprocal("1/z", atZero, {});
-  const ParsedExpression quotient("z/z", atZero, {});
-  EXPECT_THROW(reciprocal.value({}, atZero), EInvalidOp);
-  EXPECT_THROW(reciprocal.value({}, atZero, DivisionByZero::Pole), EZeroDivide);
-  EXPECT_THROW(quotient.value({}, atZero, DivisionByZero::Pole), EInvalidOp);
+  EXPECT_THROW(ParsedExpression("1/z", atZero, {}).value({}, atZero), EZeroDivide);
+  EXPECT_THROW(ParsedExpression("z/z", atZero, {}).value({}, atZero), EInvalidOp);
 }
 
 struct CentreCase {

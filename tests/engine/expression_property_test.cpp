@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Over random operand texts from a fixed seed: the one-operator expression (a + bi) OP (c + di)
-// gives exactly what the button gives for the texts a, b, c and d, the same two texts or the same
-// error; and every answer, read back as an expression, gives the two numbers it prints.
+// gives the correctly rounded operation on the texts a, b, c and d as the operand fields read
+// them, the same two texts or the same error; and every answer, read back as an expression, gives
+// the two numbers it prints.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@
 #include <random>
 #include <string>
 
-#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/operands.h"
 #include "engine/errors.h"
+#include "engine/expression/complex_functions.h"
 #include "engine/expression/complex_text.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/number_text/number_to_text.h"
@@ -58,10 +60,13 @@ std::string randomOperand(std::mt19937_64& random) {
   }
 }
 
-Outcome byButton(const std::array<std::string, 4>& t, ArithmeticOperator op) {
+// All four read first, as the window reads its fields, then the one operation.
+Outcome byFieldsAndOperation(const std::array<std::string, 4>& t, ArithmeticOperator op) {
   try {
-    const ArithmeticResult result = calculateFromTexts({t[0], t[1], t[2], t[3]}, op, {});
-    return {result.re, result.im, {}};
+    const ComplexValue z1{readOperand(t[0], {}), readOperand(t[1], {})};
+    const ComplexValue z2{readOperand(t[2], {}), readOperand(t[3], {})};
+    const ComplexValue result = roundedOperation(op, z1, z2);
+    return {numberToText(result.re, {}), numberToText(result.im, {}), {}};
   } catch (const Exception& error) {
     return {{}, {}, std::string(error.className()) + ": " + std::string(error.message())};
   }
@@ -76,7 +81,7 @@ Outcome byExpression(const std::string& text) {
   }
 }
 
-TEST(ExpressionProperty, OneOperatorEqualsTheButton) {
+TEST(ExpressionProperty, OneOperatorIsTheRoundedOperationOnTheFieldsValues) {
   constexpr std::array<std::pair<char, ArithmeticOperator>, 4> kOperators{{
       {'+', ArithmeticOperator::Add},
       {'-', ArithmeticOperator::Subtract},
@@ -91,12 +96,12 @@ TEST(ExpressionProperty, OneOperatorEqualsTheButton) {
     const auto [symbol, op] = kOperators[random() % 4];
     const std::string text =
         "(" + t[0] + " + " + t[1] + "i) " + symbol + " (" + t[2] + " + " + t[3] + "i)";
-    const Outcome expected = byButton(t, op);
+    const Outcome expected = byFieldsAndOperation(t, op);
     const Outcome got = byExpression(text);
     if (got == expected) continue;
     ADD_FAILURE() << "seed " << kSeed << ", case " << i << ": " << text
                   << "\n  expression: " << got.re << " " << got.im << got.error
-                  << "\n  button:     " << expected.re << " " << expected.im << expected.error;
+                  << "\n  fields:     " << expected.re << " " << expected.im << expected.error;
     if (++failures == 10) break;
   }
 }

@@ -241,8 +241,12 @@ TEST(Expression, Errors) {
       {"ExponentTooLong", "1E5000", "EConvertError",
        "'1E5000' is not a valid floating point value"},
       {"BeyondDoubleWhenStored", "1E400i", "EOverflow", "Floating point overflow"},
-      {"ZeroByZero", "1/0", "EInvalidOp", "Invalid floating point operation"},
-      {"DenominatorUnderflows", "1/1E-200", "EZeroDivide", "Floating point division by zero"},
+      {"ByZero", "1/0", "EZeroDivide", "Floating point division by zero"},
+      {"ImaginaryByZero", "2i/(0i)", "EZeroDivide", "Floating point division by zero"},
+      {"ZeroByZero", "0/(0-0i)", "EInvalidOp", "Invalid floating point operation"},
+      {"QuotientOverflows", "1/1E-310", "EOverflow", "Floating point overflow"},
+      {"ProductOverflows", "(1E200+i)(1E200-i)", "EOverflow", "Floating point overflow"},
+      {"SumOverflows", "1E308+1E308-1E308", "EOverflow", "Floating point overflow"},
       {"FunctionPole", "ln(0)", "EZeroDivide", "Floating point division by zero"},
       {"ZeroToNegative", "0^-1", "EZeroDivide", "Floating point division by zero"},
       {"FunctionOverflows", "exp(1000)", "EOverflow", "Floating point overflow"},
@@ -305,7 +309,7 @@ TEST(ExpressionSession, AnsIsTheLastSuccessfulAnswer) {
   EXPECT_EQ(session.evaluate("ans", {}).text, "0");
   EXPECT_EQ(session.evaluate("1+2i", {}).text, "1+2i");
   EXPECT_EQ(session.evaluate("ans*2", {}).text, "2+4i");
-  EXPECT_THROW(session.evaluate("ans/0", {}), EInvalidOp);
+  EXPECT_THROW(session.evaluate("ans/0", {}), EZeroDivide);
   EXPECT_THROW(session.evaluate("ans+", {}), ESyntaxError);
   EXPECT_EQ(session.evaluate("ans", {}).text, "2+4i");
   // trig( ) answers with a text; ans becomes the value it was taken of.
@@ -324,7 +328,7 @@ TEST(ExpressionSession, Variables) {
   EXPECT_EQ(session.evaluate("E = 5", {}).text, "5");
   EXPECT_EQ(session.evaluate("2E", {}).text, "10");
   // A failing assignment changes neither the variable nor ans.
-  EXPECT_THROW(session.evaluate("x = 1/0", {}), EInvalidOp);
+  EXPECT_THROW(session.evaluate("x = 1/0", {}), EZeroDivide);
   EXPECT_THROW(session.evaluate("z = 2w", {}), ESyntaxError);
   EXPECT_EQ(session.evaluate("x", {}).text, "-2+1i");
   EXPECT_THROW(session.evaluate("z", {}), ESyntaxError);

@@ -3,6 +3,7 @@
 // The engine's side of the reference check of the functions: reads lines
 //   NAME RE IM            a function of the language at RE + i IM
 //   ^ RE IM WRE WIM       the power (RE + i IM)^(WRE + i WIM)
+//   OP RE IM WRE WIM      z OP w for OP one of + - * /, as the language computes "z OP w"
 // with each double as its 16 hex digits, and writes for each a line "RE IM" of the result's
 // doubles, or the class name of the error.
 
@@ -16,6 +17,7 @@
 #include "engine/errors.h"
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
+#include "engine/expression/parsed_expression.h"
 
 namespace {
 
@@ -32,11 +34,19 @@ std::string hexOf(double x) {
   return text;
 }
 
+bool isOperator(const std::string& name) {
+  return name == "+" || name == "-" || name == "*" || name == "/";
+}
+
 quorvane::ComplexValue answer(const std::string& name, std::istream& in) {
   const quorvane::ComplexValue z{readDouble(in), readDouble(in)};
   if (name == "^") {
     const quorvane::ComplexValue w{readDouble(in), readDouble(in)};
     return quorvane::complexPower(z, w);
+  }
+  if (isOperator(name)) {
+    const quorvane::ExpressionVariables operands{{"z", z}, {"w", {readDouble(in), readDouble(in)}}};
+    return quorvane::ParsedExpression("z" + name + "w", operands, {}).value({}, operands);
   }
   const auto function = quorvane::findFunction(name);
   if (!function) throw std::runtime_error("unknown function " + name);

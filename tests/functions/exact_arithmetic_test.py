@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The four operators of the expression language against exact rational arithmetic: both parts
+of z + w, z - w, z * w and z / w must be the exact value at the two stored pairs rounded once to
+the nearest double (ties to even, subnormals on their grid), or the error the language names.
+
+The reference is Python's fractions.Fraction, whose float() divides two integers with correct
+rounding, subnormals and the overflow threshold included; it shares nothing with GNU MPC. The
+operands are random doubles over the whole range, subnormals, doubles around the thresholds where
+a product or a quotient overflows or leaves the normal range, halfway cases of a sum, and the
+quotients that the window's division gets wrong, from a fixed seed that is printed.
+
+Usage: exact_arithmetic_test.py FUNCTION_ANSWERS [--cases N] [--seed S]
+"""
+import argparse
+import math
+import random
+import struct
+import subprocess
+import sys
+from fractions import Fraction
+
+SMALLEST_SUBNORMAL = math.ldexp(1.0, -1074)
+SMALLEST_NORMAL = math.ldexp(1.0, -1022)
+LARGEST = sys.float_info.max
+
+
+def hex_of(x):
+    return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def exact(operator, z, w):
+    a, b = Fraction(z[0]), Fraction(z[1])
+    c, d = Fraction(w[0]), Fraction(w[1])
+    if operator == "+":
+        return a + c, b + d
+    if operator == "-":
+        return a - c, b - d
+    if operator == "*":
+        return a * c - b * d, a * d + b * c
+    if c == 0 and d == 0:
+        raise ZeroDivisionError("EInvalidOp" if a == 0 and b == 0 else "EZeroDivide")
+    norm = c * c + d * d
+    return (a * c + b * d) / norm, (b * c - a * d) / norm
+
+
+def rounded(part):
+    """The Fraction rounded once to the nearest double; a zero part is +0."""
+    value = float(part)  # raises OverflowError beyond the double range
+    return 0.0 if value == 0 else value
+
+
+def expected(operator, z, w):
+    try:
+        re, im = exact(operator, z, w)
+        return hex_of(rounded(re)) + " " + hex_of(rounded(im))
+    except ZeroDivisionError as error:
+        return str(error)
+    except OverflowError:
+        return "EOverflow"
+
+
+def random_double(rng):
+    kind = rng.randrange(7)
+    if kind == 0:  # any finite double
+        value = struct.unpack("<d", struct.pack("<Q", rng.randrange(0x7FF0000000000000)))[0]
+    elif kind == 1:  # subnormal
+        value = rng.randrange(1, 1 << 52) * SMALLEST_SUBNORMAL
+    elif kind == 2:  # just above the normal range's bottom
+        value = SMALLEST_NORMAL * (1 + rng.randrange(1 << 20) * 2.0**-52)
+    elif kind == 3:  # around the square root of the largest, where |w|^2 overflows
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(500, 530))
+    elif kind == 4:  # around the square root of the smallest, where |w|^2 underflows
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(-560, -500))
+    elif kind == 5:  # next to the largest
+        value = LARGEST - rng.randrange(1 << 10) * math.ldexp(1.0, 971)
+    else:  # where most results fit
+        value = math.ldexp(rng.random() + 0.5, rng.randrange(-40, 41))
+    return -value if rng.randrange(2) else value
+
+
+def random_complex(rng):
+    re, im = random_double(rng), random_double(rng)
+    choice = rng.randrange(5)
+    if choice == 0:
+        im = 0.0
+    elif choice == 1:
+        re = 0.0
+    return re, im
+
+
+# Rows that a wrong method of rounding, or the window's division, gets wrong.
+EDGE_ROWS = [
+    ("/", (1.0, 0.0), (1e-160, 0.0)),
+    ("/", (1e200, 0.0), (1e200, 0.0)),
+    ("/", (1e300, 1e300), (1e300, 1e300)),
+    ("/", (1e-300, 0.0), (1e-300, 0.0)),
+    ("/", (2.0, 0.0), (1e-300, 0.0)),
+    ("/", (1.0, 0.0), (1e155, 0.0)),
+    ("/", (1.0, 0.0), (0.0, 0.0)),
+    ("/", (0.0, 2.0), (0.0, 0.0)),
+    ("/", (0.0, 0.0), (0.0, 0.0)),
+    ("/", (0.0, 0.0), (5.0, 1.0)),
+    ("/", (1.0, 2.0), (3.0, 4.0)),
+    ("/", (LARGEST, LARGEST), (SMALLEST_SUBNORMAL, SMALLEST_SUBNORMAL)),
+    ("/", (SMALLEST_SUBNORMAL, 0.0), (LARGEST, LARGEST)),
+    ("/", (SMALLEST_SUBNORMAL, SMALLEST_SUBNORMAL), (2.0, 0.0)),  # a subnormal's tie: to even
+    ("/", (3 * SMALLEST_SUBNORMAL, 0.0), (2.0, 0.0)),
+    ("*", (LARGEST, 0.0), (1.0 + 2.0**-52, 0.0)),
+    ("*", (LARGEST, LARGEST), (0.5, 0.5)),  # the real part cancels, the imaginary one fits
+    ("*", (1e300, 1e300), (1e300, -1e300)),
+    ("*", (SMALLEST_NORMAL, 0.0), (1.0 - 2.0**-53, 0.0)),  # a tie on the subnormal grid
+    # Rounded to 53 bits first and then onto the subnormal grid, these would be a unit off.
+    ("*", (float.fromhex("0x0.7764e98f2a0a3p-1022"), 0.0), (float.fromhex("0x1.885c77204e52dp-1"), 0.0)),
+    ("/", (float.fromhex("0x0.a9436390ef51ep-1022"), 1.0), (float.fromhex("0x1.7ff3187c56473p+0"), 0.0)),
+    ("*", (1.0 + 2.0**-52, 1.0), (1.0 - 2.0**-52, -1.0)),
+    ("*", (0.1, 0.2), (0.3, -0.4)),
+    ("+", (1.0, 0.0), (2.0**-53, 0.0)),  # a tie: to even, down
+    ("+", (1.0 + 2.0**-52, 0.0), (2.0**-53, 0.0)),  # a tie: to even, up
+    ("+", (LARGEST, 0.0), (math.ldexp(1.0, 970), 0.0)),  # the tie at the top overflows
+    ("+", (LARGEST, 0.0), (math.ldexp(1.0, 969), 0.0)),
+    ("+", (0.1, 0.2), (0.2, 0.1)),
+    ("-", (SMALLEST_NORMAL, 1.0), (SMALLEST_SUBNORMAL, 1.0)),
+    ("-", (-LARGEST, 0.0), (LARGEST, 0.0)),
+    ("-", (1e16, 1.0), (1e16 - 2, 1.0 - 2.0**-53)),
+]
+
+
+def cases(count, rng):
+    yield from EDGE_ROWS
+    for operator in "+-*/":
+        for _ in range(count):
+            yield operator, random_complex(rng), random_complex(rng)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tool")
+    parser.add_argument("--cases", type=int, default=3000, help="random cases per operator")
+    parser.add_argument("--seed", type=int, default=20261231)
+    options = parser.parse_args()
+    print("seed %d, %d random cases per operator" % (options.seed, options.cases))
+    requests = list(cases(options.cases, random.Random(options.seed)))
+    lines = "".join(
+        "%s %s %s %s %s\n" % (operator, *map(hex_of, z), *map(hex_of, w))
+        for operator, z, w in requests
+    )
+    result = subprocess.run([options.tool], input=lines, capture_output=True, text=True,
+                            check=True)
+    answers = result.stdout.splitlines()
+    if len(answers) != len(requests):
+        sys.exit("%d answers for %d requests" % (len(answers), len(requests)))
+    failures = 0
+    for (operator, z, w), answer in zip(requests, answers):
+        want = expected(operator, z, w)
+        if answer != want:
+            failures += 1
+            if failures <= 20:
+                print("%r %s %r: engine %s, exact %s" % (z, operator, w, answer, want))
+    print("%d cases, %d differ" % (len(requests), failures))
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

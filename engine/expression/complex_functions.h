@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The functions of the expression language, its power z^w and its four operators + - * /, on
-// values that are pairs of stored doubles. Each result is the exact mathematical value at the stored arguments with each
-// part rounded once to the nearest double, ties to even, with gradual underflow: the correctly
-// rounded result, the same on every machine. GNU MPC computes it (MPC rounds each part
-// correctly); the double's exponent range and subnormals are applied afterwards, as MPFR
-// documents for emulating binary64.
+// values that are pairs of stored doubles. Each result is the exact mathematical value at the
+// stored arguments with each part rounded once to the nearest double, ties to even, with gradual
+// underflow: the correctly rounded result, the same on every machine. GNU MPC computes it (MPC
+// rounds each part correctly); the double's exponent range and subnormals are applied afterwards,
+// as MPFR documents for emulating binary64.
 //
 // Values are principal values. A point on a branch cut takes the value of the side named below,
 // whatever the sign of a zero part of the argument:

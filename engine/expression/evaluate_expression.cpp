@@ -123,8 +123,7 @@ ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& 
   numbers_ = readNumbers(program_, format);
 }
 
-ComplexValue ParsedExpression::value(ComplexValue ans,
-                                     const ExpressionVariables& variables) const {
+ComplexValue ParsedExpression::value(ComplexValue ans, const ExpressionVariables& variables) const {
   return run(program_, numbers_, ans, variables);
 }
 

@@ -103,14 +103,14 @@ std::string_view expressionHelp() {
          "  tighter than signs, adjacent factors (2pi, 2(3)) tighter than * and /; parentheses;\n"
          "  spaces and tabs between tokens. Functions sqrt exp ln log log10 sin cos tan sinh cosh\n"
          "  tanh asin acos atan asinh acosh atanh abs arg conj re im, correctly rounded;\n"
-         "  constants pi and e; variables: name = EXPRESSION. trig(EXPRESSION), only as the whole\n"
-         "  line, prints the trigonometric form of the value, as the \"Trigonometric\" button\n"
-         "  writes it. \"help\" summarises the language.\n"
+         "  constants pi and e (e^w is exp(w)); variables: name = EXPRESSION. trig(EXPRESSION),\n"
+         "  only as the whole line, prints the trigonometric form of the value, as the\n"
+         "  \"Trigonometric\" button writes it. \"help\" summarises the language.\n"
          "  Every number is read and stored into a double as an operand field is, and every\n"
          "  operator gives the exact value at its two stored pairs, each part rounded once to\n"
          "  the nearest double: 1/1E-160 is 1E160, where the command div 1 0 1E-160 0 keeps the\n"
          "  window's own division (1.00001113294126E160).\n"
-         "  Answers read RE+IMi (3, 2i, -5+10i, 0.44+0.08i) and can be pasted back.";
+         "  Answers read RE+IMi (3, 2i, -5+10i, 0.44+0.08i, 2-i) and can be pasted back.";
 }
 
 std::string languageSummary() {
@@ -143,7 +143,7 @@ std::string languageSummary() {
          "  > sqrt(-4)\n"
          "  2i\n"
          "  > x = 2^-1 + i\n"
-         "  0.5+1i\n"
+         "  0.5+i\n"
          "  > 2pi x\n"
          "  3.14159265358979+6.28318530717959i\n"
          "  > exp(i pi)\n"

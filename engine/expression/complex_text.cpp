@@ -8,7 +8,9 @@ namespace quorvane {
 
 std::string complexToText(ComplexValue value, NumberFormat format) {
   if (value.im == 0.0) return numberToText(value.re, format);
-  std::string imaginary = numberToText(value.im, format) + "i";
+  std::string imaginary = numberToText(value.im, format);
+  // An imaginary part printed as 1 or -1 is written as people write it: i, 2-i.
+  imaginary = imaginary == "1" ? "i" : imaginary == "-1" ? "-i" : imaginary + "i";
   if (value.re == 0.0) return imaginary;
   std::string text = numberToText(value.re, format);
   if (imaginary.front() != '-') text += '+';

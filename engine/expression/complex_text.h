@@ -3,7 +3,8 @@
 #pragma once
 // A complex value as an answer text: RE+IMi or RE-IMi, each part printed by numberToText in the
 // given format. A zero part (of either sign) is left out, unless both are zero, which prints "0":
-// 3, 2i, -5+10i, 0.44-0.08i, 1E-5i. Read back as an expression in the same format, the text gives
+// 3, 2i, -5+10i, 0.44-0.08i, 1E-5i; an imaginary part printed as 1 or -1 is "i" or "-i" alone:
+// i, 2+i, 3-i, -i. Read back as an expression in the same format, the text gives
 // the two printed numbers as stored doubles. Never throws.
 
 #include <string>

@@ -43,7 +43,7 @@ void checkVariables(const ExpressionProgram& program, std::string_view text,
 std::vector<double> readNumbers(const ExpressionProgram& program, NumberFormat format) {
   std::vector<double> numbers;
   for (const ExpressionStep& step : program.steps) {
-    if (isNumber(step.kind)) numbers.push_back(readOperand(step.text, format));
+    if (isNumber(step.kind)) numbers.push_back(readOperand(numberTextOf(step.text), format));
   }
   return numbers;
 }

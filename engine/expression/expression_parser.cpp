@@ -27,6 +27,7 @@ enum class PendingKind : unsigned char {
   Divide,
   Factors,  // the implicit product of adjacent factors
   Power,
+  PowerOfE,  // e^w, which is exp(w)
 };
 
 struct Pending {
@@ -54,12 +55,13 @@ int precedence(PendingKind op) {
       return kFactorsPrecedence;
     case PendingKind::ExponentNegate:
     case PendingKind::Power:
+    case PendingKind::PowerOfE:
       return kPowerPrecedence;
   }
   return 0;
 }
 
-Step stepOf(PendingKind op) {
+Step stepKindOf(PendingKind op) {
   switch (op) {
     case PendingKind::Negate:
     case PendingKind::ExponentNegate:
@@ -76,6 +78,11 @@ Step stepOf(PendingKind op) {
     default:
       return Step::Divide;
   }
+}
+
+ExpressionStep stepOf(PendingKind op) {
+  if (op == PendingKind::PowerOfE) return {Step::Function, ComplexFunction::Exp, {}};
+  return {stepKindOf(op), {}, {}};
 }
 
 PendingKind binaryOf(TokenKind kind) {
@@ -203,10 +210,16 @@ class Parser {
       expected(token, "the end of the expression");
     }
     if (isBinary(token.kind)) {
-      const PendingKind op = binaryOf(token.kind);
+      PendingKind op = binaryOf(token.kind);
       // Equal precedence goes first, which makes an operator left-associative; "^" waits for
       // the "^" after it.
       emitWhile(op == PendingKind::Power ? kPowerPrecedence + 1 : precedence(op));
+      // The base of "^" is the operand just emitted: when it is the constant e, the power is
+      // exp of the exponent, correctly rounded, not the power of the double nearest e.
+      if (op == PendingKind::Power && lastStepIsE()) {
+        program_.steps.pop_back();
+        op = PendingKind::PowerOfE;
+      }
       pending_.push_back({op});
       expectOperand_ = true;
       return false;
@@ -229,7 +242,13 @@ class Parser {
 
   bool afterPower() const {
     return !pending_.empty() && (pending_.back().kind == PendingKind::Power ||
+                                 pending_.back().kind == PendingKind::PowerOfE ||
                                  pending_.back().kind == PendingKind::ExponentNegate);
+  }
+
+  bool lastStepIsE() const {
+    return !program_.steps.empty() && program_.steps.back().kind == Step::Constant &&
+           program_.steps.back().text == "e";
   }
 
   void emitOperand(Step kind, std::string_view text) {
@@ -242,7 +261,7 @@ class Parser {
   void emitWhile(int bound) {
     while (!pending_.empty() && pending_.back().kind != PendingKind::Open &&
            precedence(pending_.back().kind) >= bound) {
-      program_.steps.push_back({stepOf(pending_.back().kind), {}, {}});
+      program_.steps.push_back(stepOf(pending_.back().kind));
       pending_.pop_back();
     }
   }

@@ -17,7 +17,8 @@
 // 2(3), (1+i)(1-i)), and adjacent factors tighter than "*" and "/": -2^2 is -(2^2), 1/2pi is
 // 1/(2*pi), 2pi^2 is 2*(pi^2), -2pi is -(2*pi). A sign right after "^" belongs to the exponent's
 // power: 2^-2pi is (2^-2)*pi. Two numbers side by side ("2 3") are not factors. A name that is
-// no function or constant is a variable, looked up when the expression is evaluated.
+// no function or constant is a variable, looked up when the expression is evaluated. A power
+// whose base is the constant e, e^w (also (e)^w, 2e^3 = 2*exp(3)), is the function exp of w.
 //
 // The result is the expression in postfix order, numbers in the order they stand in the text,
 // which is the order in which they are read and stored. Parentheses nest at most kMaxNesting

@@ -11,6 +11,7 @@ namespace quorvane {
 namespace {
 
 constexpr std::size_t kQuotedLength = 32;
+constexpr std::string_view kTypesetMinus = "\xE2\x88\x92";
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -56,7 +57,7 @@ TokenKind nameKind(std::string_view name) {
 
 // What qalc and typeset text print for the operators, and the letter pi.
 TokenKind typesetKind(std::string_view character) {
-  if (character == "\xE2\x88\x92") return TokenKind::Minus;
+  if (character == kTypesetMinus) return TokenKind::Minus;
   if (character == "\xC3\x97" || character == "\xC2\xB7") return TokenKind::Times;
   if (character == "\xC3\xB7") return TokenKind::Divide;
   if (findConstant(character)) return TokenKind::Constant;
@@ -122,7 +123,11 @@ Token Tokenizer::number(std::size_t start) {
   while (end < text_.size() && (isDigit(text_[end]) || text_[end] == separator_)) ++end;
   if (end < text_.size() && (text_[end] == 'E' || text_[end] == 'e')) {
     std::size_t digits = end + 1;
-    if (digits < text_.size() && (text_[digits] == '+' || text_[digits] == '-')) ++digits;
+    if (digits < text_.size() && (text_[digits] == '+' || text_[digits] == '-')) {
+      ++digits;
+    } else if (text_.substr(digits).starts_with(kTypesetMinus)) {
+      digits += kTypesetMinus.size();
+    }
     if (digits < text_.size() && isDigit(text_[digits])) end = skipDigits(digits);
   }
   // "2i" is imaginary, "2in" is the number 2 followed by the name "in".
@@ -139,6 +144,14 @@ Token Tokenizer::name(std::size_t start) {
   position_ = end;
   const std::string_view word = text_.substr(start, end - start);
   return {nameKind(word), word, start};
+}
+
+std::string numberTextOf(std::string_view numberToken) {
+  std::string text(numberToken);
+  if (const std::size_t minus = text.find(kTypesetMinus); minus != std::string::npos) {
+    text.replace(minus, kTypesetMinus.size(), "-");
+  }
+  return text;
 }
 
 std::string describeToken(const Token& token) {

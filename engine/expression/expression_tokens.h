@@ -5,7 +5,8 @@
 // are skipped; every other byte belongs to a token.
 //
 // A number is a run in the shape of a number text: digits and decimal separators, then an
-// exponent: "E" or "e" followed by digits or by a sign and digits. An "E" or "e" not followed so
+// exponent: "E" or "e" followed by digits or by a sign ("+", "-" or the typeset minus U+2212)
+// and digits. An "E" or "e" not followed so
 // is no part of the number ("2e" is the number 2 and the name "e"). The run is only delimited
 // here; whether it is a number at all (a second separator, an exponent too long) is for
 // numberFromText to judge, so the language reads the texts that an operand field reads. A number
@@ -65,6 +66,10 @@ class Tokenizer {
   char separator_;
   std::size_t position_ = 0;
 };
+
+// The text of a Number or ImaginaryNumber token as numberFromText reads it: a typeset minus in
+// its exponent as "-".
+std::string numberTextOf(std::string_view numberToken);
 
 // How an error message names a token: "the end of the expression", the token in quotes (at most
 // 32 bytes of it, then "..."), "byte 0xNN" for a byte that is not printable, or the code point and

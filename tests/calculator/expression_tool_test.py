@@ -62,11 +62,11 @@ class Pipe(unittest.TestCase):
         self.assertEqual(code, 1)
 
     def test_all_answered_exits_zero(self):
-        self.assertEqual(run([], "2*3\n-i"), (0, "6\n-1i\n", ""))
+        self.assertEqual(run([], "2*3\n-i"), (0, "6\n-i\n", ""))
 
     def test_help_variables_and_tabs(self):
         code, out, err = run([], "x = 2\t+ i\nhelp\n ? \nx^2\nsqrt(y)\n")
-        self.assertTrue(out.startswith("2+1i\nComplex expressions"), out)
+        self.assertTrue(out.startswith("2+i\nComplex expressions"), out)
         self.assertTrue(out.endswith("\n3+4i\n"), out)
         self.assertEqual(out.count("Functions "), 2)
         self.assertEqual(err, "line 5: Syntax error at column 6: \"y\" is an unknown name.\n")

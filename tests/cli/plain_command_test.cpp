@@ -105,10 +105,10 @@ const PlainCase kPlainCases[] = {
     {"ExpressionsAfterSeparator",
      {"--decimal-separator", ",", "1,5+i", "-2"},
      0,
-     "1,5+1i\n-2\n",
+     "1,5+i\n-2\n",
      ""},
-    {"NegativeFirstExpression", {"-1+2", "-.5", "-(1+i)"}, 0, "1\n-0.5\n-1-1i\n", ""},
-    {"MarkerBeforeExpressions", {"--", "-i", "-2"}, 0, "-1i\n-2\n", ""},
+    {"NegativeFirstExpression", {"-1+2", "-.5", "-(1+i)"}, 0, "1\n-0.5\n-1-i\n", ""},
+    {"MarkerBeforeExpressions", {"--", "-i", "-2"}, 0, "-i\n-2\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainCommand, ::testing::ValuesIn(kPlainCases),

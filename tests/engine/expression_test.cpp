@@ -30,7 +30,9 @@ void expectAnswers(const std::vector<AnswerCase>& cases) {
 
 TEST(Expression, Answers) {
   const std::vector<AnswerCase> cases = {
-      {"OneOperatorAsTheButton", "(1+2i)/(3+4i)", "0.44+0.08i"},
+      {"Quotient", "(1+2i)/(3+4i)", "0.44+0.08i"},
+      {"QuotientNotThroughTheSquaredModulus", "1/1E-160", "1E160"},
+      {"QuotientOfLargeParts", "(1E300+1E300i)/(1E300+1E300i)", "1"},
       {"ProductBeforeSum", "1+2*3", "7"},
       {"ParenthesesFirst", "(1+2)*3", "9"},
       {"DivisionLeftAssociative", "8/4/2", "1"},
@@ -39,7 +41,10 @@ TEST(Expression, Answers) {
       {"SignAfterOperator", "2*-3", "-6"},
       {"SignsRepeat", "- -+-3", "-3"},
       {"UnitSquared", "i*i", "-1"},
-      {"UnitAlone", "i", "1i"},
+      {"UnitAlone", "i", "i"},
+      {"UnitPartsAlone", "(2+i)(1-i)", "3-i"},
+      {"MinusUnitAlone", "i^3", "-i"},
+      {"OneTimesUnitReads", "1i-2+1i", "-2+2i"},
       {"ImaginaryNumber", "1.5E3i", "1500i"},
       {"ImaginaryAfterSignedExponent", "1e+2i-1E-2i", "99.99i"},
       {"NumberTextShapes", ".5+5.+1E-5", "5.50001"},
@@ -50,7 +55,7 @@ TEST(Expression, Answers) {
       {"ZeroImaginaryPartLeftOut", "2i*2i", "-4"},
       {"BothZero", "-0*i", "0"},
       {"ScientificPartsRead", "1E20-1E-5i", "1E20-1E-5i"},
-      // Both products of a part stay extended until the part is stored: -2^-60, not 0.
+      // Both products of a part stay exact until the part is rounded: -2^-60, not 0.
       {"ProductsStayExtended", "(1.00000000093132257+i)*(0.999999999068677425+i)",
        "-8.67361737988404E-19+2i"},
       {"TrigOfValue", "trig(3+4i)", "5(cos(0.927295218001612) + i*sin(0.927295218001612))"},
@@ -81,7 +86,22 @@ TEST(Expression, PowersFunctionsAndFactors) {
       {"NumberBeforeE", "2e", "5.43656365691809"},
       {"ExponentNeedsADigit", "2e1+2e-1+2E+1", "40.2"},
       {"ExponentThenImaginary", "2e1i", "20i"},
-      {"ESignWithoutDigit", "2e-i", "5.43656365691809-1i"},
+      {"ESignWithoutDigit", "2e-i", "5.43656365691809-i"},
+      {"ExponentWithTypesetMinus",
+       "1e\xE2\x88\x92"
+       "5",
+       "1E-5"},
+      {"ImaginaryExponentWithTypesetMinus",
+       "2E\xE2\x88\x92"
+       "3i",
+       "0.002i"},
+      // e^w is exp(w), not the power of the double nearest e.
+      {"PowerOfE", "e^100", "2.68811714181614E43"},
+      {"PowerOfEImaginary", "e^(i pi)", "-1+1.22464679914735E-16i"},
+      {"NumberTimesPowerOfE", "2e^3", "40.1710738463753"},
+      {"PowerOfEInParentheses", "(e)^-1", "0.367879441171442"},
+      {"PowerOfEInExponent", "2^e^2", "167.620651926117"},
+      {"PowerOfSumWithE", "(e+0)^100", "2.68811714181612E43"},
       {"FactorsNumberName", "2pi", "6.28318530717959"},
       {"FactorsWithSpace", "2 pi", "6.28318530717959"},
       {"FactorsParenthesis", "2(3)", "6"},
@@ -324,13 +344,13 @@ TEST(ExpressionSession, Variables) {
   EXPECT_EQ(session.evaluate("ans", {}).text, "1+2i");  // an assignment sets ans
   EXPECT_EQ(session.evaluate("y_2\t= x^2", {}).text, "-3+4i");
   EXPECT_EQ(session.evaluate("2x + y_2", {}).text, "-1+8i");
-  EXPECT_EQ(session.evaluate("x = x*i", {}).text, "-2+1i");
+  EXPECT_EQ(session.evaluate("x = x*i", {}).text, "-2+i");
   EXPECT_EQ(session.evaluate("E = 5", {}).text, "5");
   EXPECT_EQ(session.evaluate("2E", {}).text, "10");
   // A failing assignment changes neither the variable nor ans.
   EXPECT_THROW(session.evaluate("x = 1/0", {}), EZeroDivide);
   EXPECT_THROW(session.evaluate("z = 2w", {}), ESyntaxError);
-  EXPECT_EQ(session.evaluate("x", {}).text, "-2+1i");
+  EXPECT_EQ(session.evaluate("x", {}).text, "-2+i");
   EXPECT_THROW(session.evaluate("z", {}), ESyntaxError);
   EXPECT_EQ(session.variables().size(), 3u);
   // Without a session, an assignment is only named.

@@ -18,6 +18,8 @@ std::string_view withoutSpaces(std::string_view line) {
   return line.substr(first, line.find_last_not_of(' ') + 1 - first);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A file written on Windows ends its lines in CRLF.
 std::string_view withoutCarriageReturn(std::string_view line) {
   return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
@@ -50,7 +52,11 @@ bool isBlankLine(std::string_view line) {
 }
 
 bool isQuitLine(std::string_view line) {
-  return withoutSpaces(line) == "quit";
+  return withoutSpaces(line) == "quit" || withoutSpaces(line) == "exit";
+}
+
+std::string_view withoutComment(std::string_view line, NumberFormat format) {
+  return format.decimalSeparator == '#' ? line : line.substr(0, line.find('#'));
 }
 
 bool isHelpLine(std::string_view line) {
@@ -72,7 +78,11 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
       allAnswered = false;
       continue;
     }
-    const std::string_view line = withoutCarriageReturn(input.line());
+    std::string_view line = withoutComment(withoutCarriageReturn(input.line()), format);
+    // Editors on Windows begin a UTF-8 file with one.
+    if (input.lineNumber() == 1 && line.starts_with(kByteOrderMark)) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
     if (isQuitLine(line)) break;
     if (isBlankLine(line)) continue;
     if (isHelpLine(line)) {
@@ -94,7 +104,7 @@ std::string_view expressionHelp() {
          "editing; history in $XDG_STATE_HOME/quorvane/history, default\n"
          "~/.local/state/quorvane/history; Ctrl+D or \"quit\" leaves, Ctrl+C abandons the line);\n"
          "otherwise one expression per line is read from standard input and one answer per line\n"
-         "printed, blank lines skipped. Each error goes to standard error and the next line is\n"
+         "printed, blank lines and # comments skipped. Each error goes to standard error and the next line is\n"
          "read; the exit code is 1 when any line failed.\n"
          "  Numbers are the calculator's number texts with the decimal separator in force\n"
          "  (1.5 .5 5. 1E-5); a number followed at once by i is imaginary (2i, 1.5E3i); i alone\n"
@@ -138,7 +148,8 @@ std::string languageSummary() {
          "Variables   name = expression; ans is the last answer (0 before any)\n"
          "trig(x)     the trigonometric form of x, as the whole line\n"
          "help, ?     this summary; Tab completes names at the prompt\n"
-         "quit        leaves; Ctrl+D too at the prompt\n"
+         "# ...       a comment, to the end of the line\n"
+         "quit, exit  leaves; Ctrl+D too at the prompt\n"
          "Examples:\n"
          "  > sqrt(-4)\n"
          "  2i\n"

@@ -3,7 +3,7 @@
 #pragma once
 // The calculator without a command: expressions a line at a time, each answered on its own line.
 // At a terminal the lines come from the prompt (prompt.h); otherwise from standard input as it
-// stands, like bc: no prompt, no history, blank lines skipped, "quit" ends. And the texts that
+// stands, like bc: no prompt, no history, blank lines and comments skipped, "quit" or "exit" ends. And the texts that
 // describe the expression language: the part of --help on it, and the summary that "help" prints.
 
 #include <cstddef>
@@ -31,15 +31,20 @@ bool answerExpression(ExpressionSession& session, std::string_view text, NumberF
 
 // A line of spaces only, or an empty one.
 bool isBlankLine(std::string_view line);
-// The line that ends the calculator: "quit", with spaces around it or not.
+// The line that ends the calculator: "quit" or "exit", with spaces around it or not.
 bool isQuitLine(std::string_view line);
+// The line without its comment, from "#" to its end, as bc and qalc take it; unless "#" is the
+// decimal separator in force, which makes it part of a number.
+std::string_view withoutComment(std::string_view line, NumberFormat format);
 // The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
 bool isHelpLine(std::string_view line);
 
 // The longest line read, as in the batch: an expression of a megabyte and more fits.
 inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 
-// Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n". An error names
+// Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n"; a UTF-8
+// byte-order mark at the start of the input is skipped, and so is a line that holds only a
+// comment or spaces. An error names
 // its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);

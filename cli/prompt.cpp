@@ -280,9 +280,11 @@ int runInteractivePrompt(NumberFormat format) {
       state.abandoned = false;
       continue;
     }
-    const std::string line = lineBytes(typed);
+    const std::string typedBytes = lineBytes(typed);
+    if (isBlankLine(typedBytes)) continue;
+    keeper.add(typed, typedBytes, std::ranges::none_of(typed, isRawByte));
+    const std::string_view line = withoutComment(typedBytes, format);
     if (isBlankLine(line)) continue;
-    keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
     if (isQuitLine(line)) break;
     if (isHelpLine(line)) {
       std::cout << languageSummary();

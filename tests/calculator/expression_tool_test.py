@@ -61,6 +61,19 @@ class Pipe(unittest.TestCase):
                          "where \")\" was expected.\nline 6: Floating point division by zero.\n")
         self.assertEqual(code, 1)
 
+    def test_files_as_people_write_them(self):
+        # A byte-order mark, comments, CRLF and "exit"; the error's column counts without the
+        # mark, and a comment line keeps its number.
+        lines = "\ufeff1+2 # three\n# a comment\r\n  # indented\n1+#\n2*ans\nexit\n5\n"
+        self.assertEqual(run([], lines), (1, "3\n6\n", "line 4: " + SYNTAX_END + "\n"))
+        self.assertEqual(run([], "1+1\n exit \n2\n"), (0, "2\n", ""))
+        # Under "#" as the decimal separator, "#" belongs to numbers.
+        self.assertEqual(run(["--decimal-separator", "#"], "1#5*2\n"), (0, "3\n", ""))
+        # A mark further on is no part of a number.
+        code, _, err = run([], "1\n\ufeff2\n")
+        self.assertEqual(code, 1)
+        self.assertIn("line 2: Syntax error at column 1", err)
+
     def test_all_answered_exits_zero(self):
         self.assertEqual(run([], "2*3\n-i"), (0, "6\n-i\n", ""))
 

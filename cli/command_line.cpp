@@ -51,7 +51,8 @@ std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::stri
 
 // The options of the tool itself, which go before the command.
 bool isToolOption(std::string_view word) {
-  return word == kSeparatorOption || word == "--batch" || word == "--version";
+  return word == kSeparatorOption || word.starts_with(std::string(kSeparatorOption) + "=") ||
+         word == "--batch" || word == "--version";
 }
 
 // A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
@@ -110,8 +111,24 @@ void addCommands(CLI::App& app) {
   }
 }
 
+// "--name=value", GNU's other form of "--name value", as the two words.
+void splitJoinedOptions(const CommandSpec& command, std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::size_t equals = words[i].find('=');
+    if (!words[i].starts_with("--") || equals == std::string::npos) continue;
+    const std::string name = words[i].substr(0, equals);
+    if (std::ranges::find(command.options, name, &CommandOption::name) == command.options.end()) {
+      continue;
+    }
+    words[i] = words[i].substr(equals + 1);
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), name);
+    ++i;
+  }
+}
+
 // Takes the command's options and their values out of the words after it. Throws CLI11's errors.
 CommandOptions takeOptions(const CommandSpec& command, std::vector<std::string>& words) {
+  splitJoinedOptions(command, words);
   CommandOptions options;
   std::vector<std::string> operands;
   for (std::size_t i = 0; i < words.size(); ++i) {

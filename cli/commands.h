@@ -20,8 +20,8 @@
 
 namespace quorvane::cli {
 
-// An option that takes one value ("--size 321x273"), given at most once, anywhere among the
-// operands but not after a "--".
+// An option that takes one value ("--size 321x273" or "--size=321x273"), given at most once,
+// anywhere among the operands but not after a "--".
 struct CommandOption {
   std::string_view name;
   std::string_view help;

@@ -3,8 +3,9 @@
 #pragma once
 // The calculator without a command: expressions a line at a time, each answered on its own line.
 // At a terminal the lines come from the prompt (prompt.h); otherwise from standard input as it
-// stands, like bc: no prompt, no history, blank lines and comments skipped, "quit" or "exit" ends. And the texts that
-// describe the expression language: the part of --help on it, and the summary that "help" prints.
+// stands, like bc: no prompt, no history, blank lines and comments skipped, "quit" or "exit" ends.
+// And the texts that describe the expression language: the part of --help on it, and the summary
+// that "help" prints.
 
 #include <cstddef>
 #include <istream>

@@ -115,6 +115,7 @@ TEST(DrawCommand, SizeOptionAnywhereAmongTheOperands) {
   EXPECT_EQ(lines(expected).back(), "LineTo 10 4");
   EXPECT_EQ(runTool({"draw", "0", "-1", "--size", "21x11", "0.5", "1"}).out, expected);
   EXPECT_EQ(runTool({"draw", "0", "-1", "0.5", "1", "--size", "21x11"}).out, expected);
+  EXPECT_EQ(runTool({"draw", "0", "--size=21x11", "-1", "0.5", "1"}).out, expected);
   // After "--" every word is an operand, negative numbers included.
   const ToolRun marked = runTool({"draw", "--", "-1", "-1", "-1", "-1"});
   EXPECT_EQ(marked.exitCode, 0);

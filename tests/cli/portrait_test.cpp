@@ -290,8 +290,9 @@ TEST_F(PlotCommand, WritesTheEnginesPixels) {
   EXPECT_EQ(pixels, drawPhasePortrait(ParsedExpression("(z^2-1)/(z^2+1)", {{"z", {}}}, {}),
                                       {-2.0, 1.0, -0.5, 1.5, 30, 20}));
   const std::string first = fileText(png_);
-  ASSERT_EQ(runTool({"plot", "(z^2-1)/(z^2+1)", "--size", "30x20", "--re", "-2:1", "--im",
-                     "-0.5:1.5", "--output", png_})
+  // Again, with the options in GNU's other form: the same file.
+  ASSERT_EQ(runTool({"plot", "(z^2-1)/(z^2+1)", "--size=30x20", "--re=-2:1", "--im=-0.5:1.5",
+                     "--output=" + png_})
                 .exitCode,
             0);
   EXPECT_EQ(fileText(png_), first);
@@ -343,6 +344,9 @@ TEST_F(PlotCommand, UsageErrors) {
            {"--re", "a:b"},
            {"--im", "-1:inf"},
            {"--re", "1,5:2"},
+           {"--re=2:-2"},
+           {"--re="},
+           {"--re=-1:1", "--re", "-1:1"},
        }) {
     std::vector<std::string> args{"plot", "z", "--output", png_};
     args.insert(args.end(), options.begin(), options.end());

@@ -4,14 +4,17 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/command_suggestion.h"
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
+#include "engine/expression/expression_names.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -61,25 +64,68 @@ bool isNegativeExpression(std::string_view word) {
          ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == '(');
 }
 
+bool isOptionWord(std::string_view word) {
+  return word != "--" && word.starts_with("-") && !isNegativeExpression(word);
+}
+
+// Where the command stands: the first word that is neither an option nor an option's value (a
+// "--" included), or the end.
+std::size_t commandPosition(const std::vector<std::string>& args) {
+  std::size_t i = 0;
+  while (i < args.size() && isOptionWord(args[i])) i += args[i] == kSeparatorOption ? 2 : 1;
+  return std::min(i, args.size());
+}
+
 // Words that do not begin with a command are expressions, as after "eval": the first word that is
 // neither an option nor an option's value, when it names no command, begins them, and so does a
 // "--" before any command. They are handed on as the operands of eval behind its "--" marker.
 void markExpressions(std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == kSeparatorOption) {
-      ++i;
-      continue;
-    }
-    if (args[i] == "--") {
-      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), "eval");
-      return;
-    }
-    if (args[i].starts_with("-") && !isNegativeExpression(args[i])) continue;
-    if (findCommand(args[i]) == nullptr) {
-      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), {"eval", "--"});
-    }
-    return;
+  const std::size_t i = commandPosition(args);
+  if (i == args.size()) return;
+  if (args[i] == "--") {
+    args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), "eval");
+  } else if (findCommand(args[i]) == nullptr) {
+    args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), {"eval", "--"});
   }
+}
+
+std::string commandList() {
+  std::string list = "Commands:\n";
+  for (const CommandSpec& command : commandTable()) {
+    list += "  " + std::string(command.name) + std::string(6 - command.name.size(), ' ') +
+            std::string(command.summary) + "\n";
+  }
+  return list;
+}
+
+// What is wrong with the words before and at the command's place, where CLI11 or the expression
+// would say less: an unknown option such as -pi that may have been meant as an expression, or a
+// lone name that is no command and no expression but looks like a command. An empty text when
+// there is nothing to say. "help" there asks for the help.
+std::string commandPositionProblem(std::vector<std::string>& args) {
+  const std::size_t position = commandPosition(args);
+  for (std::size_t i = 0; i < position; i += args[i] == kSeparatorOption ? 2 : 1) {
+    const std::string& word = args[i];
+    const bool dashLetter =
+        word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1]));
+    if (dashLetter && word != "-h" && word != "-v") {
+      return "\"" + terminalText(word) +
+             "\" is no option; an expression that begins with \"-\" "
+             "goes after \"--\", as in quorvane-calc -- " +
+             terminalText(word) + "\n";
+    }
+  }
+  if (position == args.size()) return {};
+  std::string& word = args[position];
+  if (word == "help") {
+    word = "--help";
+    return {};
+  }
+  if (findCommand(word) != nullptr || !isVariableName(word)) return {};
+  const std::optional<std::string_view> meant = commandMeant(word);
+  if (!meant) return {};
+  return "\"" + word + "\" is no command; did you mean \"" + std::string(*meant) + "\"?\n" +
+         commandList() + "Run with --help for more information.\n";
 }
 
 // Every word after the command is an operand; one that names an option of the tool was most
@@ -206,6 +252,11 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
              batchProtocolHelp());
 
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  if (const std::string problem = commandPositionProblem(args); !problem.empty()) {
+    std::cerr << problem;
+    invocation.finishedWith = kUsageErrorExitCode;
+    return invocation;
+  }
   markExpressions(args);
   std::optional<std::vector<std::string>> markedOperands = takeMarkedOperands(args);
   try {

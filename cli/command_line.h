@@ -7,10 +7,14 @@
 //   quorvane-calc [--decimal-separator C] EXPRESSION...   (as eval EXPRESSION...)
 //   quorvane-calc [--decimal-separator C] --batch
 //   quorvane-calc [--decimal-separator C]            (expressions, at a prompt or from a pipe)
-//   quorvane-calc --help | -v | --version
+//   quorvane-calc --help | help | -v | --version
 //
 // A first word that names no command begins the expressions, also one such as -1+2 that begins
-// with "-" and then a digit, "." or "("; a "--" before any command does too, and is dropped.
+// with "-" and then a digit, "." or "("; a "--" before any command does too, and is dropped. But
+// a lone name there that is no expression and close to a command (command_suggestion.h) is a
+// usage error naming that command, and so is a word such as -pi that begins with "-" and a
+// letter and is no option, with the hint that "--" lets it through. A value of an option joined
+// to it, as in --re=-1:1, is the same as the next word.
 //
 // Every word after the command is an operand, also one that begins with "-" (negative numbers
 // such as -1 or -.5, and texts such as -abc that the engine then refuses); a "--" right after the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/tool_process.h"
@@ -181,17 +182,54 @@ const UsageCase kUsageCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, UsageError, ::testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A word that is no command and no expression is shown the expression's error: the usage error
-// of old, exit code 2, would tell a mistyped command from a mistyped expression only by guessing.
+// A word that is no command and not close to one is shown the expression's error, exit code 1; so
+// is a name of the language in another case, which was meant as that name.
 TEST(WordWithoutCommand, IsAnExpressionError) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"pow", "1", "2"},
-        std::vector<std::string>{"--decimal-separator", ",", "Div", "1", "2", "3", "4"}}) {
+       {std::vector<std::string>{"power", "1", "2"}, std::vector<std::string>{"Pi"},
+        std::vector<std::string>{"--decimal-separator", ",", "Sqrt(4)"}}) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("column 1"));
   }
+}
+
+// A word close to a command is a usage error that names the command and lists them all.
+TEST(WordWithoutCommand, CloseToACommandNamesIt) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"Add", "1", "2", "3", "4"}, "\"Add\" is no command; did you mean \"add\"?"},
+      {{"divide", "1", "2", "3", "4"}, "\"divide\" is no command; did you mean \"div\"?"},
+      {{"ad", "1", "2", "3", "4"}, "\"ad\" is no command; did you mean \"add\"?"},
+      {{"dvi", "1", "2", "3", "4"}, "\"dvi\" is no command; did you mean \"div\"?"},
+      {{"tirg", "3", "4"}, "did you mean \"trig\"?"},
+      {{"--decimal-separator", ",", "EVAL", "1,5"}, "did you mean \"eval\"?"},
+  };
+  for (const auto& [args, message] : cases) {
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.exitCode, 2) << args.front();
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr(message));
+    for (const char* command : {"add", "sub", "mul", "div", "trig", "draw", "eval", "plot"}) {
+      EXPECT_THAT(run.err, HasSubstr(std::string("\n  ") + command + " "));
+    }
+  }
+}
+
+TEST(WordWithoutCommand, HelpPrintsTheHelp) {
+  const ToolRun help = runTool({"help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, runTool({"--help"}).out);
+  EXPECT_THAT(help.out, HasSubstr("Commands:"));
+}
+
+// "-pi" is no option; the message says how to give it as an expression, and that way works.
+TEST(WordWithoutCommand, DashLetterPointsToTheMarker) {
+  const ToolRun run = runTool({"-pi"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("\"-pi\" is no option"));
+  EXPECT_THAT(run.err, HasSubstr("quorvane-calc -- -pi"));
+  EXPECT_EQ(runTool({"--", "-pi"}).out, "-3.14159265358979\n");
 }
 
 TEST(Help, DocumentsCommandsAndBatchProtocol) {

@@ -10,9 +10,11 @@ block; `help` marks its own with "Examples:". In a block,
   $ quorvane-calc ARGS...          runs the tool with those arguments;
   $ printf 'TEXT' | quorvane-calc  and  $ echo 'TEXT' | quorvane-calc ARGS...  feed it TEXT;
   $ quorvane-calc                  starts a prompt, whose "> LINE" lines follow;
-and the lines after a command or a "> LINE" are what it prints, standard error included. The
-prompt's lines run in one pipe-mode run, which answers as the prompt does but for the caret
-line under a syntax error and the "line N: " that pipe mode puts before an error. A "  # comment" ends a line of a block.
+and the lines after a command or a "> LINE" are what it prints, standard error included. A
+prompt runs on a pseudo-terminal (prompt_pty_test.py's Terminal), its lines typed one at a time,
+and the whole screen must read as the block shows it: the echoed "> LINE", each caret under its
+column, the answers and messages; "quit" is typed at the end when the block does not show it. A
+"  # comment" ends a line of a block.
 
     doc_examples_test.py QUORVANE_CALC SOURCE_DIR
 """
@@ -22,13 +24,16 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import prompt_pty_test  # noqa: E402  (its Terminal, beside this file)
 
 TOOL = None
 SOURCE = None
 COMMENT = re.compile(r"\s{2,}#.*$")
-CARET = re.compile(r"^\s*\^$")
-LINE_NUMBER = re.compile(r"^line \d+: ")
+QUIT = "> quit"
 
 
 def markdown_blocks(text):
@@ -59,6 +64,23 @@ def run(args, stdin):
     return done.stdout.decode().splitlines()
 
 
+def on_terminal(transcript):
+    """The screen of a prompt that is typed the "> LINE" lines of `transcript`, as lines."""
+    with tempfile.TemporaryDirectory() as state:
+        # A UTF-8 locale, in which the line editor echoes typeset signs as they are.
+        env = prompt_pty_test.environment(HOME=state, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
+        term = prompt_pty_test.Terminal(env)
+        at = term.prompt()
+        for line in transcript:
+            if not line.startswith("> "):
+                continue
+            term.type(line[2:].encode() + b"\r")
+            if line != QUIT:
+                at = term.prompt(at)
+        code = term.finish()
+    return code, term.seen.decode().replace("\r\n", "\n").splitlines()
+
+
 def unescape(text):
     return text.encode().decode("unicode_escape")
 
@@ -68,8 +90,8 @@ class Example:
 
     def __init__(self, command):
         self.command = command
-        self.lines = []  # for a prompt: its typed lines
-        self.shown = []
+        self.prompt = False
+        self.shown = []  # for a prompt: its typed "> LINE" lines too
 
     def check(self, test):
         words = shlex.split(self.command, comments=True)
@@ -80,13 +102,14 @@ class Example:
             stdin = unescape(text) if feeder == "printf" else text + "\n"
             words = words[bar + 1:]
         test.assertEqual(words[0], "quorvane-calc", self.command)
-        if self.lines:
-            stdin = "".join(line + "\n" for line in self.lines)
-        shown = [line for line in self.shown if not (self.lines and CARET.match(line))]
-        answers = run(words[1:], stdin)
-        if self.lines:
-            answers = [LINE_NUMBER.sub("", answer) for answer in answers]
-        test.assertEqual(answers, shown, self.command + " " + repr(self.lines))
+        if self.prompt:
+            test.assertEqual(words, ["quorvane-calc"], "a prompt takes no arguments here")
+            transcript = self.shown if self.shown[-1] == QUIT else self.shown + [QUIT]
+            code, screen = on_terminal(transcript)
+            test.assertEqual(screen, transcript)
+            test.assertEqual(code, 0)
+            return
+        test.assertEqual(run(words[1:], stdin), self.shown, self.command)
 
 
 def examples(block):
@@ -102,8 +125,8 @@ def examples(block):
             if current is None:
                 current = Example("quorvane-calc")
                 found.append(current)
-            if line != "> quit":
-                current.lines.append(line[2:])
+            current.prompt = True
+            current.shown.append(line)
         elif current is not None:
             current.shown.append(line)
     return found
@@ -138,4 +161,5 @@ class DocumentExamples(unittest.TestCase):
 if __name__ == "__main__":
     TOOL = sys.argv.pop(1)
     SOURCE = sys.argv.pop(1)
+    prompt_pty_test.TOOL = TOOL
     unittest.main()

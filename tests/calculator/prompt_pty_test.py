@@ -182,6 +182,17 @@ class Prompt(unittest.TestCase):
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
 
+    def test_comments_and_exit(self):
+        term = Terminal(environment(HOME=self.home, XDG_STATE_HOME=self.dir.name))
+        at = term.prompt()
+        term.type(b"1+1 # two\r")
+        at = term.answer(b"2", at)
+        term.type(b"# nothing to answer\r")
+        at = term.prompt(at)
+        term.type(b"exit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertNotIn(b"Syntax", term.seen)
+
     def test_history_under_home_when_state_home_is_relative(self):
         term = Terminal(environment(HOME=self.home, XDG_STATE_HOME="relative/state"))
         at = term.prompt()

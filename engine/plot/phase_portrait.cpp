@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/expression/phase_portrait.h"
+#include "engine/plot/phase_portrait.h"
 
 #include <mpfr.h>
 
@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/float_model/saved_mpfr_state.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 namespace {

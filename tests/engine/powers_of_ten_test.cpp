@@ -17,6 +17,8 @@
 namespace quorvane {
 namespace {
 
+// Plain MPFR calls, not the engine's helpers: the table is checked against an independent
+// computation.
 Extended nearestExtendedPowerOfTen(unsigned long exponent) {
   mpfr_t power;
   mpfr_init2(power, 64);

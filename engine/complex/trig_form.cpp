@@ -3,7 +3,7 @@
 #include "engine/complex/trig_form.h"
 
 #include "engine/complex/operands.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {

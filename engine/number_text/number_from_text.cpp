@@ -33,8 +33,9 @@ class DigitAccumulator {
       exact_ = false;
       value_ = extendedFromUint64(integer_);
     }
-    value_ = masked::multiply(value_, kTen, status_);
-    value_ = masked::add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)), status_);
+    value_ = extended_arithmetic::multiply(value_, kTen, status_);
+    value_ = extended_arithmetic::add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)),
+                                      status_);
     return !status_.overflow;
   }
 

@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 
 namespace quorvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/complex/trig_form.h"
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_recorder.h"

@@ -14,10 +14,10 @@
 #include <random>
 #include <string>
 
+#include "engine/complex/complex_text.h"
 #include "engine/complex/operands.h"
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
-#include "engine/expression/complex_text.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/number_text/number_to_text.h"
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
 #include "engine/expression/parsed_expression.h"
+#include "engine/functions/complex_functions.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "engine/complex/complex_text.h"
 #include "engine/complex/operands.h"
 #include "engine/errors.h"
-#include "engine/functions/complex_functions.h"
 #include "engine/expression/evaluate_expression.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {

@@ -17,17 +17,14 @@ import argparse
 import math
 import random
 import struct
-import subprocess
 import sys
 from fractions import Fraction
+
+from answer_check import check_answers, hex_of
 
 SMALLEST_SUBNORMAL = math.ldexp(1.0, -1074)
 SMALLEST_NORMAL = math.ldexp(1.0, -1022)
 LARGEST = sys.float_info.max
-
-
-def hex_of(x):
-    return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
 
 
 def exact(operator, z, w):
@@ -142,24 +139,8 @@ def main():
     options = parser.parse_args()
     print("seed %d, %d random cases per operator" % (options.seed, options.cases))
     requests = list(cases(options.cases, random.Random(options.seed)))
-    lines = "".join(
-        "%s %s %s %s %s\n" % (operator, *map(hex_of, z), *map(hex_of, w))
-        for operator, z, w in requests
-    )
-    result = subprocess.run([options.tool], input=lines, capture_output=True, text=True,
-                            check=True)
-    answers = result.stdout.splitlines()
-    if len(answers) != len(requests):
-        sys.exit("%d answers for %d requests" % (len(answers), len(requests)))
-    failures = 0
-    for (operator, z, w), answer in zip(requests, answers):
-        want = expected(operator, z, w)
-        if answer != want:
-            failures += 1
-            if failures <= 20:
-                print("%r %s %r: engine %s, exact %s" % (z, operator, w, answer, want))
-    print("%d cases, %d differ" % (len(requests), failures))
-    sys.exit(1 if failures else 0)
+    check_answers(options.tool, [(operator, [z, w]) for operator, z, w in requests],
+                  lambda operator, operands: expected(operator, *operands), "exact")
 
 
 if __name__ == "__main__":

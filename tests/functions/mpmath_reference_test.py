@@ -16,11 +16,12 @@ import argparse
 import math
 import random
 import struct
-import subprocess
 import sys
 
 import mpmath
 from mpmath import mp
+
+from answer_check import check_answers, hex_of
 
 FUNCTIONS = {
     "sqrt": mpmath.sqrt,
@@ -72,10 +73,6 @@ CUT_POINTS = [
 FLAT_POINTS = [("tanh", 1.6066e8, -145480.0), ("tan", -3.0, -1e8), ("tanh", -400.0, 1.0),
                ("tan", 2.0, 399.9), ("tanh", 20.0, 0.7)]
 POWER_CUT_POINTS = [(-8.0, 0.0, 1 / 3, 0.0), (-1.0, 0.0, 0.5, 0.0), (-2.0, 0.0, 0.0, 1.0)]
-
-
-def hex_of(x):
-    return "%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
 
 
 def rounded_part(x):
@@ -204,25 +201,10 @@ def main():
     print("seed %d, %d random cases per function" % (options.seed, options.cases))
     rng = random.Random(options.seed)
     requests = list(cases(options.cases, rng))
-    lines = "".join(
-        name + " " + " ".join(hex_of(part) for z in arguments for part in z) + "\n"
-        for name, arguments in requests
-    )
-    result = subprocess.run([options.tool], input=lines, capture_output=True, text=True,
-                            check=True)
-    answers = result.stdout.splitlines()
-    if len(answers) != len(requests):
-        sys.exit("%d answers for %d requests" % (len(answers), len(requests)))
-    failures = 0
-    for (name, arguments), answer in zip(requests, answers):
-        function = power if name == "^" else FUNCTIONS[name]
-        want = expected(function, arguments)
-        if answer != want:
-            failures += 1
-            if failures <= 20:
-                print("%s%r: engine %s, mpmath %s" % (name, arguments, answer, want))
-    print("%d cases, %d differ" % (len(requests), failures))
-    sys.exit(1 if failures else 0)
+    check_answers(options.tool, requests,
+                  lambda name, arguments: expected(power if name == "^" else FUNCTIONS[name],
+                                                   arguments),
+                  "mpmath")
 
 
 if __name__ == "__main__":

@@ -29,4 +29,12 @@ enum class NewFileWay { Unnamed, Named };
 void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
                     NewFileWay way = NewFileWay::Unnamed);
 
+// Throws the caller's exception for a failure's reason, an errno value.
+using WriteFailure = std::function<void(int reason)>;
+
+// The same, with each failure thrown by `fail` in place of "Cannot write", for a caller whose
+// messages name the file in its own words.
+void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
+                    const WriteFailure& fail, NewFileWay way = NewFileWay::Unnamed);
+
 }  // namespace quorvane::cli

@@ -96,6 +96,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
 
 void addCommands(CLI::App& app) {
   for (const CommandSpec& command : commandTable()) {
+    if (command.run == nullptr) continue;  // the batch's alone
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
     // Everything from the first operand on is left to us unparsed, negative numbers included.
     sub->prefix_command();

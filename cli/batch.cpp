@@ -106,7 +106,8 @@ std::string batchProtocolHelp() {
       "Batch mode (--batch): one JSON request per line on standard input, one JSON answer per\n"
       "line on standard output, until the input ends.\n";
   for (const CommandSpec& op : commandTable()) {
-    if (op.answer != nullptr && !op.synopsis.empty()) help += "  " + std::string(op.synopsis) + "\n";
+    if (op.answer != nullptr && !op.synopsis.empty())
+      help += "  " + std::string(op.synopsis) + "\n";
   }
   help +=
       "  T is a text: the UTF-8 bytes of a JSON string. X20 is the 80-bit extended value in\n"

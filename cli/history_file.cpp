@@ -280,7 +280,8 @@ void HistoryFile::rewrite() {
     // The new file takes the place of a symbolic link's target, with that file's mode, while the
     // old one is still locked.
     writeWholeFile(
-        path_.string(), [&](std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); },
+        path_.string(),
+        [&](std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); },
         [this](int error) { throw unwritable(path_, error); });
     oldFormat_ = false;
     linesInFile_ = lines->size() - first;

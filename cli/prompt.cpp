@@ -22,9 +22,9 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
-#include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
 #include "engine/number_text/character_class.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {

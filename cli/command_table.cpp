@@ -15,6 +15,20 @@ constexpr std::string_view kArithmeticSynopsis =
     R"({"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]}  ->  )"
     R"({"ok":true,"re":T,"im":T})";
 
+// The four arithmetic commands differ in their name, their button and their operator only; the
+// help shows one synopsis for the four.
+template <ArithmeticOperator op>
+CommandSpec arithmeticRow(std::string_view name, std::string_view summary,
+                          std::string_view synopsis = {}) {
+  return {.name = name,
+          .summary = summary,
+          .operandNames = {"RE1", "IM1", "RE2", "IM2"},
+          .run = runArithmetic<op>,
+          .members = {"texts"},
+          .synopsis = synopsis,
+          .answer = answerArithmetic<op>};
+}
+
 const CommandSpec* findWith(std::string_view name, bool (*serves)(const CommandSpec&)) {
   const std::vector<CommandSpec>& table = commandTable();
   const auto found = std::ranges::find(table, name, &CommandSpec::name);
@@ -25,31 +39,11 @@ const CommandSpec* findWith(std::string_view name, bool (*serves)(const CommandS
 
 const std::vector<CommandSpec>& commandTable() {
   static const std::vector<CommandSpec> table = {
-      {.name = "add",
-       .summary = "z1 + z2, as the \"+\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = runArithmetic<ArithmeticOperator::Add>,
-       .members = {"texts"},
-       .synopsis = kArithmeticSynopsis,
-       .answer = answerArithmetic<ArithmeticOperator::Add>},
-      {.name = "sub",
-       .summary = "z1 - z2, as the \"-\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = runArithmetic<ArithmeticOperator::Subtract>,
-       .members = {"texts"},
-       .answer = answerArithmetic<ArithmeticOperator::Subtract>},
-      {.name = "mul",
-       .summary = "z1 * z2, as the \"*\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = runArithmetic<ArithmeticOperator::Multiply>,
-       .members = {"texts"},
-       .answer = answerArithmetic<ArithmeticOperator::Multiply>},
-      {.name = "div",
-       .summary = "z1 / z2, as the \"/\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = runArithmetic<ArithmeticOperator::Divide>,
-       .members = {"texts"},
-       .answer = answerArithmetic<ArithmeticOperator::Divide>},
+      arithmeticRow<ArithmeticOperator::Add>("add", "z1 + z2, as the \"+\" button",
+                                             kArithmeticSynopsis),
+      arithmeticRow<ArithmeticOperator::Subtract>("sub", "z1 - z2, as the \"-\" button"),
+      arithmeticRow<ArithmeticOperator::Multiply>("mul", "z1 * z2, as the \"*\" button"),
+      arithmeticRow<ArithmeticOperator::Divide>("div", "z1 / z2, as the \"/\" button"),
       {.name = "parse",
        .members = {"text"},
        .synopsis = R"({"op":"parse","text":T}  ->  {"ok":true,"extended":X20,"double":X16})",

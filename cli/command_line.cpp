@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/character_class.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -61,7 +61,7 @@ bool isToolOption(std::string_view word) {
 // A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
 bool isNegativeExpression(std::string_view word) {
   return word.size() > 1 && word[0] == '-' &&
-         ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == '(');
+         (isAsciiDigit(word[1]) || word[1] == '.' || word[1] == '(');
 }
 
 bool isOptionWord(std::string_view word) {
@@ -92,7 +92,11 @@ void markExpressions(std::vector<std::string>& args) {
 std::string commandList() {
   std::string list = "Commands:\n";
   for (const CommandSpec& command : commandTable()) {
-    list += "  " + std::string(command.name) + std::string(6 - command.name.size(), ' ') +
+    if (command.run == nullptr) continue;  // the batch's alone
+    constexpr std::size_t kNameColumns = 6;
+    const std::size_t padding =
+        command.name.size() < kNameColumns ? kNameColumns - command.name.size() : 1;
+    list += "  " + std::string(command.name) + std::string(padding, ' ') +
             std::string(command.summary) + "\n";
   }
   return list;
@@ -106,8 +110,7 @@ std::string commandPositionProblem(std::vector<std::string>& args) {
   const std::size_t position = commandPosition(args);
   for (std::size_t i = 0; i < position; i += args[i] == kSeparatorOption ? 2 : 1) {
     const std::string& word = args[i];
-    const bool dashLetter =
-        word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1]));
+    const bool dashLetter = word.size() > 1 && word[0] == '-' && isNameStart(word[1]);
     if (dashLetter && word != "-h" && word != "-v") {
       return "\"" + terminalText(word) +
              "\" is no option; an expression that begins with \"-\" "
@@ -143,6 +146,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
 
 void addCommands(CLI::App& app) {
   for (const CommandSpec& command : commandTable()) {
+    if (command.run == nullptr) continue;  // the batch's alone
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
     // Everything from the first operand on is left to us unparsed, negative numbers included.
     sub->prefix_command();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "engine/expression/expression_names.h"
 
 namespace quorvane::cli {
@@ -61,6 +61,7 @@ std::optional<std::string_view> commandMeant(std::string_view word) {
   std::optional<std::string_view> best;
   std::size_t bestCloseness = 0;
   for (const CommandSpec& command : commandTable()) {
+    if (command.run == nullptr) continue;  // the batch's alone
     const std::optional<std::size_t> close = closeness(lower, command.name);
     if (close && (!best || *close < bestCloseness)) {
       best = command.name;

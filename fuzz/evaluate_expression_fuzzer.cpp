@@ -11,8 +11,9 @@
 //      beyond the largest double);
 //   2. as four lines a, b, c and d: when every one is a number text without spaces that the
 //      expression reads as a number too (no bare exponent letter, which the expression reads as
-//      a name), the expression (a + bi) OP (c + di) gives exactly what the button gives for the
-//      four texts, the same two result texts or the same error.
+//      a name), the expression (a + bi) OP (c + di) gives exactly the correctly rounded operation
+//      on the four values as the operand fields read them, the same two result texts or the same
+//      error.
 
 #include <array>
 #include <cstddef>
@@ -21,10 +22,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/operands.h"
 #include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/number_text/number_format.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
@@ -122,11 +124,16 @@ bool isNumberToken(std::string_view text, quorvane::NumberFormat format) {
   }
 }
 
-Outcome byButton(const std::array<std::string_view, 4>& t, ArithmeticOperator op,
-                 quorvane::NumberFormat format) {
+// All four read first, as the window reads its fields, then the one operation.
+Outcome byFieldsAndOperation(const std::array<std::string_view, 4>& t, ArithmeticOperator op,
+                             quorvane::NumberFormat format) {
   try {
+    const quorvane::ComplexValue z1{quorvane::readOperand(t[0], format),
+                                    quorvane::readOperand(t[1], format)};
+    const quorvane::ComplexValue z2{quorvane::readOperand(t[2], format),
+                                    quorvane::readOperand(t[3], format)};
     Outcome outcome{true, {}, {}, {}};
-    outcome.answer.value = quorvane::calculateFromTexts({t[0], t[1], t[2], t[3]}, op, format).value;
+    outcome.answer.value = quorvane::roundedOperation(op, z1, z2);
     return outcome;
   } catch (const quorvane::Exception& error) {
     return {false, {}, std::string(error.className()), std::string(error.message())};
@@ -141,10 +148,10 @@ void checkOneOperator(std::string_view rest, ArithmeticOperator op, quorvane::Nu
   const std::string expression = "(" + std::string(t[0]) + " + " + std::string(t[1]) + "i) " +
                                  kSymbols[static_cast<int>(op)] + " (" + std::string(t[2]) + " + " +
                                  std::string(t[3]) + "i)";
-  const Outcome expected = byButton(t, op, format);
+  const Outcome expected = byFieldsAndOperation(t, op, format);
   const Outcome got = evaluate(expression, format, {});
   require(describe(got, format) == describe(expected, format),
-          "a one-operator expression equals the button", [&] {
+          "a one-operator expression is the rounded operation on the fields' values", [&] {
             return printable(expression) + ": " + describe(got, format) + " vs " +
                    describe(expected, format);
           });

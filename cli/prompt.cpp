@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -202,18 +203,30 @@ Editor makeEditor(HistoryW* history, LineState& state) {
 }
 
 // The prompt's list of lines to recall, and the history file behind it (history_file.h). A file
-// that cannot be used is reported once; the prompt carries on.
+// that cannot be used is reported once; the prompt carries on. This is the one catch of the
+// history's errors: whatever goes wrong with it, running out of memory too, is a warning.
 class HistoryKeeper {
  public:
   HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
-    if (!path) return;
+    if (!path) {
+      report(HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
+                          "absolute directory"));
+      return;
+    }
     try {
       file_.emplace(*path, kHistorySize);
       for (const std::string& line : file_->lines()) enter(wideLine(line));
+      if (file_->skippedLongLine()) {
+        report(HistoryError("The history file " + path->string() + " holds a line longer than " +
+                            std::to_string(kLongestExpressionLine) +
+                            " bytes: it is not recalled"));
+      }
     } catch (const HistoryError& error) {
-      report(error);
-      // Not ours, or unreadable: never written to in this run.
-      file_.reset();
+      fail(error);
+    } catch (const std::bad_alloc&) {
+      fail(HistoryError("The history file " + path->string() +
+                        " does not fit in memory: it is left as it is, and the lines typed now "
+                        "are not kept"));
     }
   }
 
@@ -221,11 +234,13 @@ class HistoryKeeper {
   void add(std::wstring_view typed, const std::string& line, bool utf8) {
     enter(std::wstring(typed));
     if (!file_ || !utf8) return;
+    // Later lines are still tried: a disk may have room again.
     try {
       file_->append(line);
     } catch (const HistoryError& error) {
-      // Later lines are still tried: a disk may have room again.
       if (!reported_) report(error);
+    } catch (const std::bad_alloc&) {
+      if (!reported_) report(HistoryError("The history cannot be written: out of memory"));
     }
   }
 
@@ -238,6 +253,12 @@ class HistoryKeeper {
   void report(const HistoryError& error) {
     std::cerr << terminalMessage(error) << '\n';
     reported_ = true;
+  }
+
+  // Not ours, unreadable or too large: never written to in this run.
+  void fail(const HistoryError& error) {
+    report(error);
+    file_.reset();
   }
 
   HistoryW* list_;

@@ -274,6 +274,30 @@ class History(unittest.TestCase):
                 else:
                     os.unlink(self.history)
 
+    def test_huge_file_is_read_from_its_end_and_its_long_line_reported(self):
+        with open(self.history, "wb") as file:
+            file.write(HEADER + b"1+1\n")
+            file.truncate(8 << 30)  # a hole of NULs, a line of 8 GiB
+            file.seek(0, os.SEEK_END)
+            file.write(b"\n6*7\n")
+        term, at = self.start()
+        term.wait_for(b"holds a line longer than 4194304 bytes: it is not recalled.\r\n")
+        term.type(UP + b"\r")
+        at = term.answer(b"42", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(self.read_history(), HEADER + b"6*7\n6*7\nquit\n")
+
+    def test_nowhere_to_keep_the_history_is_said_once(self):
+        term = Terminal(environment())
+        at = term.prompt()
+        term.type(b"6*7\r")
+        at = term.answer(b"42", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(term.seen.count(b"The history is not kept: neither XDG_STATE_HOME nor "
+                                         b"HOME names an absolute directory.\r\n"), 1)
+
     def test_libedit_history_is_read_and_rewritten(self):
         with open(self.history, "wb") as file:
             file.write(b"_HiStOrY_V2_\n2\\040*\\0403\n7*6\n")

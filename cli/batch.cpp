@@ -190,9 +190,6 @@ const BatchOp* findBatchOp(std::string_view name) {
   return found == table.end() ? nullptr : &*found;
 }
 
-// The error class of a line whose answer did not fit in memory, named as the engine names its own.
-constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
-
 void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
                    AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
@@ -243,7 +240,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
     fields_ = RequestFields();
     members_ = AnswerMembers();
     text_.clear();
-    members_.writeError(text_, kOutOfMemoryClassName, "Out of memory");
+    members_.writeError(text_, kOutOfMemoryClassName, kOutOfMemoryMessage);
   }
   return text_;
 }

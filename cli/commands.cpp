@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 
 #include "cli/png_file.h"
 #include "cli/portrait.h"
@@ -211,6 +212,9 @@ int runCommand(const CommandSpec& command, std::span<const std::string> operands
     command.run(operands, options, format, out);
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';
+    exitCode = 1;
+  } catch (const std::bad_alloc&) {
+    err << withFullStop(kOutOfMemoryMessage) << '\n';
     exitCode = 1;
   }
   // Also after an error: what was written before it must have arrived, or the user is told.

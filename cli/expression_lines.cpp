@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/expression_lines.h"
 
+#include <new>
 #include <string>
 
 #include "cli/streams.h"
@@ -23,6 +24,13 @@ std::string_view withoutCarriageReturn(std::string_view line) {
   return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
 }
 
+void reportFailure(std::ostream& err, std::optional<std::size_t> lineNumber,
+                   const std::string& message) {
+  if (lineNumber) err << "line " << *lineNumber << ": ";
+  err << message << '\n';
+  err.flush();
+}
+
 }  // namespace
 
 bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
@@ -38,9 +46,12 @@ bool answerExpression(ExpressionSession& session, std::string_view text, NumberF
     if (syntax != nullptr && caretIndent) {
       err << std::string(*caretIndent + syntax->column() - 1, ' ') << "^\n";
     }
-    if (lineNumber) err << "line " << *lineNumber << ": ";
-    err << terminalMessage(error) << '\n';
-    err.flush();
+    reportFailure(err, lineNumber, terminalMessage(error));
+    return false;
+  } catch (const std::bad_alloc&) {
+    // What the expression held is given back by now; the lines after it fit again.
+    out.flush();
+    reportFailure(err, lineNumber, withFullStop(kOutOfMemoryMessage));
     return false;
   }
 }

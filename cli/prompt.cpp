@@ -23,6 +23,7 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
+#include "engine/errors.h"
 #include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
 
@@ -273,6 +274,21 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
   return line;
 }
 
+// Keeps and answers one line; false for the line that leaves.
+bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSession& session,
+                NumberFormat format) {
+  const std::string line = lineBytes(typed);
+  if (isBlankLine(line)) return true;
+  keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
+  if (isQuitLine(line)) return false;
+  if (isHelpLine(line)) {
+    std::cout << languageSummary();
+    return true;
+  }
+  answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
+  return true;
+}
+
 }  // namespace
 
 int runInteractivePrompt(NumberFormat format) {
@@ -301,15 +317,12 @@ int runInteractivePrompt(NumberFormat format) {
       state.abandoned = false;
       continue;
     }
-    const std::string line = lineBytes(typed);
-    if (isBlankLine(line)) continue;
-    keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
-    if (isQuitLine(line)) break;
-    if (isHelpLine(line)) {
-      std::cout << languageSummary();
-      continue;
+    try {
+      if (!answerLine(typed, keeper, session, format)) break;
+    } catch (const std::bad_alloc&) {
+      // The line's own copies did not fit; they are given back, and the next line may fit.
+      std::cerr << withFullStop(kOutOfMemoryMessage) << '\n';
     }
-    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }

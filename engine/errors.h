@@ -93,6 +93,10 @@ class EConvertError : public Exception {
   std::string_view className() const noexcept override { return "EConvertError"; }
 };
 
+// How a front end names running out of memory (std::bad_alloc), which is no class of its own.
+inline constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
+inline constexpr std::string_view kOutOfMemoryMessage = "Out of memory";
+
 // The message as an error box shows it: with a full stop appended when its last byte, taken
 // unsigned, sorts after "." (46). A message ending in ".", ")", "'", "!" or a space keeps its end;
 // an empty one stays empty. Each of the system's own messages ends in a letter.

@@ -205,6 +205,37 @@ class Prompt(unittest.TestCase):
         term.answer(b"2", at)
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
+    @unittest.skipIf(os.environ.get("QUORVANE_SANITIZED"),
+                     "the sanitizers' shadow memory needs more address space than the limit leaves")
+    def test_line_out_of_memory_is_answered_and_the_prompt_goes_on(self):
+        def start(limit_kb):
+            def limit():
+                resource.setrlimit(resource.RLIMIT_AS, (limit_kb << 10, limit_kb << 10))
+            term = Terminal(environment(), limit)
+            at = term.prompt()
+            term.type(b"1+1\r")
+            return term, term.answer(b"2", at)
+
+        # 3 MB above what the prompt needs to start and answer (found in steps of 1 MB): room for
+        # the line itself, not for its parse, which needs some 5 MB more.
+        for base in range(4000, 200000, 1000):
+            try:
+                term, at = start(base + 3000)
+                break
+            except AssertionError:
+                pass
+        long_sum = b"+".join([b"1"] * 60000)
+        for start_of_chunk in range(0, len(long_sum), 4096):
+            term.type(long_sum[start_of_chunk:start_of_chunk + 4096])
+            term._read(0.001)
+        term.type(b"\r")
+        at = term.wait_for(b"\r\nOut of memory.\r\n", at)
+        at = term.prompt(at)
+        term.type(b"2+2\r")
+        at = term.answer(b"4", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+
 
 HEADER = b"# quorvane-calc history 1\n"
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/command_line.h"
 #include "cli/png_file.h"
 #include "cli/portrait.h"
 #include "cli/streams.h"
@@ -210,6 +211,9 @@ int runCommand(const CommandSpec& command, std::span<const std::string> operands
   int exitCode = 0;
   try {
     command.run(operands, options, format, out);
+  } catch (const UsageError& error) {
+    err << terminalMessage(error) << '\n';
+    exitCode = kUsageErrorExitCode;
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';
     exitCode = 1;

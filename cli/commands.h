@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
@@ -29,6 +30,14 @@ struct CommandOption {
   std::string (*check)(std::string_view value) = nullptr;
   // The command cannot go without it.
   bool required = false;
+};
+
+// A command's operand that its row cannot check, found wrong when the command reads it: a usage
+// error, as a bad option value is, and not an error of the computation.
+class UsageError : public Exception {
+ public:
+  using Exception::Exception;
+  std::string_view className() const noexcept override { return "UsageError"; }
 };
 
 // The options given, by name.
@@ -55,7 +64,8 @@ const std::vector<CommandSpec>& commandTable();
 const CommandSpec* findCommand(std::string_view name);
 
 // Runs one command: its output on `out` and exit code 0, or the error's message with the
-// full-stop rule on `err` (as terminal text, streams.h) and exit code 1. This is the one place of
+// full-stop rule on `err` (as terminal text, streams.h) and exit code 1, or 2 for a UsageError;
+// running out of memory is the message "Out of memory." and exit code 1. This is the one place of
 // the plain mode that catches the engine's errors. Output that cannot be written is a failure
 // too: a message on `err` and exit code 1.
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,

@@ -13,10 +13,13 @@
 namespace quorvane::cli {
 namespace {
 
+// Spaces and tabs, as the language takes them between tokens.
+constexpr std::string_view kBlanks = " \t";
+
 std::string_view withoutSpaces(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t first = line.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+  return line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
 }
 
 // A file written on Windows ends its lines in CRLF.

@@ -60,7 +60,8 @@ LineInput::Status LineInput::next() {
     const std::size_t length =
         newline != nullptr ? static_cast<std::size_t>(newline - begin) : available;
     begun = true;
-    if (!tooLong && line_.size() + length > longestLine_) {
+    // One byte more is held for the CR of a CRLF line end, which is not the line's text.
+    if (!tooLong && line_.size() + length > longestLine_ + 1) {
       tooLong = true;
       // The storage stays, for the lines after this one.
       line_.clear();
@@ -70,13 +71,22 @@ LineInput::Status LineInput::next() {
     if (newline != nullptr) {
       ++chunkStart_;
       ++lineNumber_;
-      return tooLong ? Status::TooLong : Status::Line;
+      return finished(tooLong, true);
     }
   }
   if (failed_) return Status::ReadError;
   if (!begun) return Status::End;
   ++lineNumber_;
-  return tooLong ? Status::TooLong : Status::Line;
+  return finished(tooLong, false);
+}
+
+LineInput::Status LineInput::finished(bool tooLong, bool endsInNewline) {
+  const bool crlfEnd = endsInNewline && line_.ends_with('\r');
+  if (tooLong || line_.size() > longestLine_ + (crlfEnd ? 1 : 0)) {
+    line_.clear();
+    return Status::TooLong;
+  }
+  return Status::Line;
 }
 
 bool LineInput::hasWaitingInput() const {

@@ -33,7 +33,8 @@ class LineInput {
   // failed read (std::cin's once sync_with_stdio(false) has been called) has its errors reported.
   LineInput(std::istream& in, std::size_t longestLine);
 
-  // The next line, without its "\n". A last line without one is a line too.
+  // The next line, without its "\n". A last line without one is a line too. The longest line
+  // kept counts its text only: a line ending in "\r\n" may hold one byte more, its "\r".
   Status next();
   // Good until the next call of next().
   std::string_view line() const { return line_; }
@@ -49,6 +50,7 @@ class LineInput {
 
  private:
   bool fill();
+  Status finished(bool tooLong, bool endsInNewline);
 
   std::istream& in_;
   std::size_t longestLine_;

@@ -177,7 +177,7 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   std::string separator;
   app.add_option(kSeparatorOption, separator,
                  "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
-                 "\"*\", \"/\", \"^\", \"(\", \")\" and \"=\"; default: that of the locale's "
+                 "\"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"; default: that of the locale's "
                  "LC_NUMERIC when it is such a character, else \".\"")
       ->check(decimalSeparatorProblem)
       ->type_name("C");

@@ -21,8 +21,9 @@ bool isUsableDecimalSeparator(char separator) {
   const bool alphanumeric = (separator >= '0' && separator <= '9') ||
                             (separator >= 'A' && separator <= 'Z') ||
                             (separator >= 'a' && separator <= 'z');
-  constexpr std::string_view kOperators = "+-*/^()=";
-  return visibleAscii && !alphanumeric && kOperators.find(separator) == std::string_view::npos;
+  // The operators, and "_", which is part of a name (x_5).
+  constexpr std::string_view kTaken = "+-*/^()=_";
+  return visibleAscii && !alphanumeric && kTaken.find(separator) == std::string_view::npos;
 }
 
 std::string decimalSeparatorProblem(std::string_view text) {
@@ -33,7 +34,7 @@ std::string decimalSeparatorProblem(std::string_view text) {
   problem.append(shownByte(text[0]))
       .append(
           "\" cannot be the decimal separator: it must be an ASCII punctuation character other "
-          "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
+          "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"");
   return problem;
 }
 

@@ -271,7 +271,9 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberForma
     // of requests is answered in large writes rather than one write per line.
     if (!input.hasWaitingInput()) out.flush();
   }
-  const bool lost = reportLostOutput(out, err);
+  // Noted before anything else can set errno: the loop ends on a failed write.
+  const int failure = outputFailure(out);
+  const bool lost = reportLostOutput(out, err, failure);
   const bool unread = input.reportReadError(err);
   return lost || unread ? 1 : 0;
 }

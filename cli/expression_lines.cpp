@@ -97,7 +97,9 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
         answerExpression(session, line, format, out, err, std::nullopt, input.lineNumber()) &&
         allAnswered;
   }
-  const bool lost = reportLostOutput(out, err);
+  // Noted before anything else can set errno: the loop ends on a failed write.
+  const int failure = outputFailure(out);
+  const bool lost = reportLostOutput(out, err, failure);
   const bool unread = input.reportReadError(err);
   return allAnswered && !lost && !unread ? 0 : 1;
 }

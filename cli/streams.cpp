@@ -99,11 +99,11 @@ bool LineInput::reportReadError(std::ostream& err) const {
   return true;
 }
 
-bool reportLostOutput(std::ostream& out, std::ostream& err) {
+bool reportLostOutput(std::ostream& out, std::ostream& err, int knownReason) {
   errno = 0;
   out.flush();
   if (out) return false;
-  const int reason = errno;
+  const int reason = knownReason != 0 ? knownReason : errno;
   err << "Cannot write the output" << (reason != 0 ? ": " + std::string(std::strerror(reason)) : "")
       << ".\n";
   return true;

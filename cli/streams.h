@@ -4,6 +4,7 @@
 // The tool's standard streams: the lines it reads, the check that what it wrote arrived, and the
 // text it shows on a terminal.
 
+#include <cerrno>
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -68,8 +69,15 @@ class LineInput {
 // exit code of 0 with the output lost. (A reader that has gone away, as `| head -1`, ends the
 // process by SIGPIPE before this check, quietly, as other Unix tools end.)
 // Flushes `out`. When anything written to it was lost, writes "Cannot write the output: REASON."
-// to `err` and returns true.
-bool reportLostOutput(std::ostream& out, std::ostream& err);
+// to `err` and returns true. A stream that failed earlier no longer writes, so its reason is the
+// errno noted right after that failure (outputFailure), `knownReason`.
+bool reportLostOutput(std::ostream& out, std::ostream& err, int knownReason = 0);
+
+// The reason of the write that has just failed on `out`, or 0 while it is good: to be noted at
+// once, before a later call overwrites errno.
+inline int outputFailure(const std::ostream& out) {
+  return out ? 0 : errno;
+}
 
 // Puts back the default action of SIGPIPE, which a parent process may have set to "ignore", so
 // that writing to a closed pipe ends the tool without a word.

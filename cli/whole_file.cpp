@@ -24,6 +24,14 @@ namespace {
   throw Exception("Cannot write " + path + ": " + std::strerror(reason));
 }
 
+// A file that may be written in a directory that may not: the reason is the directory's.
+[[noreturn]] void cannotWriteIn(const std::string& path, const std::string& directory,
+                                int reason) {
+  if (reason != EACCES && reason != EPERM) cannotWrite(path, reason);
+  throw Exception("Cannot write " + path + ": " + std::strerror(reason) + " in its directory " +
+                  (directory.empty() ? std::string(".") : directory));
+}
+
 // Linux's own limit on the links one path may pass through.
 constexpr int kMostLinks = 40;
 
@@ -197,21 +205,24 @@ int withFreshHiddenName(HiddenName& name, Make make) {
 // nothing of it stays behind, on any path out.
 class NewFile {
  public:
-  NewFile(int directory, const std::string& target, NewFileWay way)
-      : directory_(directory), target_(target) {
+  NewFile(int directory, const std::string& directoryName, const std::string& target,
+          NewFileWay way)
+      : directory_(directory), directoryName_(directoryName), target_(target) {
     // An unnamed file is given its name through /proc, without which it could not be kept.
     if (way == NewFileWay::Unnamed && access("/proc/self/fd", X_OK) == 0) {
       descriptor_.reset(openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
       if (descriptor_.get() != -1) return;
       // The file system, or an older kernel, makes no unnamed files.
-      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) cannotWrite(target_, errno);
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        cannotWriteIn(target_, directoryName_, errno);
+      }
     }
     handler_.emplace();
     const BlockedSignals blocked;
     descriptor_.reset(withFreshHiddenName(gNamedFile, [&](const char* name) {
       return openat(directory_, name, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     }));
-    if (descriptor_.get() == -1) cannotWrite(target_, errno);
+    if (descriptor_.get() == -1) cannotWriteIn(target_, directoryName_, errno);
     gNamedFileDirectory = directory_;
     gNamedFileSet = 1;
   }
@@ -239,7 +250,7 @@ class NewFile {
     const BlockedSignals blocked;
     if (handler_) {
       if (renameat(directory_, gNamedFile.data(), directory_, name.c_str()) != 0) {
-        cannotWrite(target_, errno);
+        cannotWriteIn(target_, directoryName_, errno);
       }
       gNamedFileSet = 0;
       return;
@@ -251,16 +262,17 @@ class NewFile {
     const int linked = withFreshHiddenName(hidden, [&](const char* hiddenName) {
       return linkat(AT_FDCWD, self.c_str(), directory_, hiddenName, AT_SYMLINK_FOLLOW);
     });
-    if (linked != 0) cannotWrite(target_, errno);
+    if (linked != 0) cannotWriteIn(target_, directoryName_, errno);
     if (renameat(directory_, hidden.data(), directory_, name.c_str()) != 0) {
       const int reason = errno;
       unlinkat(directory_, hidden.data(), 0);
-      cannotWrite(target_, reason);
+      cannotWriteIn(target_, directoryName_, reason);
     }
   }
 
  private:
   int directory_;
+  const std::string& directoryName_;
   const std::string& target_;
   Descriptor descriptor_;
   std::optional<RemovalHandler> handler_;
@@ -297,7 +309,7 @@ void writeWholeFile(const std::string& path, const std::function<void(std::FILE*
   const Descriptor directory(
       open(directoryPath.empty() ? "." : directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() == -1) cannotWrite(path, errno);
-  NewFile newFile(directory.get(), path, way);
+  NewFile newFile(directory.get(), directoryPath, path, way);
   if (fchmod(newFile.descriptor(), modeFor(existing)) != 0) cannotWrite(path, errno);
   OpenFile file(newFile.stream(), path);
   write(file.get());

@@ -262,8 +262,7 @@ std::string portraitOutputProblem(std::string_view value) {
              : "must be a file name ending in .png or .svg";
 }
 
-void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
-                  NumberFormat format, std::ostream& /*out*/) {
+PortraitArea portraitArea(const CommandOptions& options) {
   // The checks of the options have passed: every value here parses.
   PortraitArea area;
   if (const auto re = options.find(kPortraitReOption); re != options.end()) {
@@ -277,10 +276,21 @@ void plotPortrait(std::span<const std::string> operands, const CommandOptions& o
     area.width = parsed.width;
     area.height = parsed.height;
   }
-  const std::string& path = options.find(kPortraitOutputOption)->second;
-  // A syntax error or an unknown name stops here, before any pixel.
-  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}}, format);
+  return area;
+}
+
+ParsedExpression portraitFunction(const std::string& text, NumberFormat format) {
+  ParsedExpression function(text, {{"z", ComplexValue{}}}, format);
   refuseNonFunction(function);
+  return function;
+}
+
+void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
+                  NumberFormat format, std::ostream& /*out*/) {
+  const PortraitArea area = portraitArea(options);
+  const std::string& path = options.find(kPortraitOutputOption)->second;
+  // A syntax error, an unknown name or a line that is no function stops here, before any pixel.
+  const ParsedExpression function = portraitFunction(operands[0], format);
   const std::vector<std::uint8_t> png =
       rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
   // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.

@@ -173,8 +173,8 @@ bool readAt(int fd, std::string& bytes, off_t offset, std::size_t size) {
   bytes.resize(size);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t count = ::pread(fd, bytes.data() + done, size - done,
-                                  offset + static_cast<off_t>(done));
+    const ssize_t count =
+        ::pread(fd, bytes.data() + done, size - done, offset + static_cast<off_t>(done));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return false;
     if (count == 0) break;  // cut short meanwhile
@@ -195,8 +195,7 @@ struct HeldLines {
 HeldLines newestLines(int fd, const std::filesystem::path& path, off_t size, FileStart start,
                       std::size_t recalled) {
   HeldLines held;
-  const off_t windowStart =
-      std::max(start.bodyStart, size - static_cast<off_t>(kHeldHistoryBytes));
+  const off_t windowStart = std::max(start.bodyStart, size - static_cast<off_t>(kHeldHistoryBytes));
   std::string window;
   if (!readAt(fd, window, windowStart, static_cast<std::size_t>(size - windowStart))) {
     throw unreadable(path, errno);

@@ -24,8 +24,8 @@
 #include "cli/history_file.h"
 #include "cli/streams.h"
 #include "engine/errors.h"
-#include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
@@ -210,8 +210,9 @@ class HistoryKeeper {
  public:
   HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
     if (!path) {
-      report(HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
-                          "absolute directory"));
+      report(
+          HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
+                       "absolute directory"));
       return;
     }
     try {
@@ -219,8 +220,7 @@ class HistoryKeeper {
       for (const std::string& line : file_->lines()) enter(wideLine(line));
       if (file_->skippedLongLine()) {
         report(HistoryError("The history file " + path->string() + " holds a line longer than " +
-                            std::to_string(kLongestExpressionLine) +
-                            " bytes: it is not recalled"));
+                            std::to_string(kLongestExpressionLine) + " bytes: it is not recalled"));
       }
     } catch (const HistoryError& error) {
       fail(error);

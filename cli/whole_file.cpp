@@ -25,8 +25,7 @@ namespace {
 }
 
 // A file that may be written in a directory that may not: the reason is the directory's.
-[[noreturn]] void cannotWriteIn(const std::string& path, const std::string& directory,
-                                int reason) {
+[[noreturn]] void cannotWriteIn(const std::string& path, const std::string& directory, int reason) {
   if (reason != EACCES && reason != EPERM) cannotWrite(path, reason);
   throw Exception("Cannot write " + path + ": " + std::strerror(reason) + " in its directory " +
                   (directory.empty() ? std::string(".") : directory));

@@ -29,7 +29,7 @@
 #include "cli/png_file.h"
 #include "cli/portrait.h"
 #include "engine/errors.h"
-#include "engine/expression/phase_portrait.h"
+#include "engine/plot/phase_portrait.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/input_lines.h"
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/number_text/number_format.h"
 
+#include "engine/number_text/character_class.h"
+
 namespace quorvane {
 namespace {
 
@@ -18,12 +20,10 @@ std::string shownByte(char byte) {
 bool isUsableDecimalSeparator(char separator) {
   const auto code = static_cast<unsigned char>(separator);
   const bool visibleAscii = code > 0x20 && code < 0x7F;
-  const bool alphanumeric = (separator >= '0' && separator <= '9') ||
-                            (separator >= 'A' && separator <= 'Z') ||
-                            (separator >= 'a' && separator <= 'z');
-  // The operators, and "_", which is part of a name (x_5).
-  constexpr std::string_view kTaken = "+-*/^()=_";
-  return visibleAscii && !alphanumeric && kTaken.find(separator) == std::string_view::npos;
+  constexpr std::string_view kOperators = "+-*/^()=";
+  // A character of a name (letters, digits and "_", as in x_5) would run into the name.
+  return visibleAscii && !isNameCharacter(separator) &&
+         kOperators.find(separator) == std::string_view::npos;
 }
 
 std::string decimalSeparatorProblem(std::string_view text) {

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
-#include <functional>
 #include <string>
 
 #include "engine/errors.h"

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 
@@ -50,7 +50,7 @@ TEST(DecimalSeparator, RefusesBytesThatMakeTextsAmbiguousOrInvisible) {
   // x_5 would read x times 0.5.
   for (const char refused :
        {'5',    '0',    '9', '+', '-', 'E', 'e', ' ', '\t', '\n', '\0', '\x1b', '\x7f', '\x80',
-        '\xb7', '\xff', 'i', 'x', 'D', 'z', 'A', '*', '/',  '^',  '(',  ')',    '=', '_'}) {
+        '\xb7', '\xff', 'i', 'x', 'D', 'z', 'A', '*', '/',  '^',  '(',  ')',    '=',    '_'}) {
     EXPECT_FALSE(isUsableDecimalSeparator(refused)) << static_cast<int>(refused);
     EXPECT_NE(decimalSeparatorProblem(std::string(1, refused)), "") << static_cast<int>(refused);
   }

@@ -12,9 +12,6 @@
 namespace quorvane::cli {
 namespace {
 
-// The error class of a line whose answer did not fit in memory, named as the engine names its own.
-constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
-
 void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
                    AnswerMembers& members) {
   const CommandSpec* op = findBatchOp(request.op());
@@ -65,7 +62,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
     fields_ = RequestFields();
     members_ = AnswerMembers();
     text_.clear();
-    members_.writeError(text_, kOutOfMemoryClassName, "Out of memory");
+    members_.writeError(text_, kOutOfMemoryClassName, kOutOfMemoryMessage);
   }
   return text_;
 }
@@ -96,7 +93,9 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberForma
     // of requests is answered in large writes rather than one write per line.
     if (!input.hasWaitingInput()) out.flush();
   }
-  const bool lost = reportLostOutput(out, err);
+  // Noted before anything else can set errno: the loop ends on a failed write.
+  const int failure = outputFailure(out);
+  const bool lost = reportLostOutput(out, err, failure);
   const bool unread = input.reportReadError(err);
   return lost || unread ? 1 : 0;
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 
+#include "cli/command_line.h"
 #include "cli/png_file.h"
 #include "cli/portrait.h"
 #include "cli/streams.h"
@@ -121,8 +123,14 @@ int runCommand(const CommandSpec& command, std::span<const std::string> operands
   int exitCode = 0;
   try {
     command.run(operands, options, format, out);
+  } catch (const UsageError& error) {
+    err << terminalMessage(error) << '\n';
+    exitCode = kUsageErrorExitCode;
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';
+    exitCode = 1;
+  } catch (const std::bad_alloc&) {
+    err << withFullStop(kOutOfMemoryMessage) << '\n';
     exitCode = 1;
   }
   // Also after an error: what was written before it must have arrived, or the user is told.

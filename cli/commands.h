@@ -14,6 +14,7 @@
 
 #include "cli/command_table.h"
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
@@ -50,8 +51,17 @@ std::string drawOutputProblem(std::string_view value);
 void runEval(std::span<const std::string> operands, const CommandOptions& options,
              NumberFormat format, std::ostream& out);
 
+// A command's operand that its row cannot check, found wrong when the command reads it: a usage
+// error, as a bad option value is, and not an error of the computation.
+class UsageError : public Exception {
+ public:
+  using Exception::Exception;
+  std::string_view className() const noexcept override { return "UsageError"; }
+};
+
 // Runs one command: its output on `out` and exit code 0, or the error's message with the
-// full-stop rule on `err` (as terminal text, streams.h) and exit code 1. This is the one place of
+// full-stop rule on `err` (as terminal text, streams.h) and exit code 1, or 2 for a UsageError;
+// running out of memory is the message "Out of memory." and exit code 1. This is the one place of
 // the plain mode that catches the engine's errors. Output that cannot be written is a failure
 // too: a message on `err` and exit code 1.
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,

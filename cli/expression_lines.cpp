@@ -3,6 +3,7 @@
 #include "cli/expression_lines.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@
 namespace quorvane::cli {
 namespace {
 
+// Spaces and tabs, as the language takes them between tokens.
+constexpr std::string_view kBlanks = " \t";
+
 std::string_view withoutSpaces(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t first = line.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+  return line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -70,6 +74,13 @@ std::string_view withoutCarriageReturn(std::string_view line) {
   return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
 }
 
+void reportFailure(std::ostream& err, std::optional<std::size_t> lineNumber,
+                   const std::string& message) {
+  if (lineNumber) err << "line " << *lineNumber << ": ";
+  err << message << '\n';
+  err.flush();
+}
+
 }  // namespace
 
 bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
@@ -85,9 +96,12 @@ bool answerExpression(ExpressionSession& session, std::string_view text, NumberF
     if (syntax != nullptr && caretIndent) {
       err << std::string(*caretIndent + syntax->column() - 1, ' ') << "^\n";
     }
-    if (lineNumber) err << "line " << *lineNumber << ": ";
-    err << terminalMessage(error) << '\n';
-    err.flush();
+    reportFailure(err, lineNumber, terminalMessage(error));
+    return false;
+  } catch (const std::bad_alloc&) {
+    // What the expression held is given back by now; the lines after it fit again.
+    out.flush();
+    reportFailure(err, lineNumber, withFullStop(kOutOfMemoryMessage));
     return false;
   }
 }
@@ -138,7 +152,9 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
         answerExpression(session, line, format, out, err, std::nullopt, input.lineNumber()) &&
         allAnswered;
   }
-  const bool lost = reportLostOutput(out, err);
+  // Noted before anything else can set errno: the loop ends on a failed write.
+  const int failure = outputFailure(out);
+  const bool lost = reportLostOutput(out, err, failure);
   const bool unread = input.reportReadError(err);
   return allAnswered && !lost && !unread ? 0 : 1;
 }

@@ -30,14 +30,14 @@ bool answerExpression(ExpressionSession& session, std::string_view text, NumberF
                       std::optional<std::size_t> caretIndent = std::nullopt,
                       std::optional<std::size_t> lineNumber = std::nullopt);
 
-// A line of spaces only, or an empty one.
+// A line of spaces and tabs only, or an empty one.
 bool isBlankLine(std::string_view line);
-// The line that ends the calculator: "quit" or "exit", with spaces around it or not.
+// The line that ends the calculator: "quit" or "exit", with spaces or tabs around it or not.
 bool isQuitLine(std::string_view line);
 // The line without its comment, from "#" to its end, as bc and qalc take it; unless "#" is the
 // decimal separator in force, which makes it part of a number.
 std::string_view withoutComment(std::string_view line, NumberFormat format);
-// The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
+// The line that asks for the summary of the language: "help" or "?", with blanks around it or not.
 bool isHelpLine(std::string_view line);
 
 // The longest line read, as in the batch: an expression of a megabyte and more fits.
@@ -45,8 +45,8 @@ inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 
 // Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n"; a UTF-8
 // byte-order mark at the start of the input is skipped, and so is a line that holds only a
-// comment or spaces. An error names
-// its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
+// comment or blanks. An error names its line; a line whose text (without its "\n" or "\r\n")
+// is longer than kLongestExpressionLine is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
+#include "engine/errors.h"
 #include "engine/expression/expression_names.h"
 #include "engine/number_text/character_class.h"
 #include "engine/number_text/utf8.h"
@@ -195,18 +197,30 @@ Editor makeEditor(HistoryW* history, LineState& state) {
 }
 
 // The prompt's list of lines to recall, and the history file behind it (history_file.h). A file
-// that cannot be used is reported once; the prompt carries on.
+// that cannot be used is reported once; the prompt carries on. This is the one catch of the
+// history's errors: whatever goes wrong with it, running out of memory too, is a warning.
 class HistoryKeeper {
  public:
   HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
-    if (!path) return;
+    if (!path) {
+      report(
+          HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
+                       "absolute directory"));
+      return;
+    }
     try {
       file_.emplace(*path, kHistorySize);
       for (const std::string& line : file_->lines()) enter(wideLine(line));
+      if (file_->skippedLongLine()) {
+        report(HistoryError("The history file " + path->string() + " holds a line longer than " +
+                            std::to_string(kLongestExpressionLine) + " bytes: it is not recalled"));
+      }
     } catch (const HistoryError& error) {
-      report(error);
-      // Not ours, or unreadable: never written to in this run.
-      file_.reset();
+      fail(error);
+    } catch (const std::bad_alloc&) {
+      fail(HistoryError("The history file " + path->string() +
+                        " does not fit in memory: it is left as it is, and the lines typed now "
+                        "are not kept"));
     }
   }
 
@@ -214,11 +228,13 @@ class HistoryKeeper {
   void add(std::wstring_view typed, const std::string& line, bool utf8) {
     enter(std::wstring(typed));
     if (!file_ || !utf8) return;
+    // Later lines are still tried: a disk may have room again.
     try {
       file_->append(line);
     } catch (const HistoryError& error) {
-      // Later lines are still tried: a disk may have room again.
       if (!reported_) report(error);
+    } catch (const std::bad_alloc&) {
+      if (!reported_) report(HistoryError("The history cannot be written: out of memory"));
     }
   }
 
@@ -233,6 +249,12 @@ class HistoryKeeper {
     reported_ = true;
   }
 
+  // Not ours, unreadable or too large: never written to in this run.
+  void fail(const HistoryError& error) {
+    report(error);
+    file_.reset();
+  }
+
   HistoryW* list_;
   std::optional<HistoryFile> file_;
   bool reported_ = false;
@@ -243,6 +265,23 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
   std::wstring_view line(text, static_cast<std::size_t>(count));
   while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.remove_suffix(1);
   return line;
+}
+
+// Keeps and answers one line; false for the line that leaves.
+bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSession& session,
+                NumberFormat format) {
+  const std::string typedBytes = lineBytes(typed);
+  if (isBlankLine(typedBytes)) return true;
+  keeper.add(typed, typedBytes, std::ranges::none_of(typed, isRawByte));
+  const std::string_view line = withoutComment(typedBytes, format);
+  if (isBlankLine(line)) return true;
+  if (isQuitLine(line)) return false;
+  if (isHelpLine(line)) {
+    std::cout << languageSummary();
+    return true;
+  }
+  answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
+  return true;
 }
 
 }  // namespace
@@ -273,17 +312,12 @@ int runInteractivePrompt(NumberFormat format) {
       state.abandoned = false;
       continue;
     }
-    const std::string typedBytes = lineBytes(typed);
-    if (isBlankLine(typedBytes)) continue;
-    keeper.add(typed, typedBytes, std::ranges::none_of(typed, isRawByte));
-    const std::string_view line = withoutComment(typedBytes, format);
-    if (isBlankLine(line)) continue;
-    if (isQuitLine(line)) break;
-    if (isHelpLine(line)) {
-      std::cout << languageSummary();
-      continue;
+    try {
+      if (!answerLine(typed, keeper, session, format)) break;
+    } catch (const std::bad_alloc&) {
+      // The line's own copies did not fit; they are given back, and the next line may fit.
+      std::cerr << withFullStop(kOutOfMemoryMessage) << '\n';
     }
-    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }

@@ -48,6 +48,7 @@ std::string doubleToHex(double value) {
 struct OpContext {
   NumberFormat format;
   ExpressionSession& expressions;
+  const ExpressionOptions& options;  // the tool's, which eval's members override
 };
 
 // {"op":"add"|"sub"|"mul"|"div","texts":[RE1,IM1,RE2,IM2]} -> {"ok":true,"re":TEXT,"im":TEXT}
@@ -117,11 +118,36 @@ void draw(const Request& request, OpContext context, AnswerMembers& answer) {
   drawClick(sink, width, height, {texts[0], texts[1], texts[2], texts[3]}, context.format);
 }
 
+// A setting of eval's request, "angle", "form" or "imaginary", or the tool's when it is left out.
+template <typename Value>
+Value requestSetting(const Request& request, std::string_view member, Value setting,
+                     std::optional<Value> (*named)(std::string_view), std::string_view names) {
+  const std::optional<std::string_view> given = request.optionalText(member);
+  if (!given) return setting;
+  const std::optional<Value> value = named(*given);
+  if (!value) throw RequestError("\"" + std::string(member) + "\" must be " + std::string(names));
+  return *value;
+}
+
+ExpressionOptions requestOptions(const Request& request, const ExpressionOptions& tool) {
+  return {requestSetting(request, "angle", tool.angle, angleUnitNamed, kAngleNames),
+          requestSetting(request, "form", tool.form, answerFormNamed, kFormNames),
+          requestSetting(request, "imaginary", tool.imaginaryUnit, imaginaryUnitNamed,
+                         kImaginaryNames)};
+}
+
+bool isPlainRect(const ExpressionOptions& options) {
+  return options.form == AnswerForm::Rect && options.imaginaryUnit == 'i';
+}
+
 // {"op":"eval","text":T} -> {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16}, and for
-// trig(...) {"ok":true,"text":T}. "ans" is the value of the last eval request of this run that
-// succeeded, as at the prompt.
+// trig(...) {"ok":true,"text":T}; with "angle", "form" or "imaginary" members (or the tool's
+// options) that ask for more than rect answers with i, the answer adds the form's "text". "ans" is
+// the value of the last eval request of this run that succeeded, as at the prompt.
 void evaluate(const Request& request, OpContext context, AnswerMembers& answer) {
-  ExpressionAnswer result = context.expressions.evaluate(request.text("text"), context.format);
+  const ExpressionOptions options = requestOptions(request, context.options);
+  ExpressionAnswer result =
+      context.expressions.evaluate(request.text("text"), context.format, options);
   if (result.trig) {
     answer.addText("text", std::move(result.text));
     return;
@@ -131,6 +157,7 @@ void evaluate(const Request& request, OpContext context, AnswerMembers& answer) 
   // The texts round to 15 digits; the stored doubles are the exact value, as parse gives it.
   answer.addText("re_double", doubleToHex(result.value.re));
   answer.addText("im_double", doubleToHex(result.value.im));
+  if (!isPlainRect(options)) answer.addText("text", std::move(result.text));
 }
 
 struct BatchOp {
@@ -175,10 +202,12 @@ const std::vector<BatchOp>& batchOpTable() {
            R"({"ok":true,"ops":[["Rectangle",0,0,W,H],["MoveToEx",X,Y],["LineTo",X,Y],...]})",
        .handle = draw},
       {.name = "eval",
-       .members = {"text"},
+       .members = {"text", "angle", "form", "imaginary"},
        .synopsis =
            R"({"op":"eval","text":T}  ->  {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16},)"
-           "\n    for trig(...) {\"ok\":true,\"text\":T}",
+           "\n    for trig(...) {\"ok\":true,\"text\":T}; optional \"angle\":\"deg\"|\"rad\",\n"
+           "    \"form\":\"rect\"|\"polar\"|\"exp\", \"imaginary\":\"i\"|\"j\" (default: the options'),\n"
+           "    the answer then adding the form's \"text\":T unless rect with i",
        .handle = evaluate},
   };
   return table;
@@ -193,13 +222,14 @@ const BatchOp* findBatchOp(std::string_view name) {
 // The error class of a line whose answer did not fit in memory, named as the engine names its own.
 constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
 
-void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
+void answerRequest(const Request& request, NumberFormat toolFormat,
+                   const ExpressionOptions& toolOptions, ExpressionSession& expressions,
                    AnswerMembers& members) {
   const BatchOp* op = findBatchOp(request.op());
   if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
   request.checkMembers(op->members);
   const NumberFormat format{request.separator().value_or(toolFormat.decimalSeparator)};
-  op->handle(request, {format, expressions}, members);
+  op->handle(request, {format, expressions, toolOptions}, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -227,7 +257,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   members_.clear();
   text_.clear();
   try {
-    answerRequest(Request(read(line, reader)), format_, expressions_, members_);
+    answerRequest(Request(read(line, reader)), format_, options_, expressions_, members_);
     members_.writeSuccess(text_);
   } catch (const Exception& error) {
     members_.writeError(text_, error.className(), error.message());
@@ -257,12 +287,13 @@ std::string_view LineAnswerer::answerOverlongLine() {
   return text_;
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+             ExpressionOptions options) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
   LineInput input(in, kLongestRequestLine);
-  LineAnswerer answerer(format);
+  LineAnswerer answerer(format, options);
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
                                  status != LineInput::Status::ReadError;) {

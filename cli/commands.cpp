@@ -30,10 +30,13 @@ void arithmetic(std::span<const std::string> operands, const CommandOptions& /*o
 
 // eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
 // next. The first expression that fails ends the command; the answers before it stay written.
-void eval(std::span<const std::string> operands, const CommandOptions& /*options*/,
+void eval(std::span<const std::string> operands, const CommandOptions& options,
           NumberFormat format, std::ostream& out) {
+  const ExpressionOptions settings = expressionOptionsOf(options);
   ExpressionSession session;
-  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
+  for (const std::string& text : operands) {
+    out << session.evaluate(text, format, settings).text << '\n';
+  }
 }
 
 // trig RE IM: the first number in trigonometric form.
@@ -134,6 +137,18 @@ std::optional<std::int32_t> areaSide(std::string_view digits) {
 }
 
 }  // namespace
+
+ExpressionOptions expressionOptionsOf(const CommandOptions& options) {
+  ExpressionOptions settings;
+  const auto given = [&](std::string_view name) -> std::string_view {
+    const auto found = options.find(name);
+    return found == options.end() ? std::string_view() : std::string_view(found->second);
+  };
+  settings.angle = angleUnitNamed(given("--angle")).value_or(settings.angle);
+  settings.form = answerFormNamed(given("--form")).value_or(settings.form);
+  settings.imaginaryUnit = imaginaryUnitNamed(given("--imaginary")).value_or('i');
+  return settings;
+}
 
 const std::vector<CommandSpec>& commandTable() {
   static const std::vector<CommandSpec> table = {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
@@ -47,6 +48,10 @@ struct CommandSpec {
   void (*run)(std::span<const std::string> operands, const CommandOptions& options,
               NumberFormat format, std::ostream& out) = nullptr;
 };
+
+// The expressions' settings that the command line hands to eval as its options "--angle",
+// "--form" and "--imaginary" (command_line.h); the defaults for those not given.
+ExpressionOptions expressionOptionsOf(const CommandOptions& options);
 
 // Every plain command, in the order the help lists them.
 const std::vector<CommandSpec>& commandTable();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/expression_lines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cli/streams.h"
@@ -23,13 +24,50 @@ std::string_view withoutCarriageReturn(std::string_view line) {
   return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
 }
 
+bool isLowerCaseWord(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The setting's new value, or the problem with the name given for it.
+template <typename Value>
+bool setTo(std::optional<Value> named, Value& setting, std::string_view names,
+           std::string_view setting_name, std::string_view given, std::string& problem) {
+  if (named) {
+    setting = *named;
+  } else {
+    problem = std::string(setting_name) + " takes " + std::string(names) + ", not \"" +
+              std::string(given) + "\"";
+  }
+  return true;
+}
+
 }  // namespace
 
+bool takeSettingLine(std::string_view line, ExpressionOptions& options, std::string& problem) {
+  const std::string_view words = withoutSpaces(line);
+  const std::size_t space = words.find(' ');
+  if (space == std::string_view::npos) return false;
+  const std::string_view name = words.substr(0, space);
+  const std::string_view value = withoutSpaces(words.substr(space));
+  if (!isLowerCaseWord(value)) return false;
+  if (name == "angle") {
+    return setTo(angleUnitNamed(value), options.angle, kAngleNames, name, value, problem);
+  }
+  if (name == "form") {
+    return setTo(answerFormNamed(value), options.form, kFormNames, name, value, problem);
+  }
+  if (name == "imaginary") {
+    return setTo(imaginaryUnitNamed(value), options.imaginaryUnit, kImaginaryNames, name, value,
+                 problem);
+  }
+  return false;
+}
+
 bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
-                      std::ostream& out, std::ostream& err, std::optional<std::size_t> caretIndent,
-                      std::optional<std::size_t> lineNumber) {
+                      const ExpressionOptions& options, std::ostream& out, std::ostream& err,
+                      std::optional<std::size_t> caretIndent, std::optional<std::size_t> lineNumber) {
   try {
-    out << session.evaluate(text, format).text << '\n';
+    out << session.evaluate(text, format, options).text << '\n';
     out.flush();
     return true;
   } catch (const Exception& error) {
@@ -57,8 +95,8 @@ bool isHelpLine(std::string_view line) {
   return withoutSpaces(line) == "help" || withoutSpaces(line) == "?";
 }
 
-int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
-                       NumberFormat format) {
+int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+                       ExpressionOptions options) {
   ExpressionSession session;
   bool allAnswered = true;
   LineInput input(in, kLongestExpressionLine);
@@ -79,9 +117,16 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
       out << languageSummary();
       continue;
     }
-    allAnswered =
-        answerExpression(session, line, format, out, err, std::nullopt, input.lineNumber()) &&
-        allAnswered;
+    if (std::string problem; takeSettingLine(line, options, problem)) {
+      if (problem.empty()) continue;
+      out.flush();
+      err << "line " << input.lineNumber() << ": " << problem << ".\n";
+      allAnswered = false;
+      continue;
+    }
+    allAnswered = answerExpression(session, line, format, options, out, err, std::nullopt,
+                                   input.lineNumber()) &&
+                  allAnswered;
   }
   const bool lost = reportLostOutput(out, err);
   const bool unread = input.reportReadError(err);

@@ -254,7 +254,7 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
 
 }  // namespace
 
-int runInteractivePrompt(NumberFormat format) {
+int runInteractivePrompt(NumberFormat format, ExpressionOptions options) {
   // The display of characters follows the user's character set; what a line means does not.
   std::setlocale(LC_CTYPE, "");
   // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
@@ -288,7 +288,11 @@ int runInteractivePrompt(NumberFormat format) {
       std::cout << languageSummary();
       continue;
     }
-    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
+    if (std::string problem; takeSettingLine(line, options, problem)) {
+      if (!problem.empty()) std::cerr << problem << ".\n";
+      continue;
+    }
+    answerExpression(session, line, format, options, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }
@@ -308,7 +312,7 @@ NameCompletion completeName(std::string_view prefix, const ExpressionVariables& 
   for (const FunctionName& f : functionNames()) add(f.name);
   for (const ConstantName& c : constantNames()) add(c.name);
   for (const std::string_view name : reservedNames()) {
-    if (name != "i") add(name);  // "i" is complete as it stands
+    if (name != "i" && name != "j") add(name);  // the units are complete as they stand
   }
   for (const auto& [name, value] : variables) add(name);
   std::sort(matches.begin(), matches.end());

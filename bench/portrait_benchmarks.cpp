@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/expression/parsed_expression.h"
-#include "engine/expression/phase_portrait.h"
+#include "engine/plot/phase_portrait.h"
 
 namespace {
 

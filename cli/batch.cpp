@@ -11,11 +11,11 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/complex/trig_form.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 #include "engine/plot/draw_click.h"
-#include "engine/trig/trig_form.h"
 
 namespace quorvane::cli {
 namespace {

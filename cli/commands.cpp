@@ -10,11 +10,11 @@
 #include "cli/portrait.h"
 #include "cli/streams.h"
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/trig_form.h"
 #include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
-#include "engine/trig/trig_form.h"
 
 namespace quorvane::cli {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "engine/expression/phase_portrait.h"
+#include "engine/plot/phase_portrait.h"
 
 namespace quorvane::cli {
 

@@ -22,8 +22,8 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
-#include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "engine/complex/complex_value.h"
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/expression/expression_parser.h"
 #include "engine/functions/angle_functions.h"
 

@@ -16,7 +16,7 @@
 // Throws EOverflow for a part beyond the double range.
 
 #include "engine/complex/complex_value.h"
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -45,19 +46,10 @@ struct PartRounding {
 
 // A bound rounded to the nearest double, ties to even, on the subnormal grid.
 PartRounding roundedBound(mpfr_srcptr bound) {
-  if (mpfr_nan_p(bound)) return {0.0, 0, true};
   MpfrValue value(kDoublePrecision);
-  int ternary = mpfr_set(value.get(), bound, MPFR_RNDN);
-  const mpfr_exp_t emin = mpfr_get_emin();
-  const mpfr_exp_t emax = mpfr_get_emax();
-  mpfr_set_emin(kDoubleMinExponent);
-  mpfr_set_emax(kDoubleMaxExponent);
-  ternary = mpfr_check_range(value.get(), ternary, MPFR_RNDN);
-  mpfr_subnormalize(value.get(), ternary, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  if (mpfr_inf_p(value.get())) return {0.0, mpfr_sgn(value.get()), false};
-  const double x = mpfr_get_d(value.get(), MPFR_RNDN);
+  const double x = roundedToDouble(value.get(), mpfr_set(value.get(), bound, MPFR_RNDN));
+  if (std::isnan(x)) return {0.0, 0, true};
+  if (std::isinf(x)) return {0.0, x > 0 ? 1 : -1, false};
   return {x == 0.0 ? 0.0 : x, 0, false};
 }
 

@@ -9,7 +9,7 @@
 #include <mpc.h>
 
 #include "engine/complex/complex_value.h"
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

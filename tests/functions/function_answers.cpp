@@ -19,9 +19,9 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
 #include "engine/functions/angle_functions.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/functions/logarithm_and_root.h"
 
 namespace {

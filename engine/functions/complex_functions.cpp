@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 #include <algorithm>
 #include <cmath>

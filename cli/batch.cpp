@@ -206,7 +206,8 @@ const std::vector<BatchOp>& batchOpTable() {
        .synopsis =
            R"({"op":"eval","text":T}  ->  {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16},)"
            "\n    for trig(...) {\"ok\":true,\"text\":T}; optional \"angle\":\"deg\"|\"rad\",\n"
-           "    \"form\":\"rect\"|\"polar\"|\"exp\", \"imaginary\":\"i\"|\"j\" (default: the options'),\n"
+           "    \"form\":\"rect\"|\"polar\"|\"exp\", \"imaginary\":\"i\"|\"j\" (default: the "
+           "options'),\n"
            "    the answer then adding the form's \"text\":T unless rect with i",
        .handle = evaluate},
   };

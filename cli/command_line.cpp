@@ -58,6 +58,15 @@ std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::stri
   return std::nullopt;
 }
 
+// How the help writes an option's value, between spaces.
+std::string valuePlaceholder(std::string_view option) {
+  if (option == kSeparatorOption) return " C ";
+  if (option == kAngleOption) return " UNIT ";
+  if (option == kFormOption) return " FORM ";
+  if (option == kImaginaryOption) return " LETTER ";
+  return " ";
+}
+
 // The options of the tool itself, which go before the command.
 bool isToolOption(std::string_view word) {
   return takesValue(word) || word == "--batch" || word == "--version";
@@ -99,8 +108,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
   throw CLI::ValidationError(std::string(command.name),
                              "\"" + *option + "\" after the command is taken as an operand; " +
                                  "options go before the command, as in quorvane-calc " + *option +
-                                 (takesValue(*option) ? " VALUE " : " ") +
-                                 std::string(command.name) + " ...");
+                                 valuePlaceholder(*option) + std::string(command.name) + " ...");
 }
 
 void addCommands(CLI::App& app) {
@@ -197,9 +205,10 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
                  "The unit of the expressions' angles: deg or rad (default rad)")
       ->check(CLI::IsMember({"deg", "rad"}))
       ->type_name("UNIT");
-  app.add_option(kFormOption, form,
-                 "How expressions' answers are written: rect (3+4i), polar (5\u22200.927295218001612) "
-                 "or exp (5e^(0.927295218001612i)); default rect")
+  app.add_option(
+         kFormOption, form,
+         "How expressions' answers are written: rect (3+4i), polar (5\u22200.927295218001612) "
+         "or exp (5e^(0.927295218001612i)); default rect")
       ->check(CLI::IsMember({"rect", "polar", "exp"}))
       ->type_name("FORM");
   app.add_option(kImaginaryOption, imaginary,

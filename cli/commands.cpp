@@ -30,8 +30,8 @@ void arithmetic(std::span<const std::string> operands, const CommandOptions& /*o
 
 // eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
 // next. The first expression that fails ends the command; the answers before it stay written.
-void eval(std::span<const std::string> operands, const CommandOptions& options,
-          NumberFormat format, std::ostream& out) {
+void eval(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
+          std::ostream& out) {
   const ExpressionOptions settings = expressionOptionsOf(options);
   ExpressionSession session;
   for (const std::string& text : operands) {

@@ -65,7 +65,8 @@ bool takeSettingLine(std::string_view line, ExpressionOptions& options, std::str
 
 bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
                       const ExpressionOptions& options, std::ostream& out, std::ostream& err,
-                      std::optional<std::size_t> caretIndent, std::optional<std::size_t> lineNumber) {
+                      std::optional<std::size_t> caretIndent,
+                      std::optional<std::size_t> lineNumber) {
   try {
     out << session.evaluate(text, format, options).text << '\n';
     out.flush();
@@ -146,8 +147,17 @@ std::string_view expressionHelp() {
          "  is the imaginary unit; ans is the last answer of this run (0 before any).\n"
          "  Operators + - * / with the usual precedence, left to right; ^ (right to left) binds\n"
          "  tighter than signs, adjacent factors (2pi, 2(3)) tighter than * and /; parentheses;\n"
-         "  spaces and tabs between tokens. Functions sqrt exp ln log log10 sin cos tan sinh cosh\n"
-         "  tanh asin acos atan asinh acosh atanh abs arg conj re im, correctly rounded;\n"
+         "  spaces and tabs between tokens. Functions sqrt root(z,n) exp ln log log(z,b) log10\n"
+         "  sin cos tan cis sinh cosh tanh asin acos atan atan2(y,x) asinh acosh atanh abs arg\n"
+         "  polar(r,t) deg rad conj re im, arguments separated by , or ;, correctly rounded;\n"
+         "  30\u00B0 is 30 degrees, exact in sin cos tan (sin(30\u00B0) = 0.5); r\u2220t is the "
+         "phasor\n"
+         "  r(cos t + i sin t) (10\u222030\u00B0); j is the imaginary unit as i is.\n"
+         "  --angle deg takes plain angles in degrees and gives asin acos atan arg atan2 in\n"
+         "  degrees; --form polar|exp writes answers as 5\u222053.130102354156\u00B0 or\n"
+         "  5e^(0.927295218001612i); --imaginary j writes 1+2j. The lines \"angle deg\",\n"
+         "  \"form polar\", \"imaginary j\" (and the other values) set them at the prompt and\n"
+         "  in pipe mode for the lines after them;\n"
          "  constants pi and e; variables: name = EXPRESSION. trig(EXPRESSION), only as the whole\n"
          "  line, prints the trigonometric form of the value, as the \"Trigonometric\" button\n"
          "  writes it. \"help\" summarises the language.\n"
@@ -161,6 +171,7 @@ std::string_view expressionHelp() {
 std::string languageSummary() {
   std::string functions;
   for (const FunctionName& f : functionNames()) {
+    if (f.arguments > 1 && f.name == "log") continue;  // listed once
     // Lines of at most 80 columns, the names after a 12-column indent.
     const std::size_t lineStart = functions.rfind('\n') + 1;
     if (functions.size() - lineStart + f.name.size() + 1 > 80 - 12) functions += "\n           ";
@@ -181,6 +192,11 @@ std::string languageSummary() {
          constants +
          "\n"
          "Variables   name = expression; ans is the last answer (0 before any)\n"
+         "            two arguments: root(z, n) log(z, b) atan2(y, x) polar(r, t), \",\" or \";\"\n"
+         "            between them\n"
+         "Angles      30\u00B0 is 30 degrees, exact in sin cos tan cis (sin(30\u00B0) = 0.5);\n"
+         "            r\u2220t is r(cos t + i sin t): 10\u222030\u00B0 + 5\u2220-45\u00B0; j is i\n"
+         "Settings    angle deg|rad, form rect|polar|exp, imaginary i|j, for the lines after\n"
          "trig(x)     the trigonometric form of x, as the whole line\n"
          "help, ?     this summary; Tab completes names at the prompt\n"
          "quit        leaves; Ctrl+D too at the prompt\n"

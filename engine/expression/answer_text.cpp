@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/expression/answer_text.h"
 
-#include "engine/functions/complex_functions.h"
 #include "engine/complex/complex_text.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {

@@ -126,9 +126,8 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
       default: {
         const ExpressionValue right = stack.back();
         stack.pop_back();
-        stack.back() =
-            combined(stack.back(), right, step.kind, unit,
-                     division == DivisionByZero::Pole ? poleDivision : engineDivision);
+        stack.back() = combined(stack.back(), right, step.kind, unit,
+                                division == DivisionByZero::Pole ? poleDivision : engineDivision);
       }
     }
   }

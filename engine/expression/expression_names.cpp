@@ -15,21 +15,16 @@ namespace {
 using enum ComplexFunction;
 
 constexpr std::array kFunctions = {
-    FunctionName{"sqrt", Sqrt},        FunctionName{"root", Root, 2},
-    FunctionName{"exp", Exp},          FunctionName{"ln", Ln},
-    FunctionName{"log", Ln},           FunctionName{"log", LogBase, 2},
-    FunctionName{"log10", Log10},      FunctionName{"sin", Sin},
-    FunctionName{"cos", Cos},          FunctionName{"tan", Tan},
-    FunctionName{"cis", Cis},          FunctionName{"sinh", Sinh},
-    FunctionName{"cosh", Cosh},        FunctionName{"tanh", Tanh},
-    FunctionName{"asin", Asin},        FunctionName{"acos", Acos},
-    FunctionName{"atan", Atan},        FunctionName{"atan2", Atan2, 2},
-    FunctionName{"asinh", Asinh},      FunctionName{"acosh", Acosh},
-    FunctionName{"atanh", Atanh},      FunctionName{"abs", Abs},
-    FunctionName{"arg", Arg},          FunctionName{"polar", Polar, 2},
-    FunctionName{"deg", Deg},          FunctionName{"rad", Rad},
-    FunctionName{"conj", Conj},        FunctionName{"re", Re},
-    FunctionName{"im", Im},
+    FunctionName{"sqrt", Sqrt},   FunctionName{"root", Root, 2}, FunctionName{"exp", Exp},
+    FunctionName{"ln", Ln},       FunctionName{"log", Ln},       FunctionName{"log", LogBase, 2},
+    FunctionName{"log10", Log10}, FunctionName{"sin", Sin},      FunctionName{"cos", Cos},
+    FunctionName{"tan", Tan},     FunctionName{"cis", Cis},      FunctionName{"sinh", Sinh},
+    FunctionName{"cosh", Cosh},   FunctionName{"tanh", Tanh},    FunctionName{"asin", Asin},
+    FunctionName{"acos", Acos},   FunctionName{"atan", Atan},    FunctionName{"atan2", Atan2, 2},
+    FunctionName{"asinh", Asinh}, FunctionName{"acosh", Acosh},  FunctionName{"atanh", Atanh},
+    FunctionName{"abs", Abs},     FunctionName{"arg", Arg},      FunctionName{"polar", Polar, 2},
+    FunctionName{"deg", Deg},     FunctionName{"rad", Rad},      FunctionName{"conj", Conj},
+    FunctionName{"re", Re},       FunctionName{"im", Im},
 };
 
 // std::numbers gives the doubles nearest to the constants.
@@ -74,9 +69,9 @@ std::optional<double> findConstant(std::string_view name) {
 }
 
 std::optional<ComplexFunction> findFunction(std::string_view name, int arguments) {
-  const auto* found = std::find_if(kFunctions.begin(), kFunctions.end(), [&](const FunctionName& f) {
-    return f.name == name && f.arguments == arguments;
-  });
+  const auto* found = std::find_if(
+      kFunctions.begin(), kFunctions.end(),
+      [&](const FunctionName& f) { return f.name == name && f.arguments == arguments; });
   if (found == kFunctions.end()) return std::nullopt;
   return found->function;
 }

@@ -34,7 +34,7 @@ enum class PendingKind : unsigned char {
 
 struct Pending {
   PendingKind kind;
-  Token name = {};     // of a Call, the function's name
+  Token name = {};    // of a Call, the function's name
   int arguments = 1;  // of a Call, those begun so far
 };
 

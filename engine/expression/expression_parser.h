@@ -29,9 +29,9 @@
 // deep, a function's own included.
 //
 // Throws ESyntaxError at the first token that does not fit, for a function given a count of
-// arguments it does not take (naming it and the counts it takes), and for an assignment to a name that
-// cannot hold a variable. Time and memory are linear in the length of the text; the steps refer
-// to the text, which must outlive them.
+// arguments it does not take (naming it and the counts it takes), and for an assignment to a name
+// that cannot hold a variable. Time and memory are linear in the length of the text; the steps
+// refer to the text, which must outlive them.
 
 #include <cstddef>
 #include <string_view>

@@ -14,8 +14,9 @@
 // and "i" and "j", "ans" and "trig" have their own kinds. The typeset signs U+2212, U+00D7, U+00B7
 // and U+00F7 read as "-", "*", "*" and "/", and the letter U+03C0 as the constant pi; the degree
 // sign U+00B0 and the angle sign U+2220 are tokens of their own, and "," and ";" separate a
-// function's arguments (whichever of them is the decimal separator belongs to numbers instead). A byte that starts no
-// token is an Unknown token of one character (a whole UTF-8 sequence when it is one).
+// function's arguments (whichever of them is the decimal separator belongs to numbers instead). A
+// byte that starts no token is an Unknown token of one character (a whole UTF-8 sequence when it is
+// one).
 //
 // Reading a token takes time linear in its length and allocates nothing.
 

@@ -109,7 +109,8 @@ ExpressionValue combined(const ExpressionValue& a, const ExpressionValue& b, Ste
     case Step::Multiply:
       return product(a, b);
     case Step::Divide:
-      if (a.kind == Kind::Degrees && b.kind == Kind::Plain) return degrees(divide(a.value, b.value));
+      if (a.kind == Kind::Degrees && b.kind == Kind::Plain)
+        return degrees(divide(a.value, b.value));
       return plain(divide(plainValue(a), plainValue(b)));
     case Step::Power:
       return power(a, b);

@@ -16,9 +16,9 @@
 #include <span>
 
 #include "engine/complex/complex_value.h"
-#include "engine/functions/complex_functions.h"
 #include "engine/expression/expression_parser.h"
 #include "engine/functions/angle_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 
@@ -36,8 +36,8 @@ ComplexValue plainValue(const ExpressionValue& v);
 // What "°" makes of a value: in degrees, the value itself.
 ExpressionValue inDegrees(const ExpressionValue& v, AngleUnit unit);
 ExpressionValue negated(const ExpressionValue& v);
-// Add, Subtract, Multiply, Divide, Power or Angle, angles in `unit`. `divide` is the division of two plain values
-// (the engine's, or the portrait's, which tells a pole from 0/0).
+// Add, Subtract, Multiply, Divide, Power or Angle, angles in `unit`. `divide` is the division of
+// two plain values (the engine's, or the portrait's, which tells a pole from 0/0).
 ExpressionValue combined(const ExpressionValue& a, const ExpressionValue& b,
                          ExpressionStep::Kind kind, AngleUnit unit,
                          ComplexValue (*divide)(ComplexValue, ComplexValue));

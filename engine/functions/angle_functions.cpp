@@ -66,9 +66,9 @@ std::optional<ComplexEnclosure> inverseEnclosure(ComplexFunction function, Compl
   const Enclosure x(z.re, precision);
   if (function == ComplexFunction::Arg) {
     // The cut from above: arg(-1) is 180.
-    return ComplexEnclosure{atan2uAtPoint(Enclosure(z.im == 0.0 ? 0.0 : z.im, precision), x,
-                                          kDegreesInTurn),
-                            Enclosure(0.0, precision)};
+    return ComplexEnclosure{
+        atan2uAtPoint(Enclosure(z.im == 0.0 ? 0.0 : z.im, precision), x, kDegreesInTurn),
+        Enclosure(0.0, precision)};
   }
   if (z.im == 0.0 && (function == ComplexFunction::Atan || std::abs(z.re) <= 1.0)) {
     const UnitFunction real = function == ComplexFunction::Asin   ? mpfr_asinu

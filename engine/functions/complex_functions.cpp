@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/errors.h"
-#include "engine/functions/mpfr_values.h"
 #include "engine/functions/mpc_function.h"
+#include "engine/functions/mpfr_values.h"
 
 namespace quorvane {
 namespace {

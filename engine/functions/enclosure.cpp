@@ -30,8 +30,10 @@ Enclosure overCorners(Binary op, const Enclosure& a, const Enclosure& b) {
       op(up.get(), x, y, MPFR_RNDU);
       if (mpfr_nan_p(down.get())) mpfr_set_zero(down.get(), 1);
       if (mpfr_nan_p(up.get())) mpfr_set_zero(up.get(), 1);
-      if (first || mpfr_less_p(down.get(), result.lo())) mpfr_set(result.lo(), down.get(), MPFR_RNDD);
-      if (first || mpfr_greater_p(up.get(), result.hi())) mpfr_set(result.hi(), up.get(), MPFR_RNDU);
+      if (first || mpfr_less_p(down.get(), result.lo()))
+        mpfr_set(result.lo(), down.get(), MPFR_RNDD);
+      if (first || mpfr_greater_p(up.get(), result.hi()))
+        mpfr_set(result.hi(), up.get(), MPFR_RNDU);
       first = false;
     }
   }

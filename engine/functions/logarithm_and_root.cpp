@@ -64,7 +64,8 @@ ComplexValue principalRoot(ComplexValue z, double n) {
   }
   if (n == 1.0) return {z.re == 0.0 ? 0.0 : z.re, z.im == 0.0 ? 0.0 : z.im};
   return computeOnce([&](mpfr_prec_t precision) -> std::optional<ComplexEnclosure> {
-    if (n == -1.0) return divided(pointEnclosure({1.0, 0.0}, precision), pointEnclosure(z, precision));
+    if (n == -1.0)
+      return divided(pointEnclosure({1.0, 0.0}, precision), pointEnclosure(z, precision));
     return rootEnclosure(z, n, precision);
   });
 }

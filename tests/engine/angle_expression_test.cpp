@@ -169,8 +169,10 @@ TEST(AngleExpression, FormsReadBackAsTheValueShown) {
       std::string angle = shown.substr(split + sign.size());
       if (!isPolar) angle.resize(angle.size() - 2);  // the "j)"
       const ExpressionOptions unit = {isPolar ? options.angle : AngleUnit::Radians};
-      const ComplexValue expected = evaluateExpression(
-          "polar(" + shown.substr(0, split) + ", " + angle + ")", {}, {}, {}, unit).value;
+      const ComplexValue expected =
+          evaluateExpression("polar(" + shown.substr(0, split) + ", " + angle + ")", {}, {}, {},
+                             unit)
+              .value;
       EXPECT_EQ(bits(read.re), bits(expected.re)) << shown;
       EXPECT_EQ(bits(read.im), bits(expected.im)) << shown;
       // And the value shown is z's to the printed digits.
@@ -220,8 +222,7 @@ TEST(AngleExpression, Errors) {
       {"LogBaseOne", "log(2, 1)", "EZeroDivide", "Floating point division by zero"},
       {"LogOneBaseOne", "log(1, 1)", "EInvalidOp", "Invalid floating point operation"},
       {"LogOfZero", "log(0, 2)", "EZeroDivide", "Floating point division by zero"},
-      {"RootOfZeroNegativeDegree", "root(0, -2)", "EZeroDivide",
-       "Floating point division by zero"},
+      {"RootOfZeroNegativeDegree", "root(0, -2)", "EZeroDivide", "Floating point division by zero"},
       {"PhasorOverflow", "1E300∠(0+1E3i)°*1E300", "EOverflow", "Floating point overflow"},
   };
   for (const ErrorCase& c : cases) {

@@ -49,12 +49,10 @@ std::optional<ComplexValue> twoArgumentAnswer(const std::string& name, ComplexVa
       {"^", quorvane::complexPower},
       {"logb", quorvane::logarithmToBase},
       {"root", [](ComplexValue a, ComplexValue n) { return quorvane::principalRoot(a, n.re); }},
-      {"polar", [](ComplexValue r, ComplexValue t) {
-         return quorvane::phasor(r, t, AngleUnit::Radians);
-       }},
-      {"polard", [](ComplexValue r, ComplexValue t) {
-         return quorvane::phasor(r, t, AngleUnit::Degrees);
-       }},
+      {"polar",
+       [](ComplexValue r, ComplexValue t) { return quorvane::phasor(r, t, AngleUnit::Radians); }},
+      {"polard",
+       [](ComplexValue r, ComplexValue t) { return quorvane::phasor(r, t, AngleUnit::Degrees); }},
   };
   const auto found = functions.find(name);
   if (found == functions.end()) return std::nullopt;
@@ -64,12 +62,15 @@ std::optional<ComplexValue> twoArgumentAnswer(const std::string& name, ComplexVa
 
 std::optional<ComplexValue> angleAnswer(const std::string& name, ComplexValue z) {
   const std::map<std::string, ComplexFunction> inDegrees = {
-      {"sind", ComplexFunction::Sin}, {"cosd", ComplexFunction::Cos},
+      {"sind", ComplexFunction::Sin},
+      {"cosd", ComplexFunction::Cos},
       {"tand", ComplexFunction::Tan},
   };
   const std::map<std::string, ComplexFunction> toDegrees = {
-      {"asind", ComplexFunction::Asin}, {"acosd", ComplexFunction::Acos},
-      {"atand", ComplexFunction::Atan}, {"argd", ComplexFunction::Arg},
+      {"asind", ComplexFunction::Asin},
+      {"acosd", ComplexFunction::Acos},
+      {"atand", ComplexFunction::Atan},
+      {"argd", ComplexFunction::Arg},
   };
   if (const auto f = inDegrees.find(name); f != inDegrees.end()) {
     return quorvane::trigInDegrees(f->second, z);

@@ -16,6 +16,7 @@
 #include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
+#include "tests/engine/expression_error_cases.h"
 
 namespace quorvane {
 namespace {
@@ -182,12 +183,6 @@ TEST(AngleExpression, FormsReadBackAsTheValueShown) {
 }
 
 TEST(AngleExpression, Errors) {
-  struct ErrorCase {
-    const char* rule;
-    std::string text;
-    std::string className;
-    std::string message;
-  };
   const std::string syntax = "ESyntaxError";
   const std::vector<ErrorCase> cases = {
       {"DegreeSignOnNothing", "°", syntax,
@@ -225,15 +220,7 @@ TEST(AngleExpression, Errors) {
       {"RootOfZeroNegativeDegree", "root(0, -2)", "EZeroDivide", "Floating point division by zero"},
       {"PhasorOverflow", "1E300∠(0+1E3i)°*1E300", "EOverflow", "Floating point overflow"},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      evaluateExpression(c.text, {}, {});
-      ADD_FAILURE() << c.rule << ": no error";
-    } catch (const Exception& error) {
-      EXPECT_EQ(error.className(), c.className) << c.rule;
-      EXPECT_EQ(error.message(), c.message) << c.rule;
-    }
-  }
+  expectErrors(cases);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ if [[ -n $unwanted ]]; then
   status=1
 fi
 for file in CMakeLists.txt LICENSE LICENSES/GPL-3.0-or-later.txt .reuse/dep5 engine/CMakeLists.txt \
-  cli/CMakeLists.txt ui/main.cpp resources/logo.jpg packaging/copyright scripts/setup.sh; do
+  cli/CMakeLists.txt ui/main.cpp resources/logo.jpg debian/copyright debian/rules scripts/setup.sh; do
   if ! grep -qxF "$name/$file" <<<"$entries"; then
     echo "$tarball lacks $file"
     status=1

@@ -10,17 +10,16 @@
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/commands.h"
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
+#include "engine/number_text/character_class.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
 namespace {
 
-constexpr const char* kSeparatorOption = "--decimal-separator";
-constexpr const char* kAngleOption = "--angle";
-constexpr const char* kFormOption = "--form";
-constexpr const char* kImaginaryOption = "--imaginary";
+constexpr std::string_view kSeparatorOption = "--decimal-separator";
 
 // The options of the tool that take a value as the next word.
 bool takesValue(std::string_view word) {
@@ -75,7 +74,7 @@ bool isToolOption(std::string_view word) {
 // A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
 bool isNegativeExpression(std::string_view word) {
   return word.size() > 1 && word[0] == '-' &&
-         ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == '(');
+         (isAsciiDigit(word[1]) || word[1] == '.' || word[1] == '(');
 }
 
 // Words that do not begin with a command are expressions, as after "eval": the first word that is
@@ -113,6 +112,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
 
 void addCommands(CLI::App& app) {
   for (const CommandSpec& command : commandTable()) {
+    if (command.run == nullptr) continue;  // the batch's alone
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
     // Everything from the first operand on is left to us unparsed, negative numbers included.
     sub->prefix_command();
@@ -192,7 +192,7 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
                "quorvane-calc"};
   app.set_version_flag("-v,--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
-  app.add_option(kSeparatorOption, separator,
+  app.add_option(std::string(kSeparatorOption), separator,
                  "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
                  "\"*\", \"/\", \"^\", \"(\", \")\" and \"=\"; default: that of the locale's "
                  "LC_NUMERIC when it is such a character, else \".\"")
@@ -201,17 +201,17 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   std::string angle;
   std::string form;
   std::string imaginary;
-  app.add_option(kAngleOption, angle,
+  app.add_option(std::string(kAngleOption), angle,
                  "The unit of the expressions' angles: deg or rad (default rad)")
       ->check(CLI::IsMember({"deg", "rad"}))
       ->type_name("UNIT");
   app.add_option(
-         kFormOption, form,
-         "How expressions' answers are written: rect (3+4i), polar (5\u22200.927295218001612) "
-         "or exp (5e^(0.927295218001612i)); default rect")
+         std::string(kFormOption), form,
+         "How expressions' answers are written: rect (3+4i), polar (5, the angle sign U+2220 "
+         "and 0.927295218001612) or exp (5e^(0.927295218001612i)); default rect")
       ->check(CLI::IsMember({"rect", "polar", "exp"}))
       ->type_name("FORM");
-  app.add_option(kImaginaryOption, imaginary,
+  app.add_option(std::string(kImaginaryOption), imaginary,
                  "The letter of the imaginary unit in expressions' answers: i or j (default i)")
       ->check(CLI::IsMember({"i", "j"}))
       ->type_name("LETTER");
@@ -242,10 +242,10 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   invocation.expression = {angleUnitNamed(angle).value_or(AngleUnit::Radians),
                            answerFormNamed(form).value_or(AnswerForm::Rect),
                            imaginaryUnitNamed(imaginary).value_or('i')};
-  // eval's own options hold its expressions' settings (commands.h).
+  // The settings reach eval as its own options (commands.h); those given after it win.
   for (const auto& [option, value] :
        {std::pair{kAngleOption, angle}, {kFormOption, form}, {kImaginaryOption, imaginary}}) {
-    if (!value.empty()) invocation.options[option] = value;
+    if (!value.empty()) invocation.options.emplace(option, value);
   }
   return invocation;
 }

@@ -18,14 +18,15 @@
 // the command, with no "--" before them, ask for the command's help instead.
 //
 // The options are --decimal-separator C and the expressions' --angle deg|rad, --form
-// rect|polar|exp and --imaginary i|j, each as two words or as --option=value; the eval command
-// gets the expressions' options among its own, under their names.
+// rect|polar|exp and --imaginary i|j, each as two words or as --option=value. The expressions'
+// options are eval's own too (command_table.cpp): given before the command they reach eval among
+// its options, where those given after it win.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "engine/expression/expression_options.h"
 
 namespace quorvane::cli {

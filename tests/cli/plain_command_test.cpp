@@ -102,6 +102,12 @@ const PlainCase kPlainCases[] = {
     {"ShortVersion", {"-v"}, 0, "quorvane-calc 1.0.0\n", ""},
     // Words that begin with no command are expressions, as after eval.
     {"ExpressionsWithoutCommand", {"1+2", "ans*2"}, 0, "3\n6\n", ""},
+    // parse and format are ops of the batch only: on the command line, names in an expression.
+    {"BatchOnlyOpIsAnExpression",
+     {"parse", "1"},
+     1,
+     "",
+     "Syntax error at column 1: \"parse\" is an unknown name.\n"},
     {"ExpressionsAfterSeparator",
      {"--decimal-separator", ",", "1,5+i", "-2"},
      0,
@@ -227,6 +233,19 @@ TEST(ExpressionSettings, OptionsAndSettingsLines) {
   const ToolRun wrong = runTool({"--form", "round", "1"});
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_NE(wrong.err.find("--form"), std::string::npos) << wrong.err;
+}
+
+// The settings are eval's own options too: after the command they win over those before it, and
+// a wrong value there is a usage error that names the option and its values.
+TEST(ExpressionSettings, AsEvalOptions) {
+  const ToolRun own =
+      runTool({"--angle", "rad", "eval", "sin(30)", "--angle", "deg", "--imaginary", "j", "2j"});
+  EXPECT_EQ(own.out, "0.5\n2j\n");
+  EXPECT_EQ(own.exitCode, 0);
+  const ToolRun wrong = runTool({"eval", "--imaginary", "k", "1"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_THAT(wrong.err, HasSubstr("--imaginary: takes i or j"));
+  EXPECT_EQ(wrong.out, "");
 }
 
 }  // namespace

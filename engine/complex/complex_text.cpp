@@ -6,11 +6,12 @@
 
 namespace quorvane {
 
-std::string complexToText(ComplexValue value, NumberFormat format) {
+std::string complexToText(ComplexValue value, NumberFormat format, char unit) {
   if (value.im == 0.0) return numberToText(value.re, format);
   std::string imaginary = numberToText(value.im, format);
   // An imaginary part printed as 1 or -1 is written as people write it: i, 2-i.
-  imaginary = imaginary == "1" ? "i" : imaginary == "-1" ? "-i" : imaginary + "i";
+  if (imaginary == "1" || imaginary == "-1") imaginary.pop_back();
+  imaginary += unit;
   if (value.re == 0.0) return imaginary;
   std::string text = numberToText(value.re, format);
   if (imaginary.front() != '-') text += '+';

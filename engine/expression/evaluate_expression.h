@@ -8,10 +8,11 @@
 //      looked up (ESyntaxError, naming an unknown name and its column);
 //   2. every number text is then read by numberFromText with the given format's decimal separator
 //      and stored into a double, left to right, as an operand field is (EConvertError, EOverflow);
-//   3. each of "+", "-", "*" and "/", adjacent factors as "*", the functions and "^" give the
-//      exact value at their stored operands, each part rounded once to the nearest double
-//      (complex_functions.h: EOverflow, EZeroDivide, EInvalidOp); a minus sign changes the sign
-//      of both parts, which is exact.
+//   3. each of "+", "-", "*" and "/", adjacent factors as "*", the functions, "^" and "∠" give
+//      the exact value at their stored operands, each part rounded once to the nearest double
+//      (complex_functions.h, engine/functions/: EOverflow, EZeroDivide, EInvalidOp), a degree
+//      value kept as its degrees while it stays one (expression_values.h); a minus sign changes
+//      the sign of both parts, which is exact.
 //
 // So a number reads as the window's field reads it, but the arithmetic is not the window's
 // buttons' (which round |z2|^2 to a double before they divide, complex_arithmetic.h): 1/1E-160
@@ -28,6 +29,7 @@
 #include <string_view>
 
 #include "engine/complex/complex_value.h"
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane {
@@ -42,17 +44,20 @@ struct ExpressionAnswer {
 using ExpressionVariables = std::map<std::string, ComplexValue, std::less<>>;
 
 // With `ans` as the value of the name "ans" and `variables` as the values of other names; the
-// numbers are read and the answer printed in `format`.
+// numbers are read and the answer printed in `format`, angles and the answer's form as `options`
+// say (expression_options.h, answer_text.h).
 ExpressionAnswer evaluateExpression(std::string_view text, NumberFormat format, ComplexValue ans,
-                                    const ExpressionVariables& variables = {});
+                                    const ExpressionVariables& variables = {},
+                                    const ExpressionOptions& options = {});
 
 // A run of expressions: "ans" is the value of the last one that succeeded, 0 before any, and the
 // variables are those assigned so far.
 class ExpressionSession {
  public:
   // Throws what evaluateExpression throws and then keeps "ans" and the variables as they were.
-  ExpressionAnswer evaluate(std::string_view text, NumberFormat format) {
-    ExpressionAnswer answer = evaluateExpression(text, format, ans_, variables_);
+  ExpressionAnswer evaluate(std::string_view text, NumberFormat format,
+                            const ExpressionOptions& options = {}) {
+    ExpressionAnswer answer = evaluateExpression(text, format, ans_, variables_, options);
     if (!answer.assignedTo.empty()) variables_[answer.assignedTo] = answer.value;
     ans_ = answer.value;
     return answer;

@@ -55,6 +55,8 @@ double store(Real& x, std::string& error) {
   return stored;
 }
 
+// Its own digit test rather than engine/number_text/character_class.h: this reference reads the
+// texts independently of the engine it measures against.
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }

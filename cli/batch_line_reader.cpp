@@ -6,15 +6,13 @@
 #include <array>
 #include <limits>
 
+#include "engine/number_text/character_class.h"
+
 namespace quorvane::cli {
 namespace {
 
 // Nine digits always fit 32 bits; a longer integer is left to the parser and its range check.
 constexpr int kMaxDigits = 9;
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // JSON's own white space, and no other.
 bool isSpace(char c) {
@@ -108,12 +106,12 @@ class PlainReader {
     if (negative) ++at_;
     const char* start = at_;
     std::int32_t magnitude = 0;
-    while (at_ != end_ && isDigit(*at_) && at_ - start < kMaxDigits) {
+    while (at_ != end_ && isAsciiDigit(*at_) && at_ - start < kMaxDigits) {
       magnitude = magnitude * 10 + (*at_ - '0');
       ++at_;
     }
     const auto digits = at_ - start;
-    if (digits == 0 || (at_ != end_ && isDigit(*at_)) ||
+    if (digits == 0 || (at_ != end_ && isAsciiDigit(*at_)) ||
         (*start == '0' && (digits > 1 || negative))) {
       return false;
     }
@@ -131,8 +129,8 @@ class PlainReader {
 // value tree: the tree took many times the line's bytes, its ordered objects find a member by a
 // linear search, and its destructor allocates (a bad_alloc there cannot be caught). The members
 // of the request object and the strings of their arrays are kept; deeper values only as far as
-// their kind and the limits need. The result is what reading the parsed value would give: a
-// repeated name keeps its first place and takes the last value, as the library's object does.
+// their kind and the limits need. The result is what reading the parsed value would give; a
+// member of the request given twice is refused.
 class RequestReader {
  public:
   using Number = Json::number_integer_t;
@@ -182,17 +180,15 @@ class RequestReader {
       throw RequestError("an object holds at most " + std::to_string(kMostMembers) + " members");
     }
     if (depth_ != 1) return true;
-    const auto found = std::ranges::find(fields_.members, name, &RequestMember::name);
-    current_ = static_cast<std::size_t>(found - fields_.members.begin());
-    // A repeated name keeps its first place, with the value that follows now.
-    RequestMember fresh;
-    if (found == fields_.members.end()) {
-      fresh.name = keep(name);
-      fields_.members.push_back(fresh);
-    } else {
-      fresh.name = found->name;
-      *found = fresh;
+    // Which of two values the sender meant cannot be known: the last one winning would answer a
+    // request that was never written.
+    if (std::ranges::find(fields_.members, name, &RequestMember::name) != fields_.members.end()) {
+      throw RequestError("member \"" + name + "\" given twice");
     }
+    current_ = fields_.members.size();
+    RequestMember fresh;
+    fresh.name = keep(name);
+    fields_.members.push_back(fresh);
     return true;
   }
   bool end_object() {

@@ -29,23 +29,25 @@ bool answerExpression(ExpressionSession& session, std::string_view text, NumberF
                       std::optional<std::size_t> caretIndent = std::nullopt,
                       std::optional<std::size_t> lineNumber = std::nullopt);
 
-// A line of spaces only, or an empty one.
+// A line of spaces and tabs only, or an empty one.
 bool isBlankLine(std::string_view line);
-// The line that ends the calculator: "quit", with spaces around it or not.
+// The line that ends the calculator: "quit", with spaces or tabs around it or not.
 bool isQuitLine(std::string_view line);
-// The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
+// The line that asks for the summary of the language: "help" or "?", with blanks around it or not.
 bool isHelpLine(std::string_view line);
 
 // The longest line read, as in the batch: an expression of a megabyte and more fits.
 inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 
 // Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n". An error names
-// its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
+// its line; a line whose text (without its "\n" or "\r\n") is longer than kLongestExpressionLine
+// is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 
-// The part of --help that describes the expression language and the calculator modes.
-std::string_view expressionHelp();
+// The part of --help that describes the expression language and the calculator modes; its
+// function and constant names come from the engine's table.
+std::string expressionHelp();
 
 // The short summary of the language that "help" prints at the prompt and in pipe mode: operators,
 // functions, constants, variables and ans, with examples; its function and constant names come

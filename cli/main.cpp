@@ -50,9 +50,10 @@ int runCalculator(quorvane::NumberFormat format) {
 int main(int argc, char** argv) {
   quorvane::cli::endQuietlyOnClosedPipe();
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
+  const int failure = quorvane::cli::outputFailure(std::cout);
   if (invocation.finishedWith) {
     // Help and version texts are output like any other.
-    const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr);
+    const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr, failure);
     return lost && *invocation.finishedWith == 0 ? 1 : *invocation.finishedWith;
   }
   // The locale's separator, unless the command line gives one.

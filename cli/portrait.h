@@ -5,7 +5,7 @@
 // expression in z (phase_portrait.h gives the pixels and colours), drawn on every core, as an
 // 8-bit RGB PNG or as an SVG document that embeds it. The file is written whole or not at all,
 // once every pixel is drawn; Ctrl+C during the drawing ends the tool with nothing written. Its
-// row of the command table is in commands.cpp.
+// row of the command table is in command_table.cpp.
 
 #include <cstdint>
 #include <ostream>
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "engine/plot/phase_portrait.h"
 
 namespace quorvane::cli {
@@ -28,6 +28,14 @@ inline constexpr std::string_view kPortraitSizeOption = "--size";
 std::string portraitRangeProblem(std::string_view text);
 std::string portraitSizeProblem(std::string_view text);
 std::string portraitOutputProblem(std::string_view value);
+
+// The area that the options give, once they have passed their checks; the defaults for those
+// not given.
+PortraitArea portraitArea(const CommandOptions& options);
+
+// The expression in z that the command draws. Throws what parsing throws, and UsageError for a
+// line that is no function of z: an assignment, or trig(...).
+ParsedExpression portraitFunction(const std::string& text, NumberFormat format);
 
 // The command itself, once its options have passed their checks.
 void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,

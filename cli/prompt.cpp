@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,19 +23,13 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
+#include "engine/errors.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/character_class.h"
 #include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
-
-bool isNamePart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 constexpr const char* kPrompt = "> ";
 constexpr std::size_t kPromptWidth = 2;
@@ -202,18 +197,30 @@ Editor makeEditor(HistoryW* history, LineState& state) {
 }
 
 // The prompt's list of lines to recall, and the history file behind it (history_file.h). A file
-// that cannot be used is reported once; the prompt carries on.
+// that cannot be used is reported once; the prompt carries on. This is the one catch of the
+// history's errors: whatever goes wrong with it, running out of memory too, is a warning.
 class HistoryKeeper {
  public:
   HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
-    if (!path) return;
+    if (!path) {
+      report(
+          HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
+                       "absolute directory"));
+      return;
+    }
     try {
       file_.emplace(*path, kHistorySize);
       for (const std::string& line : file_->lines()) enter(wideLine(line));
+      if (file_->skippedLongLine()) {
+        report(HistoryError("The history file " + path->string() + " holds a line longer than " +
+                            std::to_string(kLongestExpressionLine) + " bytes: it is not recalled"));
+      }
     } catch (const HistoryError& error) {
-      report(error);
-      // Not ours, or unreadable: never written to in this run.
-      file_.reset();
+      fail(error);
+    } catch (const std::bad_alloc&) {
+      fail(HistoryError("The history file " + path->string() +
+                        " does not fit in memory: it is left as it is, and the lines typed now "
+                        "are not kept"));
     }
   }
 
@@ -221,11 +228,13 @@ class HistoryKeeper {
   void add(std::wstring_view typed, const std::string& line, bool utf8) {
     enter(std::wstring(typed));
     if (!file_ || !utf8) return;
+    // Later lines are still tried: a disk may have room again.
     try {
       file_->append(line);
     } catch (const HistoryError& error) {
-      // Later lines are still tried: a disk may have room again.
       if (!reported_) report(error);
+    } catch (const std::bad_alloc&) {
+      if (!reported_) report(HistoryError("The history cannot be written: out of memory"));
     }
   }
 
@@ -240,6 +249,12 @@ class HistoryKeeper {
     reported_ = true;
   }
 
+  // Not ours, unreadable or too large: never written to in this run.
+  void fail(const HistoryError& error) {
+    report(error);
+    file_.reset();
+  }
+
   HistoryW* list_;
   std::optional<HistoryFile> file_;
   bool reported_ = false;
@@ -250,6 +265,21 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
   std::wstring_view line(text, static_cast<std::size_t>(count));
   while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.remove_suffix(1);
   return line;
+}
+
+// Keeps and answers one line; false for the line that leaves.
+bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSession& session,
+                NumberFormat format) {
+  const std::string line = lineBytes(typed);
+  if (isBlankLine(line)) return true;
+  keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
+  if (isQuitLine(line)) return false;
+  if (isHelpLine(line)) {
+    std::cout << languageSummary();
+    return true;
+  }
+  answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
+  return true;
 }
 
 }  // namespace
@@ -280,23 +310,20 @@ int runInteractivePrompt(NumberFormat format) {
       state.abandoned = false;
       continue;
     }
-    const std::string line = lineBytes(typed);
-    if (isBlankLine(line)) continue;
-    keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
-    if (isQuitLine(line)) break;
-    if (isHelpLine(line)) {
-      std::cout << languageSummary();
-      continue;
+    try {
+      if (!answerLine(typed, keeper, session, format)) break;
+    } catch (const std::bad_alloc&) {
+      // The line's own copies did not fit; they are given back, and the next line may fit.
+      std::cerr << withFullStop(kOutOfMemoryMessage) << '\n';
     }
-    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }
 
 std::string_view nameBeforeCursor(std::string_view line, std::size_t cursor) {
   std::size_t start = std::min(cursor, line.size());
-  while (start > 0 && isNamePart(line[start - 1])) --start;
-  while (start < cursor && isDigit(line[start])) ++start;  // a number's digits before the name
+  while (start > 0 && isNameCharacter(line[start - 1])) --start;
+  while (start < cursor && isAsciiDigit(line[start])) ++start;  // a number's digits before the name
   return line.substr(start, cursor - start);
 }
 

@@ -39,7 +39,7 @@ done
 tar -xJf "$tarball" -C "$work"
 # Every part is configured, so that a source file missing from the tarball shows; only the
 # engine and the tool are built, without optimization, to keep the test short.
-cmake -S "$work/$name" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE= \
+cmake -S "$work/$name" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE= -DQUORVANE_WERROR=ON \
   -DQUORVANE_BUILD_BENCHMARKS=ON >"$work/configure.log" 2>&1 || {
   cat "$work/configure.log"
   exit 1

@@ -119,6 +119,12 @@ std::optional<Run> measure(Display* display, const std::string& program) {
              WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
+double highestPeak(const Series& series) {
+  double peak = 0;
+  for (const Run& run : series.runs) peak = std::max(peak, run.peakMebibytes);
+  return peak;
+}
+
 void report(const Series& series) {
   std::vector<double> times;
   int failures = 0;
@@ -139,12 +145,6 @@ double median(const Series& series) {
   for (const Run& run : series.runs) times.push_back(run.millisecondsToWindow);
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
-}
-
-double highestPeak(const Series& series) {
-  double peak = 0;
-  for (const Run& run : series.runs) peak = std::max(peak, run.peakMebibytes);
-  return peak;
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("-v,--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
   app.add_option(
-         kSeparatorOption, separator,
+         std::string(kSeparatorOption), separator,
          "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
          "\"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"; default: that of the locale's "
          "LC_NUMERIC when it is such a character, else \".\"")

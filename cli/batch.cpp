@@ -12,13 +12,14 @@
 namespace quorvane::cli {
 namespace {
 
-void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
+void answerRequest(const Request& request, NumberFormat toolFormat,
+                   const ExpressionOptions& toolOptions, ExpressionSession& expressions,
                    AnswerMembers& members) {
   const CommandSpec* op = findBatchOp(request.op());
   if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
   request.checkMembers(op->members);
   const NumberFormat format{request.separator().value_or(toolFormat.decimalSeparator)};
-  op->answer(request, {format, expressions}, members);
+  op->answer(request, {format, expressions, toolOptions}, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -46,7 +47,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   members_.clear();
   text_.clear();
   try {
-    answerRequest(Request(read(line, reader)), format_, expressions_, members_);
+    answerRequest(Request(read(line, reader)), format_, options_, expressions_, members_);
     members_.writeSuccess(text_);
   } catch (const Exception& error) {
     members_.writeError(text_, error.className(), error.message());
@@ -76,12 +77,13 @@ std::string_view LineAnswerer::answerOverlongLine() {
   return text_;
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+             ExpressionOptions options) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
   LineInput input(in, kLongestRequestLine);
-  LineAnswerer answerer(format);
+  LineAnswerer answerer(format, options);
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
                                  status != LineInput::Status::ReadError;) {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "cli/commands.h"
+#include "cli/expression_lines.h"
 #include "cli/png_file.h"
 #include "cli/whole_file.h"
 #include "engine/errors.h"
@@ -281,6 +282,11 @@ PortraitArea portraitArea(const CommandOptions& options) {
 }
 
 ParsedExpression portraitFunction(const std::string& text, NumberFormat format) {
+  // A settings line changes the lines after it, and a picture has none.
+  ExpressionOptions ignored;
+  if (std::string problem; takeSettingLine(text, ignored, problem)) {
+    throw UsageError("plot: EXPR must be a function of z, not a settings line");
+  }
   ParsedExpression function(text, {{"z", ComplexValue{}}}, format);
   refuseNonFunction(function);
   return function;

@@ -269,7 +269,7 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
 
 // Keeps and answers one line; false for the line that leaves.
 bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSession& session,
-                NumberFormat format) {
+                NumberFormat format, ExpressionOptions& options) {
   const std::string line = lineBytes(typed);
   if (isBlankLine(line)) return true;
   keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
@@ -278,13 +278,17 @@ bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSessio
     std::cout << languageSummary();
     return true;
   }
-  answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
+  if (std::string problem; takeSettingLine(line, options, problem)) {
+    if (!problem.empty()) std::cerr << problem << ".\n";
+    return true;
+  }
+  answerExpression(session, line, format, options, std::cout, std::cerr, kPromptWidth);
   return true;
 }
 
 }  // namespace
 
-int runInteractivePrompt(NumberFormat format) {
+int runInteractivePrompt(NumberFormat format, ExpressionOptions options) {
   // The display of characters follows the user's character set; what a line means does not.
   std::setlocale(LC_CTYPE, "");
   // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
@@ -311,7 +315,7 @@ int runInteractivePrompt(NumberFormat format) {
       continue;
     }
     try {
-      if (!answerLine(typed, keeper, session, format)) break;
+      if (!answerLine(typed, keeper, session, format, options)) break;
     } catch (const std::bad_alloc&) {
       // The line's own copies did not fit; they are given back, and the next line may fit.
       std::cerr << withFullStop(kOutOfMemoryMessage) << '\n';
@@ -335,7 +339,7 @@ NameCompletion completeName(std::string_view prefix, const ExpressionVariables& 
   for (const FunctionName& f : functionNames()) add(f.name);
   for (const ConstantName& c : constantNames()) add(c.name);
   for (const std::string_view name : reservedNames()) {
-    if (name != "i") add(name);  // "i" is complete as it stands
+    if (name != "i" && name != "j") add(name);  // the units are complete as they stand
   }
   for (const auto& [name, value] : variables) add(name);
   std::sort(matches.begin(), matches.end());

@@ -173,6 +173,8 @@ TEST_F(PlotCommand, ExpressionMustBeAFunctionOfZ) {
            {"z=1", "not an assignment to z"},
            {"w = z^2", "not an assignment to w"},
            {"trig(z)", "not a trigonometric form"},
+           {"angle deg", "not a settings line"},
+           {"form  polar", "not a settings line"},
        }) {
     const ToolRun run = runTool({"plot", expression, "--output", png_});
     EXPECT_EQ(run.exitCode, 2) << expression;

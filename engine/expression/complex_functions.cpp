@@ -10,6 +10,7 @@
 
 #include "engine/errors.h"
 #include "engine/float_model/saved_mpfr_state.h"
+#include "engine/functions/fast_complex_functions.h"
 
 namespace quorvane {
 namespace {
@@ -267,6 +268,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   }
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
+  if (const auto fast = fastComplexFunction(function, z)) return *fast;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 

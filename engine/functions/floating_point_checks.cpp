@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/floating_point_checks.h"
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+
+#include "engine/functions/kernels/double_double.h"
+
+#if defined(__FAST_MATH__)
+#error "The kernels' proofs need IEEE arithmetic: build without -ffast-math."
+#endif
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error "The kernels' proofs need each double operation rounded once to binary64 (on 32-bit x86: -msse2 -mfpmath=sse)."
+#endif
+
+namespace quorvane {
+namespace {
+
+// volatile: computed at run time by the machine's arithmetic, not folded by the compiler.
+bool arithmeticBehaves() {
+  // 1 + (2^-53 + 2^-105) lies just above the midpoint of 1 and 1 + 2^-52: rounded once it is
+  // 1 + 2^-52; rounded first to 64 bits (x87), then to 53, it is 1.
+  volatile double one = 1.0;
+  volatile double justAboveHalf = 0x1p-53 + 0x1p-105;
+  if (one + justAboveHalf != 1.0 + 0x1p-52) return false;
+  // Dekker's product against the fused multiply-add, exact by definition.
+  volatile double a = 1.0 + 0x1p-30 + 0x1p-52;
+  volatile double b = 1.0 - 0x1p-29 + 0x1p-51;
+  const kernels::DoubleDouble p = kernels::twoProduct(a, b);
+  if (p.hi != a * b || p.lo != std::fma(a, b, -p.hi)) return false;
+  const kernels::DoubleDouble s = kernels::twoSum(a, 0x1p-60 * b);
+  return s.hi == a && s.lo == 0x1p-60 * b;
+}
+
+}  // namespace
+
+bool fastArithmeticIsSound() {
+  static const bool behaves = arithmeticBehaves();
+  return behaves && std::fegetround() == FE_TONEAREST;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Ziv's rounding test: a value known only to lie within `error` of hi + lo has a correctly
+// rounded double when both ends of that interval round to the same one.
+
+#include <cmath>
+#include <optional>
+
+#include "engine/functions/kernels/double_double.h"
+
+namespace quorvane {
+
+// The double nearest every value within `error` of hi + lo, or nothing when they round
+// differently. Why it is sound: the ends are taken wider, lo -+ (2 error + 2^-50 |lo|), so that
+// their own rounding (at most 2^-53 of them) keeps them outside the interval; rounding to
+// nearest is monotonic, so when hi + (the lower end) and hi + (the upper end) round to the same
+// double, so does every value in between, ties included. Requires rounding to nearest, no
+// overflow, and results above the subnormals (the kernels' domains see to both).
+inline std::optional<double> correctlyRounded(kernels::DoubleDouble value, double error) {
+  const double widened = 2 * error + 0x1p-50 * std::fabs(value.lo);
+  const double down = value.hi + (value.lo - widened);
+  const double up = value.hi + (value.lo + widened);
+  if (down != up) return std::nullopt;
+  return down == 0.0 ? 0.0 : down;  // a zero part is +0
+}
+
+}  // namespace quorvane

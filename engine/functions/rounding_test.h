@@ -18,6 +18,7 @@ namespace quorvane {
 // double, so does every value in between, ties included. Requires rounding to nearest, no
 // overflow, and results above the subnormals (the kernels' domains see to both).
 inline std::optional<double> correctlyRounded(kernels::DoubleDouble value, double error) {
+  if (error == 0.0) return value.hi + value.lo + 0.0;  // exact: one rounding; a zero part is +0
   const double widened = 2 * error + 0x1p-50 * std::fabs(value.lo);
   const double down = value.hi + (value.lo - widened);
   const double up = value.hi + (value.lo + widened);

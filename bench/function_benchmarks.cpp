@@ -21,6 +21,7 @@
 #include "cli/expression_lines.h"
 #include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
+#include "engine/functions/fast_complex_functions.h"
 
 namespace {
 
@@ -118,6 +119,17 @@ void libraryFunction(benchmark::State& state, const FunctionCase* c) {
   }
 }
 
+// The share of the arguments the fast stage leaves to the exact path (1 for a function without
+// a fast stage).
+double fallbackRate(const FunctionCase& c) {
+  std::size_t declined = 0;
+  const std::vector<Complex> values = arguments(c);
+  for (const Complex z : values) {
+    if (!quorvane::fastComplexFunction(c.function, {z.real(), z.imag()})) ++declined;
+  }
+  return static_cast<double>(declined) / static_cast<double>(values.size());
+}
+
 // A mix as a user types it: arithmetic, functions, powers, constants, a variable.
 std::string pipeInput(std::size_t lines) {
   std::mt19937_64 random(kSeed);
@@ -176,12 +188,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nfunction   engine (MPC)   C library   ratio\n");
+    std::printf("\nfunction       engine   C library    ratio   to the exact path\n");
     for (const FunctionCase& c : functionCases()) {
       const double mine = nanoseconds_[std::string("Engine/") + c.name];
       const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
       if (mine == 0 || theirs == 0) continue;
-      std::printf("%-8s %11.0f ns %9.0f ns %7.0fx\n", c.name, mine, theirs, mine / theirs);
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %12.2f%%\n", c.name, mine, theirs,
+                  mine / theirs, 100 * fallbackRate(c));
     }
   }
 

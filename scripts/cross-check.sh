@@ -29,7 +29,7 @@ while (($#)); do
   esac
 done
 
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # toolchain file (cmake/toolchains/NAME.cmake) -> the name of its build tree and answers
 declare -A targets=([aarch64-linux-gnu]=aarch64 [i686-linux-gnu]=i386)
 sample_dir=build/cross-sample

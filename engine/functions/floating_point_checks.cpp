@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/functions/floating_point_checks.h"
 
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
 
@@ -34,11 +33,21 @@ bool arithmeticBehaves() {
   return s.hi == a && s.lo == 0x1p-60 * b;
 }
 
+// Rounding to nearest is the one mode in which 1 + 2^-60 and 1 - 2^-60 both round to 1 (upward
+// rounds the first above 1, downward and towards zero the second below). Two additions: several
+// times cheaper than asking fegetround, which reads the x87's control word too.
+volatile double tinyIncrement = 0x1p-60;
+
+bool roundsToNearest() {
+  const double tiny = tinyIncrement;
+  return 1.0 + tiny == 1.0 && 1.0 - tiny == 1.0;
+}
+
 }  // namespace
 
 bool fastArithmeticIsSound() {
   static const bool behaves = arithmeticBehaves();
-  return behaves && std::fegetround() == FE_TONEAREST;
+  return behaves && roundsToNearest();
 }
 
 }  // namespace quorvane

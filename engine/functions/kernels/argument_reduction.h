@@ -4,8 +4,6 @@
 // Cody and Waite's reduction x = k C + r, for a constant C given as three doubles
 // C = c1 + c2 + c3 (+ a rest below 2^-145 C) whose first has so few bits that k c1 is exact.
 
-#include <cmath>
-
 #include "engine/functions/kernels/double_double.h"
 
 namespace quorvane::kernels {
@@ -31,7 +29,10 @@ struct ReducedArgument {
 // close, for the domain of each caller). x - k c1 is exact: k c1 has at most 53 bits for the
 // callers' ranges of k, and for k != 0 it lies within a factor 2 of x (Sterbenz).
 inline ReducedArgument reduced(double x, const ReductionConstant& c) {
-  const double k = std::nearbyint(x * c.inverse);
+  // x / C rounded to a whole number, ties to even, for |x / C| < 2^51: adding 1.5 * 2^52 leaves
+  // no bits below the units (std::nearbyint is a library call on many machines).
+  constexpr double kShifter = 0x1.8p52;
+  const double k = (x * c.inverse + kShifter) - kShifter;
   const double t = x - k * c.c1;
   const DoubleDouble p = twoProduct(k, c.c2);
   const DoubleDouble s = twoSum(t, -p.hi);

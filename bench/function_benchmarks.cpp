@@ -193,8 +193,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double mine = nanoseconds_[std::string("Engine/") + c.name];
       const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
       if (mine == 0 || theirs == 0) continue;
-      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %12.2f%%\n", c.name, mine, theirs,
-                  mine / theirs, 100 * fallbackRate(c));
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %12.2f%%\n", c.name, mine, theirs, mine / theirs,
+                  100 * fallbackRate(c));
     }
   }
 

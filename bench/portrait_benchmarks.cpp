@@ -48,8 +48,7 @@ const std::vector<PortraitCase>& portraitCases() {
       {"sinh", "sinh(z)", [](Complex z) { return std::sinh(z); }},
       {"cosh", "cosh(z)", [](Complex z) { return std::cosh(z); }},
       {"tan", "tan(z)", [](Complex z) { return std::tan(z); }},
-      {"rational", "(z^2-1)/(z^2+1)",
-       [](Complex z) { return (z * z - 1.0) / (z * z + 1.0); }},
+      {"rational", "(z^2-1)/(z^2+1)", [](Complex z) { return (z * z - 1.0) / (z * z + 1.0); }},
   };
   return cases;
 }

@@ -11,7 +11,8 @@
 #error "The kernels' proofs need IEEE arithmetic: build without -ffast-math."
 #endif
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
-#error "The kernels' proofs need each double operation rounded once to binary64 (on 32-bit x86: -msse2 -mfpmath=sse)."
+#error \
+    "The kernels' proofs need each double operation rounded once to binary64 (on 32-bit x86: -msse2 -mfpmath=sse)."
 #endif
 
 namespace quorvane {

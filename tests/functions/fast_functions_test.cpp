@@ -88,9 +88,9 @@ bool checkFast(ComplexFunction f, ComplexValue z) {
   if (!fast) return false;
   const ComplexValue exact = mpcValue(f, z);
   EXPECT_TRUE(sameBits(*fast, exact))
-      << nameOf(f) << "(" << z.re << (z.im < 0 ? "" : "+") << z.im << "i) gave " << fast->re
-      << " " << fast->im << ", MPC " << exact.re << " " << exact.im << std::hexfloat
-      << " at " << z.re << " " << z.im;
+      << nameOf(f) << "(" << z.re << (z.im < 0 ? "" : "+") << z.im << "i) gave " << fast->re << " "
+      << fast->im << ", MPC " << exact.re << " " << exact.im << std::hexfloat << " at " << z.re
+      << " " << z.im;
   return true;
 }
 
@@ -197,8 +197,8 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
 }
 
 TEST(FastFunctions, DeclinesOutsideItsDomain) {
-  const std::vector<ComplexValue> outside = {
-      {513, 1}, {1, 0x1p15}, {0x1p-320, 1}, {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
+  const std::vector<ComplexValue> outside = {{513, 1},      {1, 0x1p15},       {0x1p-320, 1},
+                                             {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
   for (const ComplexValue z : outside) {
     // The hyperbolic factor's argument is re for exp, sinh and cosh, im for sin and cos.
     for (const ComplexFunction f : kFastFunctions) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh or cosh, both
+// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh or abs, all
 // parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a portrait
 // colour's two numbers, they must be those of the exact abs and arg. The input: a byte that picks
 // the function and how the rest is read, then two doubles, either as raw bit patterns (mostly
@@ -81,6 +81,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ComplexValue exact = mpcValue(kMpcFunctions[pick], z);
     require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
+  }
+  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
+    mpfr_t exact;
+    mpfr_init2(exact, 53);
+    mpc_t argument;
+    mpc_init2(argument, 53);
+    mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+    mpc_abs(exact, argument, MPFR_RNDN);
+    const double modulus = mpfr_get_d(exact, MPFR_RNDN);
+    mpc_clear(argument);
+    mpfr_clear(exact);
+    require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",
+            [&] {
+              return describe(z, *fast, {modulus, 0});
+            });
   }
   if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
     const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);

@@ -252,6 +252,7 @@ double positiveZero(double x) {
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
+      if (const auto fast = fastComplexFunction(function, z)) return *fast;
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};

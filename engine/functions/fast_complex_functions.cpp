@@ -7,6 +7,7 @@
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/rounding_test.h"
 
@@ -84,12 +85,24 @@ std::optional<Factors> factors(double trigonometric, double hyperbolic) {
                  {hyp->cosh, hyp->coshError}};
 }
 
+// |z|, a real result.
+std::optional<ComplexValue> abs(ComplexValue z) {
+  const auto m = kernels::modulus(z.re, z.im);
+  if (!m) return std::nullopt;
+  const auto rounded =
+      correctlyRounded(*m, kernels::errorBound(kernels::kModulusRelativeError, *m));
+  if (!rounded) return std::nullopt;
+  return ComplexValue{*rounded, 0.0};
+}
+
 }  // namespace
 
 std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
   if (!fastArithmeticIsSound()) return std::nullopt;
   std::optional<Factors> f;
   switch (function) {
+    case ComplexFunction::Abs:
+      return abs(z);
     case ComplexFunction::Exp:
       return exp(z);
     case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y

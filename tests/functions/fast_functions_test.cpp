@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage against GNU MPC at 53 bits (the exact path's definition): every part it returns
-// must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on constructed hard
-// cases; it must answer most ordinary arguments, decline outside its domain, and never change
-// what applyFunction answers. Also the rounding test on intervals around a midpoint.
+// The fast stage (exp, sin, cos, sinh, cosh, abs) against GNU MPC at 53 bits (the exact path's
+// definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed seed,
+// printed) and on constructed hard cases; it must answer most ordinary arguments, decline outside
+// its domain, and never change what applyFunction answers. Also the rounding test on intervals
+// around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -28,7 +29,7 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs};
 
 const char* nameOf(ComplexFunction f) {
   switch (f) {
@@ -40,8 +41,10 @@ const char* nameOf(ComplexFunction f) {
       return "cos";
     case Sinh:
       return "sinh";
-    default:
+    case Cosh:
       return "cosh";
+    default:
+      return "abs";
   }
 }
 
@@ -66,8 +69,12 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
     case Sinh:
       mpc_sinh(result, argument, MPC_RNDNN);
       break;
-    default:
+    case Cosh:
       mpc_cosh(result, argument, MPC_RNDNN);
+      break;
+    default:
+      mpc_abs(mpc_realref(result), argument, MPFR_RNDN);
+      mpfr_set_zero(mpc_imagref(result), 1);
       break;
   }
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
@@ -168,6 +175,9 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"ExpDomainEdge", {512, -2}},
       {"NearSinDomainEdge", {16383.75, 0.5}},
       {"UnitCircle", {std::cos(1.0), std::sin(1.0)}},
+      {"PythagoreanTriple", {3, 4}},  // |z| = 5 exactly
+      {"NegligiblePart", {1.5, 0x1p-460}},
+      {"ModulusDomainEdge", {0x1p900, 0x1p899}},
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},
@@ -201,11 +211,15 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                              {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
   for (const ComplexValue z : outside) {
     // The hyperbolic factor's argument is re for exp, sinh and cosh, im for sin and cos.
-    for (const ComplexFunction f : kFastFunctions) {
+    for (const ComplexFunction f : {Exp, Sin, Cos, Sinh, Cosh}) {
       const bool swapped = f == Sin || f == Cos;
       EXPECT_FALSE(fastComplexFunction(f, swapped ? ComplexValue{z.im, z.re} : z))
           << nameOf(f) << " " << z.re << " " << z.im;
     }
+  }
+  for (const ComplexValue z :
+       {ComplexValue{0, 0}, {0x1p901, 1}, {0x1p-902, 0x1p-901}, {0x1p-901, 0}}) {
+    EXPECT_FALSE(fastComplexFunction(Abs, z)) << z.re << " " << z.im;
   }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
   EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));

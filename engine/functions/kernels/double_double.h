@@ -6,9 +6,12 @@
 // Veltkamp), with every operation rounded once to nearest in binary64: the kernels are compiled
 // without contraction into fused multiply-adds and never for the x87 (floating_point_checks.h).
 // The proofs (the .g files beside the kernels) take these results as exact and every other
-// operation as rounded.
+// operation as rounded. Call them only from files built with the exact double options
+// (engine/CMakeLists.txt): an inline copy compiled for the x87 could take their place.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace quorvane::kernels {
 
@@ -49,6 +52,11 @@ inline DoubleDouble twoProduct(double a, double b) {
   const double error =
       (((as.hi * bs.hi - product) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
   return {product, error};
+}
+
+// 2^e, exactly, for -1022 <= e <= 1023.
+inline double powerOfTwo(std::int64_t e) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
 // An upper bound on relativeBound |v| for the exact value v near the normalized hi + lo: |hi + lo|

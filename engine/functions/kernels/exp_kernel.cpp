@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/functions/kernels/exp_kernel.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -31,11 +30,6 @@ constexpr double kC8 = 0x1.a01a01a01a01ap-16;
 
 // The smallest reduced argument for which r*r is an exact twoProduct.
 constexpr double kMinReduced = 0x1p-400;
-
-// 2^e, exact for the exponents of the domain.
-double powerOfTwo(std::int64_t e) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
-}
 
 }  // namespace
 

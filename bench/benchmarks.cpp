@@ -9,7 +9,7 @@
 
 #include "bench/reference_evaluation.h"
 #include "engine/complex/arithmetic_from_texts.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 

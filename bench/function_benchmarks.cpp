@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "cli/expression_lines.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
 
 namespace {

@@ -22,8 +22,8 @@
 
 #include "engine/errors.h"
 #include "engine/expression/parsed_expression.h"
-#include "engine/expression/phase_portrait.h"
 #include "engine/functions/phase_coordinates.h"
+#include "engine/plot/phase_portrait.h"
 
 namespace {
 

@@ -13,6 +13,8 @@ namespace {
 constexpr mpfr_prec_t kExtendedPrecision = 64;
 constexpr mpfr_rnd_t kNearest = MPFR_RNDN;
 
+// The reference keeps its own MPFR value rather than the engine's (engine/functions/mpfr_double.h),
+// so that a fault there cannot hide in the figures it checks.
 class Real {
  public:
   Real() { mpfr_init2(value_, kExtendedPrecision); }
@@ -53,6 +55,8 @@ double store(Real& x, std::string& error) {
   return stored;
 }
 
+// Its own digit test rather than engine/number_text/character_class.h: this reference reads the
+// texts independently of the engine it measures against.
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }

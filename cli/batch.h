@@ -13,8 +13,8 @@
 // can only come from the input's own invalid bytes, quoted in a JSON syntax error) is written as
 // U+FFFD. Input must be valid UTF-8 JSON; a line that is not is refused as a request error.
 //
-// The ops are the rows of one table in batch.cpp, each naming the function that answers it; a new
-// op is a row and its function.
+// The ops are rows of the command table (command_table.h), each naming the function that answers
+// it (batch_ops.h); a new op is a row and its function.
 
 #include <istream>
 #include <ostream>

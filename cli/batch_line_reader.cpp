@@ -6,15 +6,13 @@
 #include <array>
 #include <limits>
 
+#include "engine/number_text/character_class.h"
+
 namespace quorvane::cli {
 namespace {
 
 // Nine digits always fit 32 bits; a longer integer is left to the parser and its range check.
 constexpr int kMaxDigits = 9;
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // JSON's own white space, and no other.
 bool isSpace(char c) {
@@ -108,12 +106,12 @@ class PlainReader {
     if (negative) ++at_;
     const char* start = at_;
     std::int32_t magnitude = 0;
-    while (at_ != end_ && isDigit(*at_) && at_ - start < kMaxDigits) {
+    while (at_ != end_ && isAsciiDigit(*at_) && at_ - start < kMaxDigits) {
       magnitude = magnitude * 10 + (*at_ - '0');
       ++at_;
     }
     const auto digits = at_ - start;
-    if (digits == 0 || (at_ != end_ && isDigit(*at_)) ||
+    if (digits == 0 || (at_ != end_ && isAsciiDigit(*at_)) ||
         (*start == '0' && (digits > 1 || negative))) {
       return false;
     }

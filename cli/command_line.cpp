@@ -12,6 +12,7 @@
 #include "cli/batch.h"
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
+#include "engine/number_text/character_class.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -57,7 +58,7 @@ bool isToolOption(std::string_view word) {
 // A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
 bool isNegativeExpression(std::string_view word) {
   return word.size() > 1 && word[0] == '-' &&
-         ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == '(');
+         (isAsciiDigit(word[1]) || word[1] == '.' || word[1] == '(');
 }
 
 // Words that do not begin with a command are expressions, as after "eval": the first word that is
@@ -96,6 +97,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
 
 void addCommands(CLI::App& app) {
   for (const CommandSpec& command : commandTable()) {
+    if (command.run == nullptr) continue;  // the batch's alone
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
     // Everything from the first operand on is left to us unparsed, negative numbers included.
     sub->prefix_command();

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 
 namespace quorvane::cli {
 

@@ -10,46 +10,15 @@
 #include "cli/portrait.h"
 #include "cli/streams.h"
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/trig_form.h"
 #include "engine/errors.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/plot/canvas.h"
 #include "engine/plot/draw_click.h"
-#include "engine/trig/trig_form.h"
 
 namespace quorvane::cli {
 namespace {
 
-// add, sub, mul, div RE1 IM1 RE2 IM2: the two result texts, real part first, one space between.
-template <ArithmeticOperator op>
-void arithmetic(std::span<const std::string> operands, const CommandOptions& /*options*/,
-                NumberFormat format, std::ostream& out) {
-  const ArithmeticResult result =
-      calculateFromTexts({operands[0], operands[1], operands[2], operands[3]}, op, format);
-  out << result.re << ' ' << result.im << '\n';
-}
-
-// eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
-// next. The first expression that fails ends the command; the answers before it stay written.
-void eval(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          NumberFormat format, std::ostream& out) {
-  ExpressionSession session;
-  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
-}
-
-// trig RE IM: the first number in trigonometric form.
-void trig(std::span<const std::string> operands, const CommandOptions& /*options*/,
-          NumberFormat format, std::ostream& out) {
-  out << trigFormFromTexts(operands[0], operands[1], format) << '\n';
-}
-
-// draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png|-]: the operations of the "Draw" click, one
-// per line as they are applied, and with --output the picture they leave, as a PNG file, or with
-// "--output -" as PNG data on standard output in place of the listing. A failed click prints the
-// operations applied before the error and writes no picture: no new file, an existing one as it
-// was.
-
-constexpr std::string_view kSizeOption = "--size";
-constexpr std::string_view kOutputOption = "--output";
 constexpr std::string_view kStandardOutput = "-";
 // The main window's picture area.
 constexpr AreaSize kDefaultAreaSize = {321, 273};
@@ -83,6 +52,24 @@ std::optional<std::string> optionValue(const CommandOptions& options, std::strin
   return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
+std::optional<std::int32_t> areaSide(std::string_view digits) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  // from_chars would take a leading minus; a side is digits only.
+  if (digits.empty() || digits.front() == '-' || error != std::errc() ||
+      end != digits.data() + digits.size() || value > kMaxAreaSide) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+void runTrig(std::span<const std::string> operands, const CommandOptions& /*options*/,
+             NumberFormat format, std::ostream& out) {
+  out << trigFormFromTexts(operands[0], operands[1], format) << '\n';
+}
+
 std::string drawSizeProblem(std::string_view text) {
   return parseAreaSize(text) ? std::string()
                              : "must be WxH, each a whole number of 0 to " +
@@ -96,11 +83,11 @@ std::string drawOutputProblem(std::string_view value) {
              : "must be a file name ending in .png, or - for standard output";
 }
 
-void draw(std::span<const std::string> operands, const CommandOptions& options, NumberFormat format,
-          std::ostream& out) {
-  const std::optional<std::string> size = optionValue(options, kSizeOption);
+void runDraw(std::span<const std::string> operands, const CommandOptions& options,
+             NumberFormat format, std::ostream& out) {
+  const std::optional<std::string> size = optionValue(options, kDrawSizeOption);
   const AreaSize area = size ? *parseAreaSize(*size) : kDefaultAreaSize;
-  const std::optional<std::string> output = optionValue(options, kOutputOption);
+  const std::optional<std::string> output = optionValue(options, kDrawOutputOption);
   if (output) requirePngSize(area.width, area.height, *output);
   const bool pictureOnStandardOutput = output == kStandardOutput;
   // Only a picture that is written needs its pixels.
@@ -122,85 +109,10 @@ void draw(std::span<const std::string> operands, const CommandOptions& options, 
   }
 }
 
-std::optional<std::int32_t> areaSide(std::string_view digits) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  // from_chars would take a leading minus; a side is digits only.
-  if (digits.empty() || digits.front() == '-' || error != std::errc() ||
-      end != digits.data() + digits.size() || value > kMaxAreaSide) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-}  // namespace
-
-const std::vector<CommandSpec>& commandTable() {
-  static const std::vector<CommandSpec> table = {
-      {.name = "add",
-       .summary = "z1 + z2, as the \"+\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = arithmetic<ArithmeticOperator::Add>},
-      {.name = "sub",
-       .summary = "z1 - z2, as the \"-\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = arithmetic<ArithmeticOperator::Subtract>},
-      {.name = "mul",
-       .summary = "z1 * z2, as the \"*\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = arithmetic<ArithmeticOperator::Multiply>},
-      {.name = "div",
-       .summary = "z1 / z2, as the \"/\" button",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .run = arithmetic<ArithmeticOperator::Divide>},
-      {.name = "trig",
-       .summary = "The first number in trigonometric form",
-       .operandNames = {"RE", "IM"},
-       .run = trig},
-      {.name = "draw",
-       .summary = "The drawing operations of the \"Draw\" click, one per line, and its picture",
-       .operandNames = {"RE1", "IM1", "RE2", "IM2"},
-       .options = {{.name = kSizeOption,
-                    .help = "WxH: the area in pixels, each side 0 to 16384 (default 321x273)",
-                    .check = drawSizeProblem},
-                   {.name = kOutputOption,
-                    .help = "FILE.png: also write the picture, as an 8-bit grayscale PNG; \"-\" "
-                            "writes it to standard output in place of the listing. A failed "
-                            "click writes no picture",
-                    .check = drawOutputProblem}},
-       .run = draw},
-      {.name = "eval",
-       .summary = "Complex expressions such as (1+2i)/(3+4i), one answer line each (see below)",
-       .operandNames = {"EXPRESSION..."},
-       .repeatsOperand = true,
-       .run = eval},
-      {.name = "plot",
-       .summary =
-           "The phase portrait of an expression in z: hue the argument, brightness the modulus",
-       .operandNames = {"EXPR"},
-       .options = {{.name = kPortraitOutputOption,
-                    .help = "FILE.png or FILE.svg: the picture, written whole or not at all "
-                            "(required)",
-                    .check = portraitOutputProblem,
-                    .required = true},
-                   {.name = kPortraitReOption,
-                    .help = "MIN:MAX: the real parts shown (default -2:2)",
-                    .check = portraitRangeProblem},
-                   {.name = kPortraitImOption,
-                    .help = "MIN:MAX: the imaginary parts shown (default -2:2)",
-                    .check = portraitRangeProblem},
-                   {.name = kPortraitSizeOption,
-                    .help = "WxH: the picture in pixels, each side 1 to 8192 (default 512x512)",
-                    .check = portraitSizeProblem}},
-       .run = plotPortrait},
-  };
-  return table;
-}
-
-const CommandSpec* findCommand(std::string_view name) {
-  const std::vector<CommandSpec>& table = commandTable();
-  const auto found = std::ranges::find(table, name, &CommandSpec::name);
-  return found == table.end() ? nullptr : &*found;
+void runEval(std::span<const std::string> operands, const CommandOptions& /*options*/,
+             NumberFormat format, std::ostream& out) {
+  ExpressionSession session;
+  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
 }
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,

@@ -1,58 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The plain commands, `quorvane-calc NAME OPERAND...`: one table of every command (commands.cpp,
-// the phase portrait's `plot` in portrait.h), and runCommand, which runs one and reports how it
-// went. A new command is a row of that table and the function the row names.
+// The plain commands, `quorvane-calc NAME OPERAND...`: the functions that run each one (their
+// rows are in command_table.h, the phase portrait's plot in portrait.h), and runCommand, which
+// runs one and reports how it went.
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "cli/command_table.h"
+#include "engine/complex/arithmetic_from_texts.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
 namespace quorvane::cli {
 
-// An option that takes one value ("--size 321x273"), given at most once, anywhere among the
-// operands but not after a "--".
-struct CommandOption {
-  std::string_view name;
-  std::string_view help;
-  // What is wrong with a value, or an empty text when it is fine.
-  std::string (*check)(std::string_view value) = nullptr;
-  // The command cannot go without it.
-  bool required = false;
-};
+// add, sub, mul, div RE1 IM1 RE2 IM2: the two result texts, real part first, one space between.
+template <ArithmeticOperator op>
+void runArithmetic(std::span<const std::string> operands, const CommandOptions& /*options*/,
+                   NumberFormat format, std::ostream& out) {
+  const ArithmeticResult result =
+      calculateFromTexts({operands[0], operands[1], operands[2], operands[3]}, op, format);
+  out << result.re << ' ' << result.im << '\n';
+}
 
-// The options given, by name.
-using CommandOptions = std::map<std::string, std::string, std::less<>>;
+// trig RE IM: the first number in trigonometric form.
+void runTrig(std::span<const std::string> operands, const CommandOptions& options,
+             NumberFormat format, std::ostream& out);
 
-struct CommandSpec {
-  std::string_view name;
-  std::string_view summary;
-  // One name per operand, in order, for the help text; the command takes exactly this many.
-  std::vector<std::string_view> operandNames;
-  std::vector<CommandOption> options = {};
-  // Takes one or more operands, each named by the one entry of `operandNames`.
-  bool repeatsOperand = false;
-  // Writes the command's output as it goes, so that what it wrote before an error stays written.
-  // The operands and options have been checked against the row. Throws the engine's errors.
-  void (*run)(std::span<const std::string> operands, const CommandOptions& options,
-              NumberFormat format, std::ostream& out) = nullptr;
-};
+// draw RE1 IM1 RE2 IM2 [--size WxH] [--output FILE.png|-]: the operations of the "Draw" click, one
+// per line as they are applied, and with --output the picture they leave, as a PNG file, or with
+// "--output -" as PNG data on standard output in place of the listing. A failed click prints the
+// operations applied before the error and writes no picture: no new file, an existing one as it
+// was.
+void runDraw(std::span<const std::string> operands, const CommandOptions& options,
+             NumberFormat format, std::ostream& out);
+inline constexpr std::string_view kDrawSizeOption = "--size";
+inline constexpr std::string_view kDrawOutputOption = "--output";
+// What is wrong with the value of --size or --output, or an empty text.
+std::string drawSizeProblem(std::string_view text);
+std::string drawOutputProblem(std::string_view value);
 
-// Every plain command, in the order the help lists them.
-const std::vector<CommandSpec>& commandTable();
-
-// The entry of that name, or nullptr.
-const CommandSpec* findCommand(std::string_view name);
+// eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
+// next. The first expression that fails ends the command; the answers before it stay written.
+void runEval(std::span<const std::string> operands, const CommandOptions& options,
+             NumberFormat format, std::ostream& out);
 
 // Runs one command: its output on `out` and exit code 0, or the error's message with the
 // full-stop rule on `err` (as terminal text, streams.h) and exit code 1. This is the one place of

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/expression_lines.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/streams.h"
 #include "engine/errors.h"
@@ -16,6 +18,49 @@ std::string_view withoutSpaces(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+}
+
+// Appends the space-separated `words` to `text`, a space before each, while its last line stays
+// within `width` columns; a word that would go beyond begins a new line after `indent`.
+void appendFilled(std::string& text, std::string_view words, std::string_view indent,
+                  std::size_t width) {
+  while (!words.empty()) {
+    const std::string_view word = words.substr(0, words.find(' '));
+    words.remove_prefix(std::min(word.size() + 1, words.size()));
+    if (word.empty()) continue;
+    // rfind gives npos, one before 0, on the first line.
+    const std::size_t lineStart = text.rfind('\n') + 1;
+    if (text.size() - lineStart + 1 + word.size() <= width) {
+      text += ' ';
+    } else {
+      text.append(1, '\n').append(indent);
+    }
+    text.append(word);
+  }
+}
+
+std::string functionList() {
+  std::string names;
+  for (const FunctionName& f : functionNames())
+    names.append(names.empty() ? "" : " ").append(f.name);
+  return names;
+}
+
+// --help is ASCII, so that it reads the same in every locale: the constants that have an ASCII
+// spelling, "pi and e". The summary of "help" lists every spelling.
+std::string asciiConstantList() {
+  std::vector<std::string_view> names;
+  for (const ConstantName& c : constantNames()) {
+    if (std::ranges::all_of(c.name, [](char byte) { return (byte & 0x80) == 0; })) {
+      names.push_back(c.name);
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+    list += names[i];
+  }
+  return list;
 }
 
 // A file written on Windows ends its lines in CRLF.
@@ -88,24 +133,31 @@ int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err,
   return allAnswered && !lost && !unread ? 0 : 1;
 }
 
-std::string_view expressionHelp() {
-  return "Expressions: `eval EXPRESSION...` prints one answer per expression. With no command,\n"
-         "an interactive prompt reads expressions when standard input is a terminal (line\n"
-         "editing; history in $XDG_STATE_HOME/quorvane/history, default\n"
-         "~/.local/state/quorvane/history; Ctrl+D or \"quit\" leaves, Ctrl+C abandons the line);\n"
-         "otherwise one expression per line is read from standard input and one answer per line\n"
-         "printed, blank lines skipped. Each error goes to standard error and the next line is\n"
-         "read; the exit code is 1 when any line failed.\n"
-         "  Numbers are the calculator's number texts with the decimal separator in force\n"
-         "  (1.5 .5 5. 1E-5); a number followed at once by i is imaginary (2i, 1.5E3i); i alone\n"
-         "  is the imaginary unit; ans is the last answer of this run (0 before any).\n"
-         "  Operators + - * / with the usual precedence, left to right; ^ (right to left) binds\n"
-         "  tighter than signs, adjacent factors (2pi, 2(3)) tighter than * and /; parentheses;\n"
-         "  spaces and tabs between tokens. Functions sqrt exp ln log log10 sin cos tan sinh cosh\n"
-         "  tanh asin acos atan asinh acosh atanh abs arg conj re im, correctly rounded;\n"
-         "  constants pi and e; variables: name = EXPRESSION. trig(EXPRESSION), only as the whole\n"
-         "  line, prints the trigonometric form of the value, as the \"Trigonometric\" button\n"
-         "  writes it. \"help\" summarises the language.\n"
+std::string expressionHelp() {
+  std::string help =
+      "Expressions: `eval EXPRESSION...` prints one answer per expression. With no command,\n"
+      "an interactive prompt reads expressions when standard input is a terminal (line\n"
+      "editing; history in $XDG_STATE_HOME/quorvane/history, default\n"
+      "~/.local/state/quorvane/history; Ctrl+D or \"quit\" leaves, Ctrl+C abandons the line);\n"
+      "otherwise one expression per line is read from standard input and one answer per line\n"
+      "printed, blank lines skipped. Each error goes to standard error and the next line is\n"
+      "read; the exit code is 1 when any line failed.\n"
+      "  Numbers are the calculator's number texts with the decimal separator in force\n"
+      "  (1.5 .5 5. 1E-5); a number followed at once by i is imaginary (2i, 1.5E3i); i alone\n"
+      "  is the imaginary unit; ans is the last answer of this run (0 before any).\n"
+      "  Operators";
+  // The paragraph with the names, filled to 87 columns as the rest of it was laid out.
+  appendFilled(help,
+               "+ - * / with the usual precedence, left to right; ^ (right to left) binds tighter "
+               "than signs, adjacent factors (2pi, 2(3)) tighter than * and /; parentheses; "
+               "spaces and tabs between tokens. Functions " +
+                   functionList() + ", correctly rounded; constants " + asciiConstantList() +
+                   "; variables: name = EXPRESSION. trig(EXPRESSION), only as the whole line, "
+                   "prints the trigonometric form of the value, as the \"Trigonometric\" button "
+                   "writes it. \"help\" summarises the language.",
+               "  ", 87);
+  return help +
+         "\n"
          "  Every number is read and stored into a double as an operand field is, and every\n"
          "  operator is the button's own operation on two stored pairs, its result stored again:\n"
          "  (1+2i)/(3+4i) gives the digits of the \"/\" button for 1, 2, 3 and 4, and a longer\n"
@@ -114,26 +166,22 @@ std::string_view expressionHelp() {
 }
 
 std::string languageSummary() {
-  std::string functions;
-  for (const FunctionName& f : functionNames()) {
-    // Lines of at most 80 columns, the names after a 12-column indent.
-    const std::size_t lineStart = functions.rfind('\n') + 1;
-    if (functions.size() - lineStart + f.name.size() + 1 > 80 - 12) functions += "\n           ";
-    functions.append(" ").append(f.name);
-  }
-  std::string constants;
-  for (const ConstantName& c : constantNames()) constants.append(" ").append(c.name);
-  return "Complex expressions, one per line; answers read RE+IMi (3, 2i, -5+10i).\n"
-         "Numbers     1.5  .5  1E-5  2i  1.5E3i; i alone is the imaginary unit\n"
-         "Operators   ^ (right to left), then the signs + -, then adjacent factors (2pi,\n"
-         "            2(3)), then * /, then + -; parentheses; \u2212 \u00D7 \u00B7 \u00F7 read as "
-         "- * * /\n"
-         "Functions  " +
-         functions +
-         "\n"
-         "            the argument in parentheses; results correctly rounded\n"
-         "Constants  " +
-         constants +
+  std::string summary =
+      "Complex expressions, one per line; answers read RE+IMi (3, 2i, -5+10i).\n"
+      "Numbers     1.5  .5  1E-5  2i  1.5E3i; i alone is the imaginary unit\n"
+      "Operators   ^ (right to left), then the signs + -, then adjacent factors (2pi,\n"
+      "            2(3)), then * /, then + -; parentheses; \u2212 \u00D7 \u00B7 \u00F7 read as "
+      "- * * /\n"
+      "Functions  ";
+  // Lines of at most 80 columns, the names after a 12-column indent.
+  constexpr std::string_view kIndent = "            ";
+  appendFilled(summary, functionList(), kIndent, 80);
+  summary +=
+      "\n"
+      "            the argument in parentheses; results correctly rounded\n"
+      "Constants  ";
+  for (const ConstantName& c : constantNames()) summary.append(" ").append(c.name);
+  return summary +
          "\n"
          "Variables   name = expression; ans is the last answer (0 before any)\n"
          "trig(x)     the trigonometric form of x, as the whole line\n"

@@ -44,8 +44,9 @@ inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 // when a line failed, the answers could not be written or the input could not be read, else 0.
 int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
 
-// The part of --help that describes the expression language and the calculator modes.
-std::string_view expressionHelp();
+// The part of --help that describes the expression language and the calculator modes; its
+// function and constant names come from the engine's table.
+std::string expressionHelp();
 
 // The short summary of the language that "help" prints at the prompt and in pipe mode: operators,
 // functions, constants, variables and ans, with examples; its function and constant names come

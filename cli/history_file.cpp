@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+
+#include "cli/file_descriptor.h"
+#include "cli/whole_file.h"
 
 namespace quorvane::cli {
 namespace {
@@ -25,22 +28,6 @@ std::optional<std::filesystem::path> absoluteDirectory(const char* value) {
   if (!directory.is_absolute()) return std::nullopt;
   return directory;
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 std::string reason(int error) {
   return std::generic_category().message(error);
@@ -199,29 +186,6 @@ void makeDirectories(const std::filesystem::path& directory) {
   ::mkdir(directory.c_str(), S_IRWXU);
 }
 
-// Where a rewrite puts the new file: the target of a symbolic link, which stays a link.
-std::filesystem::path resolved(const std::filesystem::path& path) {
-  char target[PATH_MAX];
-  if (::realpath(path.c_str(), target) == nullptr) throw unwritable(path, errno);
-  return target;
-}
-
-// Writes `text` into a new file beside `target` with the mode `mode` and renames it over
-// `target`, or leaves `target` as it was.
-void replaceFile(const std::filesystem::path& path, const std::filesystem::path& target,
-                 std::string_view text, mode_t mode) {
-  std::string temporary = (target.parent_path() / ".history.XXXXXX").string();
-  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file) throw unwritable(path, errno);
-  int error = ::fchmod(file.get(), mode) == 0 ? appendWhole(file.get(), text, 0) : errno;
-  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw unwritable(path, error);
-  }
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> historyFilePath(const char* xdgStateHome, const char* home) {
@@ -304,8 +268,6 @@ void HistoryFile::rewrite() {
       return;
     }
     if (!lockCurrent(file, path_, LOCK_EX)) continue;
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) throw unwritable(path_, errno);
     const std::optional<std::string> content = readAll(file.get());
     if (!content) throw unwritable(path_, errno);
     bool oldFormat = false;
@@ -315,7 +277,12 @@ void HistoryFile::rewrite() {
     std::string text(kHistoryHeader);
     text += '\n';
     for (std::size_t i = first; i < lines->size(); ++i) text.append((*lines)[i]).append(1, '\n');
-    replaceFile(path_, resolved(path_), text, status.st_mode & 07777);
+    // The new file takes the place of a symbolic link's target, with that file's mode, while the
+    // old one is still locked.
+    writeWholeFile(
+        path_.string(),
+        [&](std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); },
+        [this](int error) { throw unwritable(path_, error); });
     oldFormat_ = false;
     linesInFile_ = lines->size() - first;
     return;

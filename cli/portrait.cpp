@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "cli/commands.h"
 #include "cli/png_file.h"
 #include "cli/whole_file.h"
 #include "engine/errors.h"

@@ -5,7 +5,7 @@
 // expression in z (phase_portrait.h gives the pixels and colours), drawn on every core, as an
 // 8-bit RGB PNG or as an SVG document that embeds it. The file is written whole or not at all,
 // once every pixel is drawn; Ctrl+C during the drawing ends the tool with nothing written. Its
-// row of the command table is in commands.cpp.
+// row of the command table is in command_table.cpp.
 
 #include <cstdint>
 #include <ostream>
@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/commands.h"
-#include "engine/expression/phase_portrait.h"
+#include "cli/command_table.h"
+#include "engine/plot/phase_portrait.h"
 
 namespace quorvane::cli {
 

@@ -22,19 +22,12 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
-#include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/character_class.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
-
-bool isNamePart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 constexpr const char* kPrompt = "> ";
 constexpr std::size_t kPromptWidth = 2;
@@ -295,8 +288,8 @@ int runInteractivePrompt(NumberFormat format) {
 
 std::string_view nameBeforeCursor(std::string_view line, std::size_t cursor) {
   std::size_t start = std::min(cursor, line.size());
-  while (start > 0 && isNamePart(line[start - 1])) --start;
-  while (start < cursor && isDigit(line[start])) ++start;  // a number's digits before the name
+  while (start > 0 && isNameCharacter(line[start - 1])) --start;
+  while (start < cursor && isAsciiDigit(line[start])) ++start;  // a number's digits before the name
   return line.substr(start, cursor - start);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/expression/character_names.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane::cli {
 namespace {

@@ -15,14 +15,27 @@
 #include <optional>
 #include <random>
 
+#include "cli/file_descriptor.h"
 #include "engine/errors.h"
 
 namespace quorvane::cli {
 namespace {
 
-[[noreturn]] void cannotWrite(const std::string& path, int reason) {
-  throw Exception("Cannot write " + path + ": " + std::strerror(reason));
-}
+// The one way a failure leaves the writer: the caller's exception for its reason, or else
+// "Cannot write PATH: REASON".
+class Failure {
+ public:
+  Failure(const std::string& path, const WriteFailure* report) : path_(path), report_(report) {}
+
+  [[noreturn]] void operator()(int reason) const {
+    if (report_ != nullptr) (*report_)(reason);
+    throw Exception("Cannot write " + path_ + ": " + std::strerror(reason));
+  }
+
+ private:
+  const std::string& path_;
+  const WriteFailure* report_;
+};
 
 // Linux's own limit on the links one path may pass through.
 constexpr int kMostLinks = 40;
@@ -35,7 +48,7 @@ std::string directoryPart(const std::string& path) {
 
 // The file that `path` names once its symbolic links are followed; it need not exist, as a link
 // may point to a file still to be made.
-std::string followLinks(const std::string& path) {
+std::string followLinks(const std::string& path, const Failure& fail) {
   std::string current = path;
   for (int links = 0; links < kMostLinks; ++links) {
     std::array<char, PATH_MAX> target{};
@@ -43,20 +56,20 @@ std::string followLinks(const std::string& path) {
     if (length < 0) {
       // Not a link, or nothing there yet: making the file reports any other trouble.
       if (errno == EINVAL || errno == ENOENT) return current;
-      cannotWrite(path, errno);
+      fail(errno);
     }
-    if (static_cast<std::size_t>(length) == target.size()) cannotWrite(path, ENAMETOOLONG);
+    if (static_cast<std::size_t>(length) == target.size()) fail(ENAMETOOLONG);
     const std::string link(target.data(), static_cast<std::size_t>(length));
     current = link.starts_with('/') ? link : directoryPart(current) + link;
   }
-  cannotWrite(path, ELOOP);
+  fail(ELOOP);
 }
 
 // A stream that is closed on every path; close() reports whether everything reached the file.
 class OpenFile {
  public:
-  OpenFile(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {
-    if (file_ == nullptr) cannotWrite(path_, errno);
+  OpenFile(std::FILE* file, const Failure& fail) : file_(file), fail_(fail) {
+    if (file_ == nullptr) fail_(errno);
   }
   ~OpenFile() {
     if (file_ != nullptr) std::fclose(file_);
@@ -70,31 +83,13 @@ class OpenFile {
     const int flushError = errno;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed) cannotWrite(path_, flushError != 0 ? flushError : EIO);
-    if (!closed) cannotWrite(path_, errno);
+    if (!flushed) fail_(flushError != 0 ? flushError : EIO);
+    if (!closed) fail_(errno);
   }
 
  private:
   std::FILE* file_;
-  std::string path_;
-};
-
-// A descriptor closed on every path.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-  ~Descriptor() { reset(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return descriptor_; }
-  void reset(int descriptor = -1) {
-    if (descriptor_ != -1) ::close(descriptor_);
-    descriptor_ = descriptor;
-  }
-
- private:
-  int descriptor_;
+  const Failure& fail_;
 };
 
 // The signals whose default action ends the process and that a handler can catch. SIGXFSZ comes
@@ -197,21 +192,20 @@ int withFreshHiddenName(HiddenName& name, Make make) {
 // nothing of it stays behind, on any path out.
 class NewFile {
  public:
-  NewFile(int directory, const std::string& target, NewFileWay way)
-      : directory_(directory), target_(target) {
+  NewFile(int directory, const Failure& fail, NewFileWay way) : directory_(directory), fail_(fail) {
     // An unnamed file is given its name through /proc, without which it could not be kept.
     if (way == NewFileWay::Unnamed && access("/proc/self/fd", X_OK) == 0) {
       descriptor_.reset(openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
       if (descriptor_.get() != -1) return;
       // The file system, or an older kernel, makes no unnamed files.
-      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) cannotWrite(target_, errno);
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) fail_(errno);
     }
     handler_.emplace();
     const BlockedSignals blocked;
     descriptor_.reset(withFreshHiddenName(gNamedFile, [&](const char* name) {
       return openat(directory_, name, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     }));
-    if (descriptor_.get() == -1) cannotWrite(target_, errno);
+    if (descriptor_.get() == -1) fail_(errno);
     gNamedFileDirectory = directory_;
     gNamedFileSet = 1;
   }
@@ -234,12 +228,15 @@ class NewFile {
     return file;
   }
 
-  // Puts the new file in the place of `name` in its directory, once its stream is closed.
+  // Puts the new file in the place of `name` in its directory, once its stream is closed. The
+  // bytes reach the disk first: a crash after the rename then finds the new contents, never an
+  // empty file in the old one's place.
   void replace(const std::string& name) {
+    if (fsync(descriptor_.get()) != 0) fail_(errno);
     const BlockedSignals blocked;
     if (handler_) {
       if (renameat(directory_, gNamedFile.data(), directory_, name.c_str()) != 0) {
-        cannotWrite(target_, errno);
+        fail_(errno);
       }
       gNamedFileSet = 0;
       return;
@@ -251,18 +248,18 @@ class NewFile {
     const int linked = withFreshHiddenName(hidden, [&](const char* hiddenName) {
       return linkat(AT_FDCWD, self.c_str(), directory_, hiddenName, AT_SYMLINK_FOLLOW);
     });
-    if (linked != 0) cannotWrite(target_, errno);
+    if (linked != 0) fail_(errno);
     if (renameat(directory_, hidden.data(), directory_, name.c_str()) != 0) {
       const int reason = errno;
       unlinkat(directory_, hidden.data(), 0);
-      cannotWrite(target_, reason);
+      fail_(reason);
     }
   }
 
  private:
   int directory_;
-  const std::string& target_;
-  Descriptor descriptor_;
+  const Failure& fail_;
+  FileDescriptor descriptor_;
   std::optional<RemovalHandler> handler_;
 };
 
@@ -274,35 +271,43 @@ mode_t modeFor(const std::optional<struct stat>& existing) {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
-                    NewFileWay way) {
-  const std::string target = followLinks(path);
+void writeWhole(const std::string& path, const std::function<void(std::FILE*)>& write,
+                const Failure& fail, NewFileWay way) {
+  const std::string target = followLinks(path, fail);
   struct stat status {};
   std::optional<struct stat> existing;
   if (stat(target.c_str(), &status) == 0) existing = status;
   if (existing && !S_ISREG(existing->st_mode)) {
-    OpenFile file(std::fopen(target.c_str(), "wb"), path);
+    OpenFile file(std::fopen(target.c_str(), "wb"), fail);
     write(file.get());
     file.close();
     return;
   }
-  if (existing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    cannotWrite(path, errno);
-  }
+  if (existing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail(errno);
   const std::string directoryPath = directoryPart(target);
   const std::string name = target.substr(directoryPath.size());
-  if (name.empty()) cannotWrite(path, EISDIR);
-  const Descriptor directory(
+  if (name.empty()) fail(EISDIR);
+  const FileDescriptor directory(
       open(directoryPath.empty() ? "." : directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() == -1) cannotWrite(path, errno);
-  NewFile newFile(directory.get(), path, way);
-  if (fchmod(newFile.descriptor(), modeFor(existing)) != 0) cannotWrite(path, errno);
-  OpenFile file(newFile.stream(), path);
+  if (!directory) fail(errno);
+  NewFile newFile(directory.get(), fail, way);
+  if (fchmod(newFile.descriptor(), modeFor(existing)) != 0) fail(errno);
+  OpenFile file(newFile.stream(), fail);
   write(file.get());
   file.close();
   newFile.replace(name);
+}
+
+}  // namespace
+
+void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
+                    NewFileWay way) {
+  writeWhole(path, write, Failure(path, nullptr), way);
+}
+
+void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
+                    const WriteFailure& fail, NewFileWay way) {
+  writeWhole(path, write, Failure(path, &fail), way);
 }
 
 }  // namespace quorvane::cli

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writing a file whole or not at all. The bytes go into a new file in the target's directory,
-// which takes the target's place only once everything is written and closed without an error; a
-// failure before that leaves an existing target as it was. The new file has no name while it is
+// Writing a file whole or not at all, for the pictures of draw and plot and the history file's
+// rewrite. The bytes go into a new file in the target's directory, which takes the target's place
+// only once everything is written, synced to the disk and closed without an error; a failure
+// before that leaves an existing target as it was. The new file has no name while it is
 // written (O_TMPFILE), so that a process killed at any moment leaves nothing behind; where the
 // file system cannot make such a file, it gets a short hidden name, which a handler of the
 // signals that end the process removes. Either way the name used fits wherever the target's does.
@@ -28,5 +29,13 @@ enum class NewFileWay { Unnamed, Named };
 // written, closed or put in place.
 void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
                     NewFileWay way = NewFileWay::Unnamed);
+
+// Throws the caller's exception for a failure's reason, an errno value.
+using WriteFailure = std::function<void(int reason)>;
+
+// The same, with each failure thrown by `fail` in place of "Cannot write", for a caller whose
+// messages name the file in its own words.
+void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
+                    const WriteFailure& fail, NewFileWay way = NewFileWay::Unnamed);
 
 }  // namespace quorvane::cli

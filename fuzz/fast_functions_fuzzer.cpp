@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 #include "fuzz/fuzz_check.h"

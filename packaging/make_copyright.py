@@ -6,24 +6,26 @@
 Reads what `reuse spdx` reports for every file of the source tree (its SPDX headers and
 .reuse/dep5), groups the files by copyright and licence, and prints the Debian copyright file:
 the largest group as "Files: *", every other group with its paths, and one licence paragraph per
-licence that points at the full text Debian ships.
+licence: a pointer to the full text Debian ships, or the full text from LICENSES/ where Debian
+ships none. A notice of a library compiled into the programs (packaging/notices/) gets its
+opening paragraph, which names the library and its Debian package, as the paragraph's comment.
 
 Usage: make_copyright.py <source-dir>          prints the file
        make_copyright.py <source-dir> <file>   fails unless <file> holds exactly that text
 """
 
 import collections
+import pathlib
 import subprocess
 import sys
 
 HEADER = """\
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Quorvane
-Upstream-Contact: Example Software <quorvane@example.org>
-Source: https://example.org/quorvane
 """
 
-# What Debian ships of each licence the project uses, and the notice that goes with it.
+# What Debian ships of each licence the project uses, and the notice that goes with it; the
+# others are written out in full.
 LICENSE_TEXTS = {
     "GPL-3.0-or-later": """\
  This program is free software: you can redistribute it and/or modify it under
@@ -45,6 +47,34 @@ LICENSE_TEXTS = {
  On Debian systems, the complete text of the CC0 1.0 Universal licence can be
  found in "/usr/share/common-licenses/CC0-1.0".""",
 }
+
+
+NOTICES_DIR = "packaging/notices/"
+
+
+def licence_text(source_dir, licence):
+    if licence in LICENSE_TEXTS:
+        return LICENSE_TEXTS[licence]
+    path = pathlib.Path(source_dir, "LICENSES", f"{licence}.txt")
+    if not path.exists():
+        raise SystemExit(f"no licence paragraph for {licence}")
+    # The template's title and copyright line stand for the holders named in the Files paragraphs.
+    text = path.read_text(encoding="utf-8")
+    lines = [line for line in text.splitlines()
+             if "<year>" not in line and line != f"{licence} License"]
+    body = "\n".join(lines).strip().splitlines()
+    return "\n".join(f" {line}" if line.strip() else " ." for line in body)
+
+
+def notice_comment(source_dir, paths):
+    """The opening paragraph of the notices among paths, after their SPDX lines."""
+    comments = []
+    for path in sorted(p for p in paths if p.startswith(NOTICES_DIR)):
+        lines = pathlib.Path(source_dir, path).read_text(encoding="utf-8").splitlines()
+        body = [line for line in lines if not line.startswith("# SPDX-")]
+        comments.append(" ".join(body[: body.index("")] if "" in body else body))
+    return "".join(f"Comment: {text}\n" for text in comments[:1]) + "".join(
+        f" .\n {text}\n" for text in comments[1:])
 
 
 def file_records(source_dir):
@@ -85,11 +115,10 @@ def copyright_file(source_dir):
     for index, ((holders, licence), paths) in enumerate(ordered):
         files = "*" if index == 0 else "\n ".join(sorted(paths))
         copyright_lines = "\n ".join(holders)
-        paragraphs.append(f"Files: {files}\nCopyright: {copyright_lines}\nLicense: {licence}\n")
+        paragraphs.append(f"Files: {files}\nCopyright: {copyright_lines}\nLicense: {licence}\n"
+                          f"{notice_comment(source_dir, paths)}")
     for licence in sorted({licence for (_, licence) in groups}):
-        if licence not in LICENSE_TEXTS:
-            raise SystemExit(f"no licence paragraph for {licence}")
-        paragraphs.append(f"License: {licence}\n{LICENSE_TEXTS[licence]}\n")
+        paragraphs.append(f"License: {licence}\n{licence_text(source_dir, licence)}\n")
     return "\n".join(paragraphs)
 
 

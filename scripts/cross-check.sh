@@ -85,7 +85,7 @@ done
 
 if [[ $native_build == build/cross-native ]]; then
   echo "== native build of quorvane-calc ($native_build)"
-  cmake -S . -B "$native_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$native_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \
     -DQUORVANE_BUILD_GUI=OFF -DQUORVANE_BUILD_BENCHMARKS=OFF -DQUORVANE_BUILD_TESTS=OFF >/dev/null
   cmake --build "$native_build" -j "$jobs" --target quorvane-calc
 fi

@@ -25,8 +25,9 @@ run_packages=(
   # quorvane-calc's interactive prompt: line editing and history
   libedit-dev
   # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib;
-  # Qt's GUI library ships the JPEG plugin that reads the About box's logo
-  qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-urw-base35 libx11-dev
+  # Qt's GUI library ships the JPEG plugin that reads the About box's logo; the launcher icon's
+  # sizes are rendered from its SVG drawing
+  qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-urw-base35 libx11-dev librsvg2-bin
   # the window on Wayland
   qt6-wayland
   # scripts/run.sh on a machine without a display: a virtual X server, a window manager, and the
@@ -45,8 +46,9 @@ test_packages=(
   python3 python3-dbus dbus-daemon at-spi2-core
   # weston's headless compositor for the Wayland test
   weston
-  # the distributions' checks: licences, the package, the desktop entry and the AppStream data
-  reuse lintian desktop-file-utils appstream
+  # the distributions' checks: licences, the Debian packages, the desktop entry and the AppStream
+  # data, and the shells whose completions are checked
+  reuse lintian debhelper desktop-file-utils appstream zsh fish
   # cross builds for aarch64 and 32-bit x86 (scripts/cross-check.sh), run under qemu-user. The
   # i686 cross compiler rather than g++-multilib, which conflicts with the other cross compilers.
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user

@@ -15,7 +15,7 @@ using namespace quorvane::ui;
 int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = answerCommandLine(argc, argv)) return *exitCode;
   // Wayland compositors and docks match the window to its desktop entry by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("invalid.quorvane.Quorvane"));
   const quorvane::NumberFormat localeFormat = localeNumberFormat();
   std::optional<NoDisplayGuard> noDisplay(std::in_place);
   Application application(argc, argv);

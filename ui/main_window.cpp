@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/trig_form.h"
 #include "engine/plot/draw_click.h"
-#include "engine/trig/trig_form.h"
 #include "ui/controls/cut_text_tip.h"
 #include "ui/controls/edit_fields.h"
 #include "ui/shell/application.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/complex/complex_arithmetic.h"
 
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 
 namespace quorvane {
 namespace {

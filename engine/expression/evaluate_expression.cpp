@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/complex/complex_arithmetic.h"
+#include "engine/complex/complex_text.h"
 #include "engine/complex/operands.h"
+#include "engine/complex/trig_form.h"
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
-#include "engine/expression/complex_text.h"
 #include "engine/expression/expression_names.h"
 #include "engine/expression/expression_parser.h"
 #include "engine/expression/expression_tokens.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/syntax_error.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/number_text/number_format.h"
-#include "engine/trig/trig_form.h"
 
 namespace quorvane {
 namespace {

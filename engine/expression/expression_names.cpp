@@ -6,6 +6,8 @@
 #include <array>
 #include <numbers>
 
+#include "engine/number_text/character_class.h"
+
 namespace quorvane {
 namespace {
 
@@ -65,9 +67,7 @@ std::optional<double> findConstant(std::string_view name) {
 
 bool isVariableName(std::string_view name) {
   if (name.empty() || !isLetter(name[0])) return false;
-  const bool wellFormed = std::all_of(name.begin(), name.end(), [](char c) {
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '_';
-  });
+  const bool wellFormed = std::all_of(name.begin(), name.end(), isNameCharacter);
   return wellFormed && !findFunction(name) && !findConstant(name) &&
          std::find(kReserved.begin(), kReserved.end(), name) == kReserved.end();
 }

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

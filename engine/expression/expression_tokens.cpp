@@ -6,21 +6,13 @@
 
 #include "engine/expression/character_names.h"
 #include "engine/expression/expression_names.h"
+#include "engine/number_text/character_class.h"
+#include "engine/number_text/utf8.h"
 
 namespace quorvane {
 namespace {
 
 constexpr std::size_t kQuotedLength = 32;
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool isNameStart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool isNamePart(char c) {
-  return isNameStart(c) || isDigit(c);
-}
 
 TokenKind symbolKind(char c) {
   switch (c) {
@@ -99,7 +91,7 @@ Token Tokenizer::next() {
   if (start == text_.size()) return {TokenKind::End, {}, start};
   const char c = text_[start];
   // The separator is looked at first: whatever byte it is, it belongs to a number.
-  if (isDigit(c) || c == separator_) return number(start);
+  if (isAsciiDigit(c) || c == separator_) return number(start);
   if (isNameStart(c)) return name(start);
   TokenKind kind = symbolKind(c);
   if (kind == TokenKind::Unknown) {
@@ -113,21 +105,21 @@ Token Tokenizer::next() {
 }
 
 std::size_t Tokenizer::skipDigits(std::size_t from) const {
-  while (from < text_.size() && isDigit(text_[from])) ++from;
+  while (from < text_.size() && isAsciiDigit(text_[from])) ++from;
   return from;
 }
 
 Token Tokenizer::number(std::size_t start) {
   std::size_t end = start;
-  while (end < text_.size() && (isDigit(text_[end]) || text_[end] == separator_)) ++end;
+  while (end < text_.size() && (isAsciiDigit(text_[end]) || text_[end] == separator_)) ++end;
   if (end < text_.size() && (text_[end] == 'E' || text_[end] == 'e')) {
     std::size_t digits = end + 1;
     if (digits < text_.size() && (text_[digits] == '+' || text_[digits] == '-')) ++digits;
-    if (digits < text_.size() && isDigit(text_[digits])) end = skipDigits(digits);
+    if (digits < text_.size() && isAsciiDigit(text_[digits])) end = skipDigits(digits);
   }
   // "2i" is imaginary, "2in" is the number 2 followed by the name "in".
   const bool imaginary = end < text_.size() && text_[end] == 'i' &&
-                         (end + 1 == text_.size() || !isNamePart(text_[end + 1]));
+                         (end + 1 == text_.size() || !isNameCharacter(text_[end + 1]));
   position_ = imaginary ? end + 1 : end;
   return {imaginary ? TokenKind::ImaginaryNumber : TokenKind::Number,
           text_.substr(start, position_ - start), start};
@@ -135,7 +127,7 @@ Token Tokenizer::number(std::size_t start) {
 
 Token Tokenizer::name(std::size_t start) {
   std::size_t end = start;
-  while (end < text_.size() && isNamePart(text_[end])) ++end;
+  while (end < text_.size() && isNameCharacter(text_[end])) ++end;
   position_ = end;
   const std::string_view word = text_.substr(start, end - start);
   return {nameKind(word), word, start};

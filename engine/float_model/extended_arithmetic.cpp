@@ -155,7 +155,7 @@ Extended dividePlain(Extended a, Extended b, FloatStatus& status) {
 
 }  // namespace
 
-namespace masked {
+namespace extended_arithmetic {
 
 Extended add(Extended a, Extended b, FloatStatus& status) {
 #ifdef QUORVANE_INTEGER_PATH
@@ -193,5 +193,5 @@ Extended arcTangent(Extended a, FloatStatus& status) {
   return mpfr_arithmetic::arcTangent(a, status);
 }
 
-}  // namespace masked
+}  // namespace extended_arithmetic
 }  // namespace quorvane

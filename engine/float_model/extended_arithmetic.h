@@ -12,12 +12,12 @@
 //   overflow     a rounded result beyond the largest extended value (an infinity results)
 // Nothing throws and nothing allocates. The arithmetic is GNU MPFR's, correctly rounded, so the
 // results are the same on every host; the host's floating-point unit is never used.
-// numeric_unit.h turns the conditions into the system's errors.
+// x87_emulation.h turns the conditions into the system's errors.
 
 #include "engine/float_model/extended.h"
 #include "engine/float_model/float_status.h"
 
-namespace quorvane::masked {
+namespace quorvane::extended_arithmetic {
 
 Extended add(Extended a, Extended b, FloatStatus& status);
 Extended subtract(Extended a, Extended b, FloatStatus& status);
@@ -27,4 +27,4 @@ Extended squareRoot(Extended a, FloatStatus& status);
 // The principal arc tangent, in (-pi/2, pi/2), correctly rounded.
 Extended arcTangent(Extended a, FloatStatus& status);
 
-}  // namespace quorvane::masked
+}  // namespace quorvane::extended_arithmetic

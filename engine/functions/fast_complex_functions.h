@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "engine/complex/complex_value.h"
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/functions/floating_point_checks.h"
 
 namespace quorvane {

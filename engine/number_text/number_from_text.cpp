@@ -8,6 +8,7 @@
 
 #include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
+#include "engine/number_text/character_class.h"
 #include "engine/number_text/number_format.h"
 #include "engine/number_text/scale_by_power_of_ten.h"
 
@@ -15,10 +16,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kExponentLimit = 500;
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The digit accumulator. While A * 10 + digit stays below 2^64 every step is exact in the
 // extended format, so a 64-bit integer gives the same value; past that each step rounds.
@@ -36,8 +33,9 @@ class DigitAccumulator {
       exact_ = false;
       value_ = extendedFromUint64(integer_);
     }
-    value_ = masked::multiply(value_, kTen, status_);
-    value_ = masked::add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)), status_);
+    value_ = extended_arithmetic::multiply(value_, kTen, status_);
+    value_ = extended_arithmetic::add(value_, extendedFromUint64(static_cast<std::uint64_t>(digit)),
+                                      status_);
     return !status_.overflow;
   }
 
@@ -64,7 +62,7 @@ class TextScanner {
     return true;
   }
   bool takeDigit(int& digit) {
-    if (atEnd() || !isDigit(text_[position_])) return false;
+    if (atEnd() || !isAsciiDigit(text_[position_])) return false;
     digit = text_[position_++] - '0';
     return true;
   }

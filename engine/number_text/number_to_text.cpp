@@ -31,7 +31,8 @@ std::uint64_t eighteenDigits(Extended magnitude, int& decimalExponent) {
     const Extended scaled = scaleByPowerOfTen(magnitude, 18 - decimalExponent, ignored);
     std::uint64_t n = roundToUint64(scaled);
     if (n >= kTenPow18) {  // the estimate was one too small
-      const Extended tenth = masked::divide(extendedFromUint64(n), extendedFromUint64(10), ignored);
+      const Extended tenth =
+          extended_arithmetic::divide(extendedFromUint64(n), extendedFromUint64(10), ignored);
       n = roundToUint64(tenth);
       ++decimalExponent;
     }

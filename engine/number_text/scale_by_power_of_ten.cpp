@@ -18,7 +18,7 @@ Extended scaleByPowerOfTen(Extended x, int k, FloatStatus& status) {
   constexpr int kBeyondEveryValue = 10000;
   k = std::min(k, kBeyondEveryValue);
   while (k >= 5120) {
-    x = masked::multiply(x, powers_of_ten::kLarge.back(), status);
+    x = extended_arithmetic::multiply(x, powers_of_ten::kLarge.back(), status);
     k -= kLargestPower;
   }
   if (k == 0) return x;
@@ -32,7 +32,8 @@ Extended scaleByPowerOfTen(Extended x, int k, FloatStatus& status) {
   const bool used[] = {magnitude % 32 != 0, (magnitude / 32) % 16 != 0, magnitude / 512 != 0};
   for (int i = 0; i < 3; ++i) {
     if (!used[i]) continue;
-    x = shrink ? masked::divide(x, factors[i], status) : masked::multiply(x, factors[i], status);
+    x = shrink ? extended_arithmetic::divide(x, factors[i], status)
+               : extended_arithmetic::multiply(x, factors[i], status);
   }
   return x;
 }

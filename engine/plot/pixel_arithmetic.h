@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace quorvane::pixel {
+namespace quorvane::pixel_arithmetic {
 
 constexpr std::int32_t add(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -21,4 +21,4 @@ constexpr std::int32_t multiply(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-}  // namespace quorvane::pixel
+}  // namespace quorvane::pixel_arithmetic

@@ -28,13 +28,13 @@ std::vector<PlotOp> plotAxes(std::int32_t width, std::int32_t height) {
   addLine(ops, 0, g.centreY, width, g.centreY);
   addLine(ops, g.centreX, 0, g.centreX, height);
   for (std::int32_t i = -kTicksEachSide; i <= kTicksEachSide; ++i) {
-    const std::int32_t d = pixel::multiply(i, g.scale);
-    const std::int32_t tickX = pixel::add(g.centreX, d);
-    const std::int32_t tickY = pixel::subtract(g.centreY, d);
-    addLine(ops, tickX, pixel::subtract(g.centreY, kTickReach), tickX,
-            pixel::add(g.centreY, kTickReach));
-    addLine(ops, pixel::subtract(g.centreX, kTickReach), tickY, pixel::add(g.centreX, kTickReach),
-            tickY);
+    const std::int32_t d = pixel_arithmetic::multiply(i, g.scale);
+    const std::int32_t tickX = pixel_arithmetic::add(g.centreX, d);
+    const std::int32_t tickY = pixel_arithmetic::subtract(g.centreY, d);
+    addLine(ops, tickX, pixel_arithmetic::subtract(g.centreY, kTickReach), tickX,
+            pixel_arithmetic::add(g.centreY, kTickReach));
+    addLine(ops, pixel_arithmetic::subtract(g.centreX, kTickReach), tickY,
+            pixel_arithmetic::add(g.centreX, kTickReach), tickY);
   }
   return ops;
 }

@@ -17,7 +17,7 @@ struct PlotGeometry {
   // C++ division truncates toward zero, as "div" does, and cannot overflow for a divisor of 2
   // or 10.
   static constexpr PlotGeometry of(std::int32_t width, std::int32_t height) {
-    return {width / 2, height / 2, pixel::subtract(width / 10, 1)};
+    return {width / 2, height / 2, pixel_arithmetic::subtract(width / 10, 1)};
   }
 };
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/plot/plot_geometry.h"
 #include "engine/plot/plot_op.h"
 

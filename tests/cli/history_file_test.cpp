@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -106,6 +108,33 @@ TEST_F(HistoryFileTest, ReadsLibeditsFormatAndRewritesItOnTheFirstLine) {
   EXPECT_THAT(history.lines(), ElementsAre("2 * 3", "\\x 1\t"));
   history.append("4");
   EXPECT_EQ(contents(path_), kHeader + "2 * 3\n\\x 1\t\n4\n");
+}
+
+// A rewrite that cannot be written is the history's own error, which the prompt reports and
+// carries on after, and the file stays as it was. A file-size limit below the rewritten file's
+// size makes it fail, for root too; the child process keeps the limit to itself.
+TEST_F(HistoryFileTest, FailedRewriteIsAHistoryErrorAndKeepsTheFile) {
+  const std::string old = "_HiStOrY_V2_\n" + std::string(20, 'x') + "\n";
+  write(path_, old);
+  HistoryFile history(path_, 10);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+          history.append("1");
+        } catch (const HistoryError& error) {
+          const bool named = error.message() == "The history cannot be written to " +
+                                                    path_.string() + ": File too large";
+          std::exit(named ? 0 : 2);
+        }
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(contents(path_), old);
 }
 
 TEST_F(HistoryFileTest, FileReplacedMeanwhileIsCheckedBeforeEachLine) {

@@ -102,6 +102,12 @@ const PlainCase kPlainCases[] = {
     {"ShortVersion", {"-v"}, 0, "quorvane-calc 1.0.0\n", ""},
     // Words that begin with no command are expressions, as after eval.
     {"ExpressionsWithoutCommand", {"1+2", "ans*2"}, 0, "3\n6\n", ""},
+    // parse and format are ops of the batch only: on the command line, names in an expression.
+    {"BatchOnlyOpIsAnExpression",
+     {"parse", "1"},
+     1,
+     "",
+     "Syntax error at column 1: \"parse\" is an unknown name.\n"},
     {"ExpressionsAfterSeparator",
      {"--decimal-separator", ",", "1,5+i", "-2"},
      0,

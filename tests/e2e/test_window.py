@@ -11,7 +11,7 @@ import re
 from calculator import SessionTestCase, prefix
 from x_session import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
 
-DESKTOP_ENTRY = "share/applications/org.example.Quorvane.desktop"
+DESKTOP_ENTRY = "share/applications/invalid.quorvane.Quorvane.desktop"
 
 
 class MainWindowTest(SessionTestCase):

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/complex/complex_text.h"
 #include "engine/errors.h"
-#include "engine/expression/complex_text.h"
 #include "engine/expression/evaluate_expression.h"
 #include "engine/number_text/number_to_text.h"
 

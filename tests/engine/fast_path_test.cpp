@@ -39,11 +39,11 @@ struct OperationPair {
 };
 
 const OperationPair kOperations[] = {
-    {"add", masked::add, mpfr_arithmetic::add, nullptr},
-    {"subtract", masked::subtract, mpfr_arithmetic::subtract, nullptr},
-    {"multiply", masked::multiply, mpfr_arithmetic::multiply,
+    {"add", extended_arithmetic::add, mpfr_arithmetic::add, nullptr},
+    {"subtract", extended_arithmetic::subtract, mpfr_arithmetic::subtract, nullptr},
+    {"multiply", extended_arithmetic::multiply, mpfr_arithmetic::multiply,
      [](int first, int target) { return target - first; }},
-    {"divide", masked::divide, mpfr_arithmetic::divide,
+    {"divide", extended_arithmetic::divide, mpfr_arithmetic::divide,
      [](int first, int target) { return first - target; }},
 };
 

@@ -10,8 +10,8 @@
 
 #include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
-#include "engine/float_model/numeric_unit.h"
 #include "engine/float_model/round_shift.h"
+#include "engine/float_model/x87_emulation.h"
 #include "tests/engine/test_support.h"
 
 namespace quorvane {
@@ -159,21 +159,22 @@ TEST(TruncateToInt64, TruncatesTowardZero) {
 TEST(ExtendedArithmetic, SubnormalResultsRoundOnce) {
   FloatStatus status;
   const Extended smallestNormal = power2(-16382);
-  const Extended half = masked::divide(smallestNormal, extendedFromUint64(2), status);
+  const Extended half = extended_arithmetic::divide(smallestNormal, extendedFromUint64(2), status);
   EXPECT_EQ(half, (Extended{0x0000, 0x4000000000000000}));
   // The smallest subnormal times 1.5 is a tie between one and two units: even, two.
   const Extended smallest{0x0000, 1};
   const Extended threeHalves = extendedFromParts(false, 0, 0xC000000000000000);
-  EXPECT_EQ(masked::multiply(smallest, threeHalves, status), (Extended{0x0000, 2}));
+  EXPECT_EQ(extended_arithmetic::multiply(smallest, threeHalves, status), (Extended{0x0000, 2}));
   // Half the smallest subnormal is a tie with zero.
-  EXPECT_EQ(masked::divide(smallest, extendedFromUint64(2), status), (Extended{0x0000, 0}));
+  EXPECT_EQ(extended_arithmetic::divide(smallest, extendedFromUint64(2), status),
+            (Extended{0x0000, 0}));
   EXPECT_FALSE(status.any());
 }
 
 TEST(ExtendedArithmetic, OverflowIsNotedAndGivesInfinity) {
   FloatStatus status;
   const Extended huge = extendedFromParts(false, 16383, ~std::uint64_t{0});
-  EXPECT_TRUE(masked::multiply(huge, extendedFromUint64(2), status).isInfinity());
+  EXPECT_TRUE(extended_arithmetic::multiply(huge, extendedFromUint64(2), status).isInfinity());
   EXPECT_TRUE(status.overflow);
   EXPECT_THROW(x87_emulation::add(huge, huge), EOverflow);
 }
@@ -238,11 +239,13 @@ TEST(ExtendedArithmetic, AgreesWithTheX87Unit) {
     FloatStatus status;
     const volatile long double x = toHost(a);
     const volatile long double y = toHost(b);
-    ASSERT_EQ(masked::add(a, b, status), fromHost(x + y)) << i;
-    ASSERT_EQ(masked::subtract(a, b, status), fromHost(x - y)) << i;
-    ASSERT_EQ(masked::multiply(a, b, status), fromHost(x * y)) << i;
-    ASSERT_EQ(masked::divide(a, b, status), fromHost(x / y)) << i;
-    ASSERT_EQ(masked::squareRoot(absolute(a), status), fromHost(std::sqrt(std::fabs(x)))) << i;
+    ASSERT_EQ(extended_arithmetic::add(a, b, status), fromHost(x + y)) << i;
+    ASSERT_EQ(extended_arithmetic::subtract(a, b, status), fromHost(x - y)) << i;
+    ASSERT_EQ(extended_arithmetic::multiply(a, b, status), fromHost(x * y)) << i;
+    ASSERT_EQ(extended_arithmetic::divide(a, b, status), fromHost(x / y)) << i;
+    ASSERT_EQ(extended_arithmetic::squareRoot(absolute(a), status),
+              fromHost(std::sqrt(std::fabs(x))))
+        << i;
     bool overflowed = false;
     const volatile double stored = static_cast<double>(x);
     ASSERT_EQ(bitsOf(roundToDouble(a, overflowed)), bitsOf(stored)) << i;

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_from_text.h"
 #include "engine/number_text/number_to_text.h"
 

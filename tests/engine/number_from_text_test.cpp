@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "tests/engine/test_support.h"
 
 namespace quorvane {

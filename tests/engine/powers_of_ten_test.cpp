@@ -11,12 +11,14 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/scale_by_power_of_ten.h"
 
 namespace quorvane {
 namespace {
 
+// Plain MPFR calls, not the engine's helpers: the table is checked against an independent
+// computation.
 Extended nearestExtendedPowerOfTen(unsigned long exponent) {
   mpfr_t power;
   mpfr_init2(power, 64);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/trig/trig_form.h"
+#include "engine/complex/trig_form.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // on a cut takes whatever the sign of its zero part, the errors, the sign of zero parts, and
 // MPFR's state left as it was for the extended arithmetic.
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 
 namespace quorvane {
 namespace {

@@ -20,7 +20,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/rounding_test.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/expression/expression_names.h"
+#include "engine/functions/complex_functions.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ if [[ -n $unwanted ]]; then
   status=1
 fi
 for file in CMakeLists.txt LICENSE LICENSES/GPL-3.0-or-later.txt .reuse/dep5 engine/CMakeLists.txt \
-  cli/CMakeLists.txt ui/main.cpp resources/logo.jpg packaging/copyright scripts/setup.sh; do
+  cli/CMakeLists.txt ui/main.cpp resources/logo.jpg debian/copyright debian/rules scripts/setup.sh; do
   if ! grep -qxF "$name/$file" <<<"$entries"; then
     echo "$tarball lacks $file"
     status=1
@@ -39,7 +39,7 @@ done
 tar -xJf "$tarball" -C "$work"
 # Every part is configured, so that a source file missing from the tarball shows; only the
 # engine and the tool are built, without optimization, to keep the test short.
-cmake -S "$work/$name" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE= \
+cmake -S "$work/$name" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE= -DQUORVANE_WERROR=ON \
   -DQUORVANE_BUILD_BENCHMARKS=ON >"$work/configure.log" 2>&1 || {
   cat "$work/configure.log"
   exit 1

@@ -11,6 +11,8 @@ namespace {
 constexpr mpfr_prec_t kWorkingBits = 256;
 constexpr mpfr_prec_t kExtendedBits = 64;
 
+// Independent of the engine's MpfrValue (engine/functions/mpfr_double.h) on purpose: the reference
+// shares no code with what it checks.
 class MpfrValue {
  public:
   explicit MpfrValue(mpfr_prec_t bits) { mpfr_init2(value_, bits); }

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/complex/trig_form.h"
 #include "engine/errors.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/draw_click.h"
 #include "engine/plot/plot_recorder.h"
-#include "engine/trig/trig_form.h"
 #include "tests/reference/answer_text.h"
 #include "tests/reference/correctly_rounded_arc_tangent.h"
 #include "tests/reference/reference_trig_plot.h"

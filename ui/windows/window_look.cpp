@@ -28,7 +28,9 @@ QColor windowTextColour() {
 }
 
 QColor mainWindowBackground() {
-  return QColor(0xD4, 0xD0, 0xC8);
+  const QColor window = faceColour();
+  const bool darkPalette = windowTextColour().lightnessF() > window.lightnessF();
+  return darkPalette ? window : QColor(0xD4, 0xD0, 0xC8);
 }
 
 QFont windowFont() {

@@ -21,8 +21,11 @@ QColor shadowColour();
 QColor highlightColour();
 QColor windowTextColour();
 
-// The main window's background: a fixed light grey, the same on every desktop, against which the
-// white picture area and the bevels stand out.
+// The main window's background, the desktop's colour for the text of inactive window captions,
+// for which Qt's palette has no role of its own. Under a light palette it is that colour's classic
+// light grey, against which the white picture area and the bevels stand out; under a dark palette
+// (text lighter than the window) it is the palette's window colour, so that the labels, which
+// take the palette's text colour, stay legible.
 QColor mainWindowBackground();
 
 QFont windowFont();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/expression/complex_functions.h"
+#include "engine/functions/complex_functions.h"
 
 #include <mpc.h>
 
@@ -11,46 +11,35 @@
 #include "engine/errors.h"
 #include "engine/float_model/saved_mpfr_state.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/mpfr_double.h"
 
 namespace quorvane {
 namespace {
 
-constexpr mpfr_prec_t kDoublePrecision = 53;
-// MPFR writes a value as 0.1xxx * 2^e: the largest double lies below 2^1024, the smallest
-// subnormal is 2^-1074 = 0.1 * 2^-1073.
-constexpr mpfr_exp_t kDoubleMinExponent = -1073;
-constexpr mpfr_exp_t kDoubleMaxExponent = 1024;
+constexpr mpfr_prec_t kDoublePrecision = MpfrValue::kDoublePrecision;
 // MPC leaves the exponent range to its caller and is made and tested for MPFR's default one, so
 // it computes there, its parts correctly rounded to 53 bits but with an exponent of any size.
-// Each part is then brought into the double's range by itself: mpfr_check_range and
-// mpfr_subnormalize take MPC's ternary value for the part, which tells on which side of the
-// 53-bit value the exact one lies, so the second rounding of a subnormal is as good as one.
+// Each part is then brought into the double's range by itself (mpfr_double.h), with MPC's
+// ternary value for the part.
 constexpr mpfr_exp_t kWideExponent = (mpfr_exp_t{1} << 30) - 1;
 
 // Each function borrows MPFR's range and flags (saved_mpfr_state.h).
 class WideRange {
  public:
-  WideRange() { setWide(); }
-
-  // The part rounded into the double's range, or the error for a part that is not a number.
-  double toDouble(mpfr_ptr part, int ternary) const {
-    mpfr_set_emin(kDoubleMinExponent);
-    mpfr_set_emax(kDoubleMaxExponent);
-    ternary = mpfr_check_range(part, ternary, MPFR_RNDN);
-    mpfr_subnormalize(part, ternary, MPFR_RNDN);
-    setWide();
-    if (mpfr_nan_p(part)) throw EInvalidOp();
-    if (mpfr_inf_p(part)) throw EOverflow();
-    const double value = mpfr_get_d(part, MPFR_RNDN);
-    return value == 0.0 ? 0.0 : value;  // a zero part is +0
-  }
-
- private:
-  static void setWide() {
+  WideRange() {
     mpfr_set_emin(-kWideExponent);
     mpfr_set_emax(kWideExponent);
   }
 
+  // The part rounded into the double's range, or the error for a part that is not a number.
+  double toDouble(mpfr_ptr part, int ternary) const {
+    const double value = roundedToDouble(part, ternary);
+    if (std::isnan(value)) throw EInvalidOp();
+    if (std::isinf(value)) throw EOverflow();
+    return value == 0.0 ? 0.0 : value;  // a zero part is +0
+  }
+
+ private:
   SavedMpfrState saved_;
 };
 
@@ -66,19 +55,6 @@ class MpcValue {
 
  private:
   mpc_t value_;
-};
-
-class MpfrValue {
- public:
-  explicit MpfrValue(mpfr_prec_t precision = kDoublePrecision) { mpfr_init2(value_, precision); }
-  ~MpfrValue() { mpfr_clear(value_); }
-  MpfrValue(const MpfrValue&) = delete;
-  MpfrValue& operator=(const MpfrValue&) = delete;
-
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
 };
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);

@@ -14,15 +14,13 @@
 #include "engine/float_model/extended.h"
 #include "engine/float_model/float_status.h"
 
-namespace quorvane {
-
-// Raises the system error for the first condition noted in `status`, if any.
-void raiseErrorConditions(const FloatStatus& status);
-
 // The x87 unit under that setting, emulated: each step is the masked arithmetic of
 // extended_arithmetic.h, in software and never on the host's own unit, followed by the check of
 // the conditions it noted.
-namespace x87_emulation {
+namespace quorvane::x87_emulation {
+
+// Raises the system error for the first condition noted in `status`, if any.
+void raiseErrorConditions(const FloatStatus& status);
 
 Extended add(Extended a, Extended b);
 Extended subtract(Extended a, Extended b);
@@ -43,6 +41,4 @@ inline Extended load(double x) {
 // outside -2^63 .. 2^63 - 1.
 std::int64_t truncateToInt64(Extended x);
 
-}  // namespace x87_emulation
-
-}  // namespace quorvane
+}  // namespace quorvane::x87_emulation

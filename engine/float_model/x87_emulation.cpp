@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 
 #include "engine/errors.h"
 #include "engine/float_model/extended_arithmetic.h"
 
-namespace quorvane {
+namespace quorvane::x87_emulation {
 
 void raiseErrorConditions(const FloatStatus& status) {
   if (status.invalid) throw EInvalidOp();
@@ -13,7 +13,6 @@ void raiseErrorConditions(const FloatStatus& status) {
   if (status.overflow) throw EOverflow();
 }
 
-namespace x87_emulation {
 namespace {
 
 template <typename Operation, typename... Operands>
@@ -27,22 +26,22 @@ Extended checked(Operation operation, Operands... operands) {
 }  // namespace
 
 Extended add(Extended a, Extended b) {
-  return checked(masked::add, a, b);
+  return checked(extended_arithmetic::add, a, b);
 }
 Extended subtract(Extended a, Extended b) {
-  return checked(masked::subtract, a, b);
+  return checked(extended_arithmetic::subtract, a, b);
 }
 Extended multiply(Extended a, Extended b) {
-  return checked(masked::multiply, a, b);
+  return checked(extended_arithmetic::multiply, a, b);
 }
 Extended divide(Extended a, Extended b) {
-  return checked(masked::divide, a, b);
+  return checked(extended_arithmetic::divide, a, b);
 }
 Extended squareRoot(Extended a) {
-  return checked(masked::squareRoot, a);
+  return checked(extended_arithmetic::squareRoot, a);
 }
 Extended arcTangent(Extended a) {
-  return checked(masked::arcTangent, a);
+  return checked(extended_arithmetic::arcTangent, a);
 }
 
 double store(Extended x) {
@@ -62,6 +61,4 @@ std::int64_t truncateToInt64(Extended x) {
   return result;
 }
 
-}  // namespace x87_emulation
-
-}  // namespace quorvane
+}  // namespace quorvane::x87_emulation

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/expression/complex_text.h"
+#include "engine/complex/complex_text.h"
 
 #include "engine/number_text/number_to_text.h"
 

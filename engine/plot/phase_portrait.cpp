@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/expression/phase_portrait.h"
+#include "engine/plot/phase_portrait.h"
 
 #include <mpfr.h>
 
@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "engine/errors.h"
-#include "engine/expression/complex_functions.h"
 #include "engine/float_model/saved_mpfr_state.h"
+#include "engine/functions/mpfr_double.h"
 #include "engine/functions/phase_coordinates.h"
 
 namespace quorvane {
@@ -131,35 +131,22 @@ std::vector<double> pixelCentres(double min, double max, std::int32_t count) {
   const SavedMpfrState saved;
   mpfr_set_emin(mpfr_get_emin_min());
   mpfr_set_emax(mpfr_get_emax_max());
-  mpfr_t low;
-  mpfr_t high;
-  mpfr_t centre;
-  mpfr_init2(low, kExactPrecision);
-  mpfr_init2(high, kExactPrecision);
-  mpfr_init2(centre, 53);
+  MpfrValue low(kExactPrecision);
+  MpfrValue high(kExactPrecision);
+  MpfrValue centre;
   std::vector<double> centres;
   centres.reserve(static_cast<std::size_t>(count));
   const long twice = 2L * count;
   for (long x = 0; x < count; ++x) {
-    mpfr_set_d(low, min, MPFR_RNDN);
-    mpfr_set_d(high, max, MPFR_RNDN);
-    mpfr_mul_si(low, low, twice - 2 * x - 1, MPFR_RNDN);
-    mpfr_mul_si(high, high, 2 * x + 1, MPFR_RNDN);
-    mpfr_add(low, low, high, MPFR_RNDN);
-    int ternary = mpfr_div_si(centre, low, twice, MPFR_RNDN);
-    // The double's own exponent range, for a centre among the subnormals. As MPFR documents for
-    // emulating doubles: the ternary value makes the second rounding as good as one.
-    mpfr_set_emin(-1073);
-    mpfr_set_emax(1024);
-    ternary = mpfr_check_range(centre, ternary, MPFR_RNDN);
-    mpfr_subnormalize(centre, ternary, MPFR_RNDN);
-    centres.push_back(mpfr_get_d(centre, MPFR_RNDN));
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
+    mpfr_set_d(low.get(), min, MPFR_RNDN);
+    mpfr_set_d(high.get(), max, MPFR_RNDN);
+    mpfr_mul_si(low.get(), low.get(), twice - 2 * x - 1, MPFR_RNDN);
+    mpfr_mul_si(high.get(), high.get(), 2 * x + 1, MPFR_RNDN);
+    mpfr_add(low.get(), low.get(), high.get(), MPFR_RNDN);
+    const int ternary = mpfr_div_si(centre.get(), low.get(), twice, MPFR_RNDN);
+    // Rounded once more, into the double's range, for a centre among the subnormals.
+    centres.push_back(roundedToDouble(centre.get(), ternary));
   }
-  mpfr_clear(low);
-  mpfr_clear(high);
-  mpfr_clear(centre);
   return centres;
 }
 

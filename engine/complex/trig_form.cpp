@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/trig/trig_form.h"
+#include "engine/complex/trig_form.h"
 
 #include "engine/complex/operands.h"
-#include "engine/float_model/numeric_unit.h"
+#include "engine/float_model/x87_emulation.h"
 #include "engine/number_text/number_to_text.h"
 
 namespace quorvane {

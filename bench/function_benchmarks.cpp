@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/median_times.h"
 #include "cli/expression_lines.h"
 #include "engine/expression/expression_names.h"
 #include "engine/functions/complex_functions.h"
@@ -176,15 +177,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With repetitions, the median; CPU time, since the machine may be shared.
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      // The aggregates come after the repetitions they sum up.
-      if (run.run_type == Run::RT_Iteration ||
-          (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
-        nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
-    }
+    // CPU time, since the machine may be shared.
+    quorvane::bench::recordTimes(runs, quorvane::bench::Clock::Cpu, nanoseconds_);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

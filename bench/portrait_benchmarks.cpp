@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/median_times.h"
 #include "engine/errors.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/functions/phase_coordinates.h"
@@ -157,13 +158,7 @@ class PortraitReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      if (run.run_type == Run::RT_Iteration ||
-          (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
-        milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
+    quorvane::bench::recordTimes(runs, quorvane::bench::Clock::Wall, milliseconds_);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

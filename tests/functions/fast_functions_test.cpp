@@ -31,21 +31,37 @@ using enum ComplexFunction;
 
 constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs};
 
-const char* nameOf(ComplexFunction f) {
+using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+
+int mpcAbs(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  mpfr_set_zero(mpc_imagref(result), 1);
+  return mpc_abs(mpc_realref(result), z, MPFR_RNDN);
+}
+
+struct Reference {
+  const char* name;
+  MpcFunction mpc;
+};
+
+Reference referenceOf(ComplexFunction f) {
   switch (f) {
     case Exp:
-      return "exp";
+      return {"exp", mpc_exp};
     case Sin:
-      return "sin";
+      return {"sin", mpc_sin};
     case Cos:
-      return "cos";
+      return {"cos", mpc_cos};
     case Sinh:
-      return "sinh";
+      return {"sinh", mpc_sinh};
     case Cosh:
-      return "cosh";
+      return {"cosh", mpc_cosh};
     default:
-      return "abs";
+      return {"abs", mpcAbs};
   }
+}
+
+const char* nameOf(ComplexFunction f) {
+  return referenceOf(f).name;
 }
 
 // MPC's correctly rounded value, in MPFR's default exponent range: the fast stage's domains lie
@@ -56,27 +72,7 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
   mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
-  switch (f) {
-    case Exp:
-      mpc_exp(result, argument, MPC_RNDNN);
-      break;
-    case Sin:
-      mpc_sin(result, argument, MPC_RNDNN);
-      break;
-    case Cos:
-      mpc_cos(result, argument, MPC_RNDNN);
-      break;
-    case Sinh:
-      mpc_sinh(result, argument, MPC_RNDNN);
-      break;
-    case Cosh:
-      mpc_cosh(result, argument, MPC_RNDNN);
-      break;
-    default:
-      mpc_abs(mpc_realref(result), argument, MPFR_RNDN);
-      mpfr_set_zero(mpc_imagref(result), 1);
-      break;
-  }
+  referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
   mpc_clear(argument);

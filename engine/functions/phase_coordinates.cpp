@@ -49,6 +49,7 @@ PhaseCoordinates exactPhaseCoordinates(ComplexValue f) {
 }
 
 std::optional<PhaseCoordinates> fastPhaseCoordinates(ComplexValue f) {
+  if (!std::isfinite(f.re) || !std::isfinite(f.im)) return std::nullopt;  // max skips a NaN
   const double larger = std::max(std::fabs(f.re), std::fabs(f.im));
   if (!(larger >= kSmallestPart && larger <= kLargestPart)) return std::nullopt;
   if (!fastArithmeticIsSound()) return std::nullopt;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -22,6 +23,7 @@
 
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/phase_coordinates.h"
 #include "engine/functions/rounding_test.h"
 
 namespace quorvane {
@@ -213,8 +215,13 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
           << nameOf(f) << " " << z.re << " " << z.im;
     }
   }
-  for (const ComplexValue z :
-       {ComplexValue{0, 0}, {0x1p901, 1}, {0x1p-902, 0x1p-901}, {0x1p-901, 0}}) {
+  for (const ComplexValue z : {ComplexValue{0, 0},
+                               {0x1p901, 1},
+                               {0x1p-902, 0x1p-901},
+                               {0x1p-901, 0},
+                               {1, std::nan("")},
+                               {std::nan(""), 1},
+                               {1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Abs, z)) << z.re << " " << z.im;
   }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
@@ -242,6 +249,39 @@ TEST(FastFunctions, ApplyFunctionKeepsTheExactPathsBits) {
       if (std::isinf(exact.re) || std::isinf(exact.im)) continue;  // EOverflow, tested elsewhere
       ASSERT_TRUE(sameBits(applyFunction(f, z), exact)) << nameOf(f) << " " << z.re << " " << z.im;
     }
+  }
+}
+
+// The portrait's colour numbers from hypot and atan2 must be those of the exact abs and arg
+// wherever the tolerance decides them: on random values, on the diagonals (whose hue lies
+// exactly on a step), at exact powers of 2 (a step of the brightness) and next to the cut.
+TEST(PhaseCoordinates, FastOnesAreTheExactOnes) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::vector<ComplexValue> values = {{1, 1},  {-3, 3},        {2, 0},        {0, -0.5},
+                                      {-1, 0}, {-1, -0x1p-60}, {-1, 0x1p-60}, {0x1p-899, 1},
+                                      {3, 4},  {0x1p-1074, 1}};
+  // Parts within 2^10 of each other: a part far smaller than the other puts arg within the
+  // tolerance of 0, of +-pi/2 (a step) or of +-pi (a step and the cut), where the exact path
+  // rightly decides.
+  for (int i = 0; i < 20000; ++i) {
+    const int exponent = static_cast<int>(random() % 80) - 40;
+    const int offset = static_cast<int>(random() % 21) - 10;
+    values.push_back(
+        {std::ldexp(unit(random), exponent), std::ldexp(unit(random), exponent + offset)});
+  }
+  int decided = 0;
+  for (const ComplexValue f : values) {
+    const std::optional<PhaseCoordinates> fast = fastPhaseCoordinates(f);
+    if (!fast) continue;
+    ++decided;
+    EXPECT_EQ(*fast, exactPhaseCoordinates(f)) << f.re << " " << f.im;
+  }
+  EXPECT_GT(decided, 19900);
+  EXPECT_FALSE(fastPhaseCoordinates({1, 1}));  // arg pi/4 lies on a step: the exact path decides
+  for (const ComplexValue f :
+       {ComplexValue{0, 0}, {std::nan(""), 1}, {1, std::nan("")}, {0x1p901, 1}, {0x1p-901, 0}}) {
+    EXPECT_FALSE(fastPhaseCoordinates(f)) << f.re << " " << f.im;
   }
 }
 

@@ -17,6 +17,7 @@ constexpr double kNegligibleRatio = 0x1p-450;
 }  // namespace
 
 std::optional<DoubleDouble> modulus(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
   const double larger = std::max(std::fabs(x), std::fabs(y));
   const double smaller = std::min(std::fabs(x), std::fabs(y));
   if (!(larger >= kModulusMinPart && larger <= kModulusMaxPart)) return std::nullopt;

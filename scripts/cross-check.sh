@@ -13,6 +13,8 @@
 #   --native-build DIR  a native build tree that holds cli/quorvane-calc (default build/cross-native,
 #                       built here)
 #   --full              the long sample: 500000 requests
+#
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of build and test jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh or abs, all
-// parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a portrait
-// colour's two numbers, they must be those of the exact abs and arg. The input: a byte that picks
-// the function and how the rest is read, then two doubles, either as raw bit patterns (mostly
-// outside the kernels' domains: the stage must decline) or built from a sign, an exponent in
-// -64 .. 10 and 48 bits of significand (mostly inside them).
+// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt or
+// abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
+// portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
+// that picks the function and how the rest is read, then two doubles, either as raw bit patterns
+// (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
+// in -64 .. 10 and 48 bits of significand (mostly inside them).
 
 #include <mpc.h>
 
@@ -28,11 +28,11 @@ using quorvane::ComplexFunction;
 using quorvane::ComplexValue;
 using quorvane::fuzz::require;
 
-constexpr ComplexFunction kFunctions[] = {ComplexFunction::Exp, ComplexFunction::Sin,
-                                          ComplexFunction::Cos, ComplexFunction::Sinh,
-                                          ComplexFunction::Cosh};
+constexpr ComplexFunction kFunctions[] = {ComplexFunction::Exp,  ComplexFunction::Sin,
+                                          ComplexFunction::Cos,  ComplexFunction::Sinh,
+                                          ComplexFunction::Cosh, ComplexFunction::Sqrt};
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
-constexpr MpcFunction kMpcFunctions[] = {mpc_exp, mpc_sin, mpc_cos, mpc_sinh, mpc_cosh};
+constexpr MpcFunction kMpcFunctions[] = {mpc_exp, mpc_sin, mpc_cos, mpc_sinh, mpc_cosh, mpc_sqrt};
 
 double partFrom(const std::uint8_t* bytes, bool raw) {
   std::uint64_t bits = 0;
@@ -73,12 +73,14 @@ std::string describe(ComplexValue z, ComplexValue fast, ComplexValue exact) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 17) return 0;
-  const std::size_t pick = data[0] % 5;
-  const bool raw = (data[0] / 5) % 2 == 1;
+  const std::size_t pick = data[0] % 6;
+  const bool raw = (data[0] / 6) % 2 == 1;
   const ComplexValue z = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
 
   if (const auto fast = quorvane::fastComplexFunction(kFunctions[pick], z)) {
-    const ComplexValue exact = mpcValue(kMpcFunctions[pick], z);
+    // sqrt's cut from above whatever the sign of a zero imaginary part (complex_functions.h).
+    const bool cut = kFunctions[pick] == ComplexFunction::Sqrt && z.im == 0;
+    const ComplexValue exact = mpcValue(kMpcFunctions[pick], cut ? ComplexValue{z.re, 0.0} : z);
     require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
@@ -15,6 +16,15 @@ namespace quorvane {
 namespace {
 
 using kernels::DoubleDouble;
+
+// The proven bounds of complex_sqrt.g on sqrt's parts, relative: the one that is a root, and
+// the one that is a quotient.
+constexpr double kSqrtRootPartError = 0x1p-98;
+constexpr double kSqrtQuotientPartError = 0x1p-97;
+// Below this |y| the quotient's products could leave the normal range; below this result part
+// the rounding test's interval could reach the subnormals.
+constexpr double kSqrtMinImaginary = 0x1p-800;
+constexpr double kSqrtMinPart = 0x1p-900;
 
 // The proven bound of complex_product.g on a double-double product's error, relative to the
 // product of the high parts.
@@ -95,6 +105,29 @@ std::optional<ComplexValue> abs(ComplexValue z) {
   return ComplexValue{*rounded, 0.0};
 }
 
+// sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
+// w = sqrt((|z| + |x|)/2) and v = |y|/(2w): no cancellation anywhere. A zero y is +0 (the cut
+// from above, complex_functions.h).
+std::optional<ComplexValue> sqrt(ComplexValue z) {
+  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+  const double y = std::fabs(z.im);
+  if (y != 0.0 && y < kSqrtMinImaginary) return std::nullopt;
+  const auto m = kernels::modulus(z.re, z.im);
+  if (!m) return std::nullopt;
+  const DoubleDouble sum = kernels::twoSum(m->hi, std::fabs(z.re));
+  const DoubleDouble t = {0.5 * sum.hi, 0.5 * (sum.lo + m->lo)};
+  const DoubleDouble w = kernels::squareRoot(t);
+  const DoubleDouble v =
+      y == 0.0 ? DoubleDouble{0.0, 0.0} : kernels::quotient(y, {2 * w.hi, 2 * w.lo});
+  if (y != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
+  const auto root = correctlyRounded(w, kernels::errorBound(kSqrtRootPartError, w));
+  const auto other = correctlyRounded(v, kernels::errorBound(kSqrtQuotientPartError, v));
+  if (!root || !other) return std::nullopt;
+  const double sign = z.im < 0.0 ? -1.0 : 1.0;
+  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
+  return ComplexValue{*other, sign * *root};
+}
+
 }  // namespace
 
 std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
@@ -103,6 +136,8 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
   switch (function) {
     case ComplexFunction::Abs:
       return abs(z);
+    case ComplexFunction::Sqrt:
+      return sqrt(z);
     case ComplexFunction::Exp:
       return exp(z);
     case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, sinh, cosh, abs) against GNU MPC at 53 bits (the exact path's
-// definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed seed,
-// printed) and on constructed hard cases; it must answer most ordinary arguments, decline outside
-// its domain, and never change what applyFunction answers. Also the rounding test on intervals
-// around a midpoint.
+// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt) against GNU MPC at 53 bits (the exact
+// path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
+// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
+// outside its domain, and never change what applyFunction answers. Also the rounding test on
+// intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -31,7 +31,7 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -57,6 +57,8 @@ Reference referenceOf(ComplexFunction f) {
       return {"sinh", mpc_sinh};
     case Cosh:
       return {"cosh", mpc_cosh};
+    case Sqrt:
+      return {"sqrt", mpc_sqrt};
     default:
       return {"abs", mpcAbs};
   }
@@ -73,7 +75,8 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+  // sqrt's cut from above whatever the sign of a zero imaginary part, as applyFunction has it.
+  mpc_set_d_d(argument, z.re, f == Sqrt && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
@@ -175,6 +178,9 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"UnitCircle", {std::cos(1.0), std::sin(1.0)}},
       {"PythagoreanTriple", {3, 4}},  // |z| = 5 exactly
       {"NegligiblePart", {1.5, 0x1p-460}},
+      {"SqrtTinyImaginary", {-2, 0x1p-790}},
+      {"SqrtNegativeZeroImaginary", {-4, -0.0}},
+      {"PerfectSquare", {-3, 4}},  // sqrt(-3 + 4i) = 1 + 2i
       {"ModulusDomainEdge", {0x1p900, 0x1p899}},
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
@@ -223,6 +229,9 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                {std::nan(""), 1},
                                {1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Abs, z)) << z.re << " " << z.im;
+    if (z.re != 0.0 || z.im != 0.0) {
+      EXPECT_FALSE(fastComplexFunction(Sqrt, z)) << z.re << " " << z.im;
+    }
   }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
   EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/functions/kernels/double_double_roots.h"
+
 namespace quorvane::kernels {
 namespace {
 
@@ -31,11 +33,7 @@ std::optional<DoubleDouble> modulus(double x, double y) {
   const DoubleDouble bb = twoProduct(b, b);
   const DoubleDouble q = twoSum(aa.hi, bb.hi);
   const double qLo = q.lo + (aa.lo + bb.lo);
-  const double root = std::sqrt(q.hi);
-  // sqrt(Q) = root + (Q - root^2) / (2 root) - ..., with Q - root^2 formed nearly exactly.
-  const DoubleDouble rootSquared = twoProduct(root, root);
-  const double residue = ((q.hi - rootSquared.hi) - rootSquared.lo) + qLo;
-  const DoubleDouble v = fastTwoSum(root, residue / (2 * root));
+  const DoubleDouble v = squareRoot({q.hi, qLo});
   // Scaling back is exact but for a low part among the subnormals: 2^-1075 at most, far inside
   // the bound.
   const double scale = powerOfTwo(exponent);

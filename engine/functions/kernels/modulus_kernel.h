@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modulus |x + iy| = sqrt(x^2 + y^2) in double-double: the parts scaled by a power of 2 so
-// that the larger lies in [1, 2), their squares summed exactly but for the last low part, the
-// square root rounded by the machine (IEEE's correctly rounded sqrt) and corrected by one Newton
-// step. Its relative error is at most kModulusRelativeError, proven by modulus_kernel.g.
+// that the larger lies in [1, 2), their squares summed exactly but for the last low part, and
+// squareRoot (double_double_roots.h) of the sum. Its relative error is at most
+// kModulusRelativeError, proven by modulus_kernel.g.
 
 #include <optional>
 

@@ -2,18 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/functions/floating_point_checks.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "engine/functions/kernels/double_double.h"
-
-#if defined(__FAST_MATH__)
-#error "The kernels' proofs need IEEE arithmetic: build without -ffast-math."
-#endif
-#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
-#error \
-    "The kernels' proofs need each double operation rounded once to binary64 (on 32-bit x86: -msse2 -mfpmath=sse)."
-#endif
 
 namespace quorvane {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/functions/floating_point_checks.h"
+
 namespace quorvane {
 
 std::optional<double> correctlyRounded(kernels::DoubleDouble value, double error) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/functions/floating_point_checks.h"
+
 namespace quorvane::kernels {
 
 DoubleDouble squareRoot(DoubleDouble t) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/argument_reduction.h"
 #include "engine/functions/kernels/kernel_tables.h"
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/exp_kernel.h"
 
 namespace quorvane::kernels {

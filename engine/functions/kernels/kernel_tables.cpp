@@ -5,6 +5,7 @@
 #include <mpfr.h>
 
 #include "engine/float_model/saved_mpfr_state.h"
+#include "engine/functions/floating_point_checks.h"
 
 namespace quorvane::kernels {
 namespace {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double_roots.h"
 
 namespace quorvane::kernels {

@@ -12,16 +12,14 @@
 namespace quorvane::cli {
 namespace {
 
-// The error class of a line whose answer did not fit in memory, named as the engine names its own.
-constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
-
-void answerRequest(const Request& request, NumberFormat toolFormat, ExpressionSession& expressions,
+void answerRequest(const Request& request, NumberFormat toolFormat,
+                   const ExpressionOptions& toolOptions, ExpressionSession& expressions,
                    AnswerMembers& members) {
   const CommandSpec* op = findBatchOp(request.op());
   if (op == nullptr) throw RequestError("unknown op \"" + std::string(request.op()) + "\"");
   request.checkMembers(op->members);
   const NumberFormat format{request.separator().value_or(toolFormat.decimalSeparator)};
-  op->answer(request, {format, expressions}, members);
+  op->answer(request, {format, expressions, toolOptions}, members);
 }
 
 // nlohmann's text without its "[json.exception.parse_error.101] " tag.
@@ -49,7 +47,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
   members_.clear();
   text_.clear();
   try {
-    answerRequest(Request(read(line, reader)), format_, expressions_, members_);
+    answerRequest(Request(read(line, reader)), format_, options_, expressions_, members_);
     members_.writeSuccess(text_);
   } catch (const Exception& error) {
     members_.writeError(text_, error.className(), error.message());
@@ -65,7 +63,7 @@ std::string_view LineAnswerer::answer(std::string_view line, LineReader reader) 
     fields_ = RequestFields();
     members_ = AnswerMembers();
     text_.clear();
-    members_.writeError(text_, kOutOfMemoryClassName, "Out of memory");
+    members_.writeError(text_, kOutOfMemoryClassName, kOutOfMemoryMessage);
   }
   return text_;
 }
@@ -79,12 +77,13 @@ std::string_view LineAnswerer::answerOverlongLine() {
   return text_;
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+             ExpressionOptions options) {
   // Flushing is decided below; a tie would flush before every read (standard input is tied to
   // standard output), one write per answer.
   in.tie(nullptr);
   LineInput input(in, kLongestRequestLine);
-  LineAnswerer answerer(format);
+  LineAnswerer answerer(format, options);
   // An answer that cannot be written ends the batch: the requests after it would be lost too.
   for (LineInput::Status status; out && (status = input.next()) != LineInput::Status::End &&
                                  status != LineInput::Status::ReadError;) {
@@ -96,7 +95,9 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberForma
     // of requests is answered in large writes rather than one write per line.
     if (!input.hasWaitingInput()) out.flush();
   }
-  const bool lost = reportLostOutput(out, err);
+  // Noted before anything else can set errno: the loop ends on a failed write.
+  const int failure = outputFailure(out);
+  const bool lost = reportLostOutput(out, err, failure);
   const bool unread = input.reportReadError(err);
   return lost || unread ? 1 : 0;
 }

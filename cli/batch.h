@@ -37,8 +37,10 @@ enum class LineReader { PlainFirst, JsonOnly };
 // to what the longest line needs.
 class LineAnswerer {
  public:
-  // A request without a "separator" member is read and answered in `format`.
-  explicit LineAnswerer(NumberFormat format) : format_(format) {}
+  // A request without a "separator" member is read and answered in `format`; an eval request
+  // without "angle", "form" or "imaginary" with those of `options`.
+  explicit LineAnswerer(NumberFormat format, ExpressionOptions options = {})
+      : format_(format), options_(options) {}
 
   // The answer to `line`, without its line end, good until the next call. This is the one
   // place of the batch mode that catches errors.
@@ -50,6 +52,7 @@ class LineAnswerer {
   const RequestFields& read(std::string_view line, LineReader reader);
 
   NumberFormat format_;
+  ExpressionOptions options_;
   RequestFields fields_;
   std::string parsedTexts_;
   AnswerMembers members_;
@@ -59,7 +62,8 @@ class LineAnswerer {
 
 // Returns the exit code: 0, or 1 when the answers could not be written, which ends the batch
 // with a message on `err`, or the input could not be read. `format` is LineAnswerer's.
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+             ExpressionOptions options = {});
 
 // The part of --help on the batch mode: every op's request and answer, and the protocol's rules.
 std::string batchProtocolHelp();

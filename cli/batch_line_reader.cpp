@@ -129,8 +129,8 @@ class PlainReader {
 // value tree: the tree took many times the line's bytes, its ordered objects find a member by a
 // linear search, and its destructor allocates (a bad_alloc there cannot be caught). The members
 // of the request object and the strings of their arrays are kept; deeper values only as far as
-// their kind and the limits need. The result is what reading the parsed value would give: a
-// repeated name keeps its first place and takes the last value, as the library's object does.
+// their kind and the limits need. The result is what reading the parsed value would give; a
+// member of the request given twice is refused.
 class RequestReader {
  public:
   using Number = Json::number_integer_t;
@@ -180,17 +180,15 @@ class RequestReader {
       throw RequestError("an object holds at most " + std::to_string(kMostMembers) + " members");
     }
     if (depth_ != 1) return true;
-    const auto found = std::ranges::find(fields_.members, name, &RequestMember::name);
-    current_ = static_cast<std::size_t>(found - fields_.members.begin());
-    // A repeated name keeps its first place, with the value that follows now.
-    RequestMember fresh;
-    if (found == fields_.members.end()) {
-      fresh.name = keep(name);
-      fields_.members.push_back(fresh);
-    } else {
-      fresh.name = found->name;
-      *found = fresh;
+    // Which of two values the sender meant cannot be known: the last one winning would answer a
+    // request that was never written.
+    if (std::ranges::find(fields_.members, name, &RequestMember::name) != fields_.members.end()) {
+      throw RequestError("member \"" + name + "\" given twice");
     }
+    current_ = fields_.members.size();
+    RequestMember fresh;
+    fresh.name = keep(name);
+    fields_.members.push_back(fresh);
     return true;
   }
   bool end_object() {

@@ -26,7 +26,8 @@ bool readPlainRequestLine(std::string_view line, RequestFields& fields);
 
 // Reads the members of `line` into `fields` with the JSON library's parser, the strings kept in
 // `storage`, which must outlive the fields' views. Throws the library's errors for a line that
-// is not JSON, and RequestError for one beyond the limits of batch_protocol.h or not a JSON object.
+// is not JSON, and RequestError for one beyond the limits of batch_protocol.h, not a JSON object
+// or with a member of the request given twice.
 void readJsonRequestLine(std::string_view line, std::string& storage, RequestFields& fields);
 
 }  // namespace quorvane::cli

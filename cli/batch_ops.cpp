@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "cli/commands.h"
 #include "engine/complex/trig_form.h"
@@ -59,6 +60,28 @@ class JsonSink : public PlotSink {
   AnswerMembers& members_;
 };
 
+// A setting of eval's request, "angle", "form" or "imaginary", or the tool's when it is left out.
+template <typename Value>
+Value requestSetting(const Request& request, std::string_view member, Value setting,
+                     std::optional<Value> (*named)(std::string_view), std::string_view names) {
+  const std::optional<std::string_view> given = request.optionalText(member);
+  if (!given) return setting;
+  const std::optional<Value> value = named(*given);
+  if (!value) throw RequestError("\"" + std::string(member) + "\" must be " + std::string(names));
+  return *value;
+}
+
+ExpressionOptions requestOptions(const Request& request, const ExpressionOptions& tool) {
+  return {requestSetting(request, "angle", tool.angle, angleUnitNamed, kAngleNames),
+          requestSetting(request, "form", tool.form, answerFormNamed, kFormNames),
+          requestSetting(request, "imaginary", tool.imaginaryUnit, imaginaryUnitNamed,
+                         kImaginaryNames)};
+}
+
+bool isPlainRect(const ExpressionOptions& options) {
+  return options.form == AnswerForm::Rect && options.imaginaryUnit == 'i';
+}
+
 }  // namespace
 
 void answerParse(const Request& request, OpContext context, AnswerMembers& answer) {
@@ -87,7 +110,9 @@ void answerDraw(const Request& request, OpContext context, AnswerMembers& answer
 }
 
 void answerEval(const Request& request, OpContext context, AnswerMembers& answer) {
-  ExpressionAnswer result = context.expressions.evaluate(request.text("text"), context.format);
+  const ExpressionOptions options = requestOptions(request, context.options);
+  ExpressionAnswer result =
+      context.expressions.evaluate(request.text("text"), context.format, options);
   if (result.trig) {
     answer.addText("text", std::move(result.text));
     return;
@@ -97,6 +122,7 @@ void answerEval(const Request& request, OpContext context, AnswerMembers& answer
   // The texts round to 15 digits; the stored doubles are the exact value, as parse gives it.
   answer.addText("re_double", doubleToHex(result.value.re));
   answer.addText("im_double", doubleToHex(result.value.im));
+  if (!isPlainRect(options)) answer.addText("text", std::move(result.text));
 }
 
 }  // namespace quorvane::cli

@@ -46,8 +46,9 @@ void answerTrig(const Request& request, OpContext context, AnswerMembers& answer
 void answerDraw(const Request& request, OpContext context, AnswerMembers& answer);
 
 // {"op":"eval","text":T} -> {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16}, and for
-// trig(...) {"ok":true,"text":T}. "ans" is the value of the last eval request of this run that
-// succeeded, as at the prompt.
+// trig(...) {"ok":true,"text":T}; with "angle", "form" or "imaginary" members (or the tool's
+// options) that ask for more than rect answers with i, the answer adds the form's "text". "ans" is
+// the value of the last eval request of this run that succeeded, as at the prompt.
 void answerEval(const Request& request, OpContext context, AnswerMembers& answer);
 
 }  // namespace quorvane::cli

@@ -106,6 +106,12 @@ std::string_view Request::text(std::string_view name) const {
   return stringMember(member(name), name);
 }
 
+std::optional<std::string_view> Request::optionalText(std::string_view name) const {
+  const RequestMember* found = find(name);
+  if (found == nullptr) return std::nullopt;
+  return stringMember(*found, name);
+}
+
 std::span<const std::string_view> Request::texts(std::string_view name, std::size_t count) const {
   const RequestMember& array = member(name);
   if (array.kind != RequestMember::Kind::Texts || array.textCount != count) {

@@ -94,6 +94,8 @@ class Request {
   void checkMembers(std::span<const std::string_view> opMembers) const;
 
   std::string_view text(std::string_view member) const;
+  // A string member that may be left out.
+  std::optional<std::string_view> optionalText(std::string_view member) const;
   // An array of exactly `count` strings; the views last as long as the request's fields.
   std::span<const std::string_view> texts(std::string_view member, std::size_t count) const;
   // A JSON integer in the signed 32-bit range.

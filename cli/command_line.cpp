@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/commands.h"
 #include "cli/expression_lines.h"
 #include "cli/streams.h"
 #include "engine/number_text/character_class.h"
@@ -18,7 +19,13 @@
 namespace quorvane::cli {
 namespace {
 
-constexpr const char* kSeparatorOption = "--decimal-separator";
+constexpr std::string_view kSeparatorOption = "--decimal-separator";
+
+// The options of the tool that take a value as the next word.
+bool takesValue(std::string_view word) {
+  return word == kSeparatorOption || word == kAngleOption || word == kFormOption ||
+         word == kImaginaryOption;
+}
 
 std::string joined(const std::vector<std::string_view>& words) {
   std::string text;
@@ -39,7 +46,7 @@ constexpr std::string_view kCommandOutputHelp =
 // operands behind it; so the operands behind such a marker are taken out before CLI11 parses.
 std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool isSeparatorValue = i > 0 && args[i - 1] == kSeparatorOption;
+    const bool isSeparatorValue = i > 0 && takesValue(args[i - 1]);
     if (isSeparatorValue || findCommand(args[i]) == nullptr) continue;
     if (i + 1 >= args.size() || args[i + 1] != "--") return std::nullopt;
     std::vector<std::string> operands(args.begin() + static_cast<std::ptrdiff_t>(i + 2),
@@ -50,9 +57,18 @@ std::optional<std::vector<std::string>> takeMarkedOperands(std::vector<std::stri
   return std::nullopt;
 }
 
+// How the help writes an option's value, between spaces.
+std::string valuePlaceholder(std::string_view option) {
+  if (option == kSeparatorOption) return " C ";
+  if (option == kAngleOption) return " UNIT ";
+  if (option == kFormOption) return " FORM ";
+  if (option == kImaginaryOption) return " LETTER ";
+  return " ";
+}
+
 // The options of the tool itself, which go before the command.
 bool isToolOption(std::string_view word) {
-  return word == kSeparatorOption || word == "--batch" || word == "--version";
+  return takesValue(word) || word == "--batch" || word == "--version";
 }
 
 // A word that may begin an expression although it begins with "-", as -1+2 or -.5 or -(1+i).
@@ -66,7 +82,7 @@ bool isNegativeExpression(std::string_view word) {
 // "--" before any command. They are handed on as the operands of eval behind its "--" marker.
 void markExpressions(std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == kSeparatorOption) {
+    if (takesValue(args[i])) {
       ++i;
       continue;
     }
@@ -91,8 +107,7 @@ void refuseToolOptionsAfterCommand(const CommandSpec& command,
   throw CLI::ValidationError(std::string(command.name),
                              "\"" + *option + "\" after the command is taken as an operand; " +
                                  "options go before the command, as in quorvane-calc " + *option +
-                                 (*option == kSeparatorOption ? " C " : " ") +
-                                 std::string(command.name) + " ...");
+                                 valuePlaceholder(*option) + std::string(command.name) + " ...");
 }
 
 void addCommands(CLI::App& app) {
@@ -177,12 +192,30 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
                "quorvane-calc"};
   app.set_version_flag("-v,--version", "quorvane-calc " QUORVANE_VERSION);
   std::string separator;
-  app.add_option(kSeparatorOption, separator,
-                 "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
-                 "\"*\", \"/\", \"^\", \"(\", \")\" and \"=\"; default: that of the locale's "
-                 "LC_NUMERIC when it is such a character, else \".\"")
+  app.add_option(
+         std::string(kSeparatorOption), separator,
+         "The decimal separator: one ASCII punctuation character other than \"+\", \"-\", "
+         "\"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"; default: that of the locale's "
+         "LC_NUMERIC when it is such a character, else \".\"")
       ->check(decimalSeparatorProblem)
       ->type_name("C");
+  std::string angle;
+  std::string form;
+  std::string imaginary;
+  app.add_option(std::string(kAngleOption), angle,
+                 "The unit of the expressions' angles: deg or rad (default rad)")
+      ->check(CLI::IsMember({"deg", "rad"}))
+      ->type_name("UNIT");
+  app.add_option(
+         std::string(kFormOption), form,
+         "How expressions' answers are written: rect (3+4i), polar (5, the angle sign U+2220 "
+         "and 0.927295218001612) or exp (5e^(0.927295218001612i)); default rect")
+      ->check(CLI::IsMember({"rect", "polar", "exp"}))
+      ->type_name("FORM");
+  app.add_option(std::string(kImaginaryOption), imaginary,
+                 "The letter of the imaginary unit in expressions' answers: i or j (default i)")
+      ->check(CLI::IsMember({"i", "j"}))
+      ->type_name("LETTER");
   app.add_flag("--batch", invocation.batch, "Answer JSON requests, one per line (see below)");
   app.require_subcommand(0, 1);
   app.get_formatter()->label("SUBCOMMAND", "COMMAND");
@@ -207,6 +240,14 @@ Invocation parseCommandLine(int argc, const char* const* argv) {
     return invocation;
   }
   if (!separator.empty()) invocation.separator = separator[0];
+  invocation.expression = {angleUnitNamed(angle).value_or(AngleUnit::Radians),
+                           answerFormNamed(form).value_or(AnswerForm::Rect),
+                           imaginaryUnitNamed(imaginary).value_or('i')};
+  // The settings reach eval as its own options (commands.h); those given after it win.
+  for (const auto& [option, value] :
+       {std::pair{kAngleOption, angle}, {kFormOption, form}, {kImaginaryOption, imaginary}}) {
+    if (!value.empty()) invocation.options.emplace(option, value);
+  }
   return invocation;
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 // The command line of quorvane-calc:
 //
-//   quorvane-calc [--decimal-separator C] COMMAND OPERAND...
-//   quorvane-calc [--decimal-separator C] EXPRESSION...   (as eval EXPRESSION...)
-//   quorvane-calc [--decimal-separator C] --batch
-//   quorvane-calc [--decimal-separator C]            (expressions, at a prompt or from a pipe)
+//   quorvane-calc [OPTION...] COMMAND OPERAND...
+//   quorvane-calc [OPTION...] EXPRESSION...   (as eval EXPRESSION...)
+//   quorvane-calc [OPTION...] --batch
+//   quorvane-calc [OPTION...]                 (expressions, at a prompt or from a pipe)
 //   quorvane-calc --help | -v | --version
 //
 // A first word that names no command begins the expressions, also one such as -1+2 that begins
@@ -16,12 +16,18 @@
 // such as -1 or -.5, and texts such as -abc that the engine then refuses); a "--" right after the
 // command is the conventional end of options and is dropped. Only -h and --help directly after
 // the command, with no "--" before them, ask for the command's help instead.
+//
+// The options are --decimal-separator C and the expressions' --angle deg|rad, --form
+// rect|polar|exp and --imaginary i|j, each as two words or as --option=value. The expressions'
+// options are eval's own too (command_table.cpp): given before the command they reach eval among
+// its options, where those given after it win.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_table.h"
+#include "engine/expression/expression_options.h"
 
 namespace quorvane::cli {
 
@@ -32,6 +38,7 @@ struct Invocation {
   // printed): the process ends with this code.
   std::optional<int> finishedWith;
   std::optional<char> separator;
+  ExpressionOptions expression;
   bool batch = false;
   // nullptr when neither a command nor --batch was given: the calculator reads expressions.
   const CommandSpec* command = nullptr;

@@ -79,12 +79,27 @@ const std::vector<CommandSpec>& commandTable() {
       {.name = "eval",
        .summary = "Complex expressions such as (1+2i)/(3+4i), one answer line each (see below)",
        .operandNames = {"EXPRESSION..."},
+       .options = {{.name = kAngleOption,
+                    .help = "deg|rad: the unit of the angles, of sin(30) and of asin(0.5) "
+                            "(default rad)",
+                    .check = angleProblem},
+                   {.name = kFormOption,
+                    .help = "rect|polar|exp: how answers are written: 3+4i, 5 and the angle "
+                            "sign U+2220 before 0.927295218001612, or 5e^(0.927295218001612i) "
+                            "(default rect)",
+                    .check = formProblem},
+                   {.name = kImaginaryOption,
+                    .help = "i|j: the letter of the imaginary unit in answers (default i)",
+                    .check = imaginaryProblem}},
        .repeatsOperand = true,
        .run = runEval,
-       .members = {"text"},
+       .members = {"text", "angle", "form", "imaginary"},
        .synopsis =
            R"({"op":"eval","text":T}  ->  {"ok":true,"re":T,"im":T,"re_double":X16,"im_double":X16},)"
-           "\n    for trig(...) {\"ok\":true,\"text\":T}",
+           "\n    for trig(...) {\"ok\":true,\"text\":T}; optional \"angle\":\"deg\"|\"rad\",\n"
+           "    \"form\":\"rect\"|\"polar\"|\"exp\", \"imaginary\":\"i\"|\"j\" (default: the "
+           "options'),\n"
+           "    the answer then adding the form's \"text\":T unless rect with i",
        .answer = answerEval},
       {.name = "plot",
        .summary =

@@ -17,6 +17,7 @@
 
 #include "cli/batch_protocol.h"
 #include "engine/expression/evaluate_expression.h"
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -36,11 +37,12 @@ struct CommandOption {
 using CommandOptions = std::map<std::string, std::string, std::less<>>;
 
 // What a batch op is answered with besides its request: the number format in force (the
-// request's separator or the tool's), and the expressions of this run, whose "ans" and variables
-// eval keeps.
+// request's separator or the tool's), the expressions of this run, whose "ans" and variables
+// eval keeps, and the tool's expression settings, which eval's members override.
 struct OpContext {
   NumberFormat format;
   ExpressionSession& expressions;
+  const ExpressionOptions& options;
 };
 
 struct CommandSpec {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 
+#include "cli/command_line.h"
 #include "cli/png_file.h"
 #include "cli/portrait.h"
 #include "cli/streams.h"
@@ -63,6 +65,13 @@ std::optional<std::int32_t> areaSide(std::string_view digits) {
   return value;
 }
 
+// What is wrong with the value of one of eval's settings, in the words of the settings lines'
+// errors.
+template <typename Value>
+std::string settingProblem(std::optional<Value> named, std::string_view names) {
+  return named ? std::string() : "takes " + std::string(names);
+}
+
 }  // namespace
 
 void runTrig(std::span<const std::string> operands, const CommandOptions& /*options*/,
@@ -109,10 +118,36 @@ void runDraw(std::span<const std::string> operands, const CommandOptions& option
   }
 }
 
-void runEval(std::span<const std::string> operands, const CommandOptions& /*options*/,
+std::string angleProblem(std::string_view value) {
+  return settingProblem(angleUnitNamed(value), kAngleNames);
+}
+
+std::string formProblem(std::string_view value) {
+  return settingProblem(answerFormNamed(value), kFormNames);
+}
+
+std::string imaginaryProblem(std::string_view value) {
+  return settingProblem(imaginaryUnitNamed(value), kImaginaryNames);
+}
+
+ExpressionOptions expressionOptionsOf(const CommandOptions& options) {
+  ExpressionOptions settings;
+  const auto given = [&](std::string_view name) {
+    return optionValue(options, name).value_or(std::string());
+  };
+  settings.angle = angleUnitNamed(given(kAngleOption)).value_or(settings.angle);
+  settings.form = answerFormNamed(given(kFormOption)).value_or(settings.form);
+  settings.imaginaryUnit = imaginaryUnitNamed(given(kImaginaryOption)).value_or('i');
+  return settings;
+}
+
+void runEval(std::span<const std::string> operands, const CommandOptions& options,
              NumberFormat format, std::ostream& out) {
+  const ExpressionOptions settings = expressionOptionsOf(options);
   ExpressionSession session;
-  for (const std::string& text : operands) out << session.evaluate(text, format).text << '\n';
+  for (const std::string& text : operands) {
+    out << session.evaluate(text, format, settings).text << '\n';
+  }
 }
 
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,
@@ -121,8 +156,14 @@ int runCommand(const CommandSpec& command, std::span<const std::string> operands
   int exitCode = 0;
   try {
     command.run(operands, options, format, out);
+  } catch (const UsageError& error) {
+    err << terminalMessage(error) << '\n';
+    exitCode = kUsageErrorExitCode;
   } catch (const quorvane::Exception& error) {
     err << terminalMessage(error) << '\n';
+    exitCode = 1;
+  } catch (const std::bad_alloc&) {
+    err << withFullStop(kOutOfMemoryMessage) << '\n';
     exitCode = 1;
   }
   // Also after an error: what was written before it must have arrived, or the user is told.

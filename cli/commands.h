@@ -14,6 +14,8 @@
 
 #include "cli/command_table.h"
 #include "engine/complex/arithmetic_from_texts.h"
+#include "engine/errors.h"
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 #include "engine/plot/plot_op.h"
 
@@ -45,13 +47,33 @@ inline constexpr std::string_view kDrawOutputOption = "--output";
 std::string drawSizeProblem(std::string_view text);
 std::string drawOutputProblem(std::string_view value);
 
-// eval EXPRESSION...: one answer line per expression, in order, "ans" carried from each to the
-// next. The first expression that fails ends the command; the answers before it stay written.
+// eval EXPRESSION... [--angle deg|rad] [--form rect|polar|exp] [--imaginary i|j]: one answer
+// line per expression, in order, "ans" carried from each to the next, in the settings given. The
+// first expression that fails ends the command; the answers before it stay written.
 void runEval(std::span<const std::string> operands, const CommandOptions& options,
              NumberFormat format, std::ostream& out);
+// eval's options, which the command line also takes before the command for every mode of the
+// tool (command_line.h), and what is wrong with a value of each, or an empty text.
+inline constexpr std::string_view kAngleOption = "--angle";
+inline constexpr std::string_view kFormOption = "--form";
+inline constexpr std::string_view kImaginaryOption = "--imaginary";
+std::string angleProblem(std::string_view value);
+std::string formProblem(std::string_view value);
+std::string imaginaryProblem(std::string_view value);
+// The expressions' settings of eval's options; the defaults for those not given.
+ExpressionOptions expressionOptionsOf(const CommandOptions& options);
+
+// A command's operand that its row cannot check, found wrong when the command reads it: a usage
+// error, as a bad option value is, and not an error of the computation.
+class UsageError : public Exception {
+ public:
+  using Exception::Exception;
+  std::string_view className() const noexcept override { return "UsageError"; }
+};
 
 // Runs one command: its output on `out` and exit code 0, or the error's message with the
-// full-stop rule on `err` (as terminal text, streams.h) and exit code 1. This is the one place of
+// full-stop rule on `err` (as terminal text, streams.h) and exit code 1, or 2 for a UsageError;
+// running out of memory is the message "Out of memory." and exit code 1. This is the one place of
 // the plain mode that catches the engine's errors. Output that cannot be written is a failure
 // too: a message on `err` and exit code 1.
 int runCommand(const CommandSpec& command, std::span<const std::string> operands,

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/expression/evaluate_expression.h"
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane::cli {
@@ -25,24 +26,33 @@ namespace quorvane::cli {
 // of the calculator that catches errors; a failure leaves "ans" as it was. Returns whether the
 // expression was answered.
 bool answerExpression(ExpressionSession& session, std::string_view text, NumberFormat format,
-                      std::ostream& out, std::ostream& err,
+                      const ExpressionOptions& options, std::ostream& out, std::ostream& err,
                       std::optional<std::size_t> caretIndent = std::nullopt,
                       std::optional<std::size_t> lineNumber = std::nullopt);
 
-// A line of spaces only, or an empty one.
+// A settings line, "angle deg|rad", "form rect|polar|exp" or "imaginary i|j" (two words, spaces
+// around them or not), changes `options` for the lines after it and prints nothing. Returns
+// whether `line` is one; a value the setting does not take is the message of the error, in
+// `problem`, and leaves `options` as they were.
+bool takeSettingLine(std::string_view line, ExpressionOptions& options, std::string& problem);
+
+// A line of spaces and tabs only, or an empty one.
 bool isBlankLine(std::string_view line);
-// The line that ends the calculator: "quit", with spaces around it or not.
+// The line that ends the calculator: "quit", with spaces or tabs around it or not.
 bool isQuitLine(std::string_view line);
-// The line that asks for the summary of the language: "help" or "?", with spaces around it or not.
+// The line that asks for the summary of the language: "help" or "?", with blanks around it or not.
 bool isHelpLine(std::string_view line);
 
 // The longest line read, as in the batch: an expression of a megabyte and more fits.
 inline constexpr std::size_t kLongestExpressionLine = std::size_t{4} << 20;
 
 // Reads `in` to its end or to a "quit" line, a line ending in "\n" or "\r\n". An error names
-// its line; a line longer than kLongestExpressionLine is an error too. Returns the exit code: 1
+// its line; a line whose text (without its "\n" or "\r\n") is longer than kLongestExpressionLine
+// is an error too. Returns the exit code: 1
 // when a line failed, the answers could not be written or the input could not be read, else 0.
-int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format);
+// `options` hold until a settings line changes them.
+int runExpressionLines(std::istream& in, std::ostream& out, std::ostream& err, NumberFormat format,
+                       ExpressionOptions options = {});
 
 // The part of --help that describes the expression language and the calculator modes; its
 // function and constant names come from the engine's table.

@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
+#include "cli/expression_lines.h"
 #include "cli/file_descriptor.h"
 #include "cli/whole_file.h"
 
@@ -72,21 +75,6 @@ bool lockCurrent(const FileDescriptor& file, const std::filesystem::path& path, 
   return locked.st_dev == current.st_dev && locked.st_ino == current.st_ino;
 }
 
-// The whole file, or nullopt with errno set.
-std::optional<std::string> readAll(int fd) {
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) return content;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    content.append(buffer, static_cast<std::size_t>(count));
-  }
-}
-
 // Writes all of `text` at the file's end, or cuts the file back to `size` and returns the error.
 int appendWhole(int fd, std::string_view text, off_t size) {
   while (!text.empty()) {
@@ -139,42 +127,93 @@ std::string unvis(std::string_view text) {
   return line;
 }
 
-// The lines of a history file in either format, oldest first; nullopt for any other file.
-std::optional<std::vector<std::string>> historyLines(std::string_view content, bool& oldFormat) {
-  std::string_view rest;
-  oldFormat = false;
-  if (content.starts_with(kHistoryHeader) &&
-      (content.size() == kHistoryHeader.size() || content[kHistoryHeader.size()] == '\n')) {
-    rest = content.substr(kHistoryHeader.size());
-  } else if (content.starts_with(kLibeditHeader) &&
-             (content.size() == kLibeditHeader.size() || content[kLibeditHeader.size()] == '\n')) {
-    rest = content.substr(kLibeditHeader.size());
-    oldFormat = true;
-  } else if (!content.empty()) {
-    return std::nullopt;
+enum class Format { Empty, Ours, Libedit, Foreign };
+
+struct FileStart {
+  Format format = Format::Empty;
+  off_t bodyStart = 0;  // where the first line after the header begins
+};
+
+// Tells the file's format from its first line alone, so that a large file that is not ours (a
+// disk image, a gigabyte of NULs) is refused without being read.
+FileStart startOf(int fd, off_t size) {
+  if (size == 0) return {};
+  std::array<char, std::max(kHistoryHeader.size(), kLibeditHeader.size()) + 1> start{};
+  const ssize_t count = ::pread(fd, start.data(), start.size(), 0);
+  const std::string_view text(start.data(), count < 0 ? 0 : static_cast<std::size_t>(count));
+  for (const auto& [header, format] :
+       {std::pair{kHistoryHeader, Format::Ours}, std::pair{kLibeditHeader, Format::Libedit}}) {
+    if (!text.starts_with(header)) continue;
+    if (text.size() == header.size() && size == static_cast<off_t>(header.size())) {
+      return {format, size};
+    }
+    if (text.size() > header.size() && text[header.size()] == '\n') {
+      return {format, static_cast<off_t>(header.size() + 1)};
+    }
   }
-  std::vector<std::string> lines;
-  while (!rest.empty()) {
-    rest.remove_prefix(1);  // the line break before the line
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    rest.remove_prefix(line.size());
-    if (line.empty()) continue;
-    std::string kept = oldFormat ? unvis(line) : std::string(line);
-    if (kept.find('\n') == std::string::npos) lines.push_back(std::move(kept));
-  }
-  return lines;
+  return {Format::Foreign, 0};
 }
 
-enum class Format { Ours, Libedit, Foreign };
+// Reads `size` bytes at `offset`, or returns false with errno set.
+bool readAt(int fd, std::string& bytes, off_t offset, std::size_t size) {
+  bytes.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t count =
+        ::pread(fd, bytes.data() + done, size - done, offset + static_cast<off_t>(done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) break;  // cut short meanwhile
+    done += static_cast<std::size_t>(count);
+  }
+  bytes.resize(done);
+  return true;
+}
 
-// The format of a file that is not empty, by its first line.
-Format formatOf(int fd) {
-  std::string start(kHistoryHeader.size() + 1, '\0');
-  const ssize_t count = ::pread(fd, start.data(), start.size(), 0);
-  start.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
-  bool oldFormat = false;
-  if (!historyLines(start, oldFormat)) return Format::Foreign;
-  return oldFormat ? Format::Libedit : Format::Ours;
+struct HeldLines {
+  std::vector<std::string> lines;  // the newest, at most `recalled`, oldest first
+  bool whole = true;               // every line of the file is among them
+  bool skippedLong = false;        // a line longer than the language's limit was left out
+};
+
+// The newest lines of a history file, read from its last kHeldHistoryBytes only: what the
+// prompt keeps, whatever the size of the file. Throws HistoryError when it cannot be read.
+HeldLines newestLines(int fd, const std::filesystem::path& path, off_t size, FileStart start,
+                      std::size_t recalled) {
+  HeldLines held;
+  const off_t windowStart = std::max(start.bodyStart, size - static_cast<off_t>(kHeldHistoryBytes));
+  std::string window;
+  if (!readAt(fd, window, windowStart, static_cast<std::size_t>(size - windowStart))) {
+    throw unreadable(path, errno);
+  }
+  std::string_view rest = window;
+  // A window that begins inside the file may begin inside a line: that first piece is no line.
+  std::string_view cut;
+  if (windowStart > start.bodyStart) {
+    held.whole = false;
+    cut = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), cut.size() + 1));
+    held.skippedLong = cut.size() > kLongestExpressionLine;
+  }
+  while (!rest.empty()) {
+    if (rest.back() == '\n') rest.remove_suffix(1);
+    const std::size_t lineStart = rest.rfind('\n') + 1;  // 0 when there is none
+    const std::string_view line = rest.substr(lineStart);
+    rest.remove_suffix(line.size());
+    if (line.empty()) continue;
+    if (line.size() > kLongestExpressionLine) {
+      held.skippedLong = true;
+      continue;
+    }
+    if (held.lines.size() == recalled) {
+      held.whole = false;
+      break;
+    }
+    std::string kept = start.format == Format::Libedit ? unvis(line) : std::string(line);
+    if (kept.find('\n') == std::string::npos) held.lines.push_back(std::move(kept));
+  }
+  std::reverse(held.lines.begin(), held.lines.end());
+  return held;
 }
 
 // Makes the missing directories of `directory` for the user alone. A failure shows when the
@@ -212,14 +251,16 @@ HistoryFile::HistoryFile(std::filesystem::path path, std::size_t recalled)
   }
   // Shared: a line being appended is read whole or not at all.
   lockCurrent(file, path_, LOCK_SH);
-  const std::optional<std::string> content = readAll(file.get());
-  if (!content) throw unreadable(path_, errno);
-  std::optional<std::vector<std::string>> lines = historyLines(*content, oldFormat_);
-  if (!lines) throw notOurs(path_);
-  linesInFile_ = lines->size();
-  const std::size_t dropped = lines->size() > recalled_ ? lines->size() - recalled_ : 0;
-  lines_.assign(std::make_move_iterator(lines->begin() + static_cast<std::ptrdiff_t>(dropped)),
-                std::make_move_iterator(lines->end()));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw unreadable(path_, errno);
+  const FileStart start = startOf(file.get(), status.st_size);
+  if (start.format == Format::Foreign) throw notOurs(path_);
+  oldFormat_ = start.format == Format::Libedit;
+  HeldLines held = newestLines(file.get(), path_, status.st_size, start, recalled_);
+  lines_ = std::move(held.lines);
+  skippedLongLine_ = held.skippedLong;
+  // Lines left unread, or one too long to keep, are dropped by a rewrite at the next line.
+  linesInFile_ = held.whole && !held.skippedLong ? lines_.size() : 2 * recalled_;
 }
 
 void HistoryFile::append(std::string_view line) {
@@ -234,7 +275,8 @@ void HistoryFile::append(std::string_view line) {
     std::string text;
     if (status.st_size == 0) {
       text.append(kHistoryHeader).append(1, '\n');
-    } else if (const Format format = formatOf(file.get()); format != Format::Ours) {
+    } else if (const Format format = startOf(file.get(), status.st_size).format;
+               format != Format::Ours) {
       // Written meanwhile by someone else: by an earlier version in libedit's format, or not a
       // history at all.
       if (format == Format::Foreign) throw notOurs(path_);
@@ -268,15 +310,14 @@ void HistoryFile::rewrite() {
       return;
     }
     if (!lockCurrent(file, path_, LOCK_EX)) continue;
-    const std::optional<std::string> content = readAll(file.get());
-    if (!content) throw unwritable(path_, errno);
-    bool oldFormat = false;
-    const std::optional<std::vector<std::string>> lines = historyLines(*content, oldFormat);
-    if (!lines) throw notOurs(path_);
-    const std::size_t first = lines->size() > recalled_ ? lines->size() - recalled_ : 0;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw unwritable(path_, errno);
+    const FileStart start = startOf(file.get(), status.st_size);
+    if (start.format == Format::Foreign) throw notOurs(path_);
+    const HeldLines held = newestLines(file.get(), path_, status.st_size, start, recalled_);
     std::string text(kHistoryHeader);
     text += '\n';
-    for (std::size_t i = first; i < lines->size(); ++i) text.append((*lines)[i]).append(1, '\n');
+    for (const std::string& line : held.lines) text.append(line).append(1, '\n');
     // The new file takes the place of a symbolic link's target, with that file's mode, while the
     // old one is still locked.
     writeWholeFile(
@@ -284,7 +325,7 @@ void HistoryFile::rewrite() {
         [&](std::FILE* stream) { std::fwrite(text.data(), 1, text.size(), stream); },
         [this](int error) { throw unwritable(path_, error); });
     oldFormat_ = false;
-    linesInFile_ = lines->size() - first;
+    linesInFile_ = held.lines.size();
     return;
   }
 }

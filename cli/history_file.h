@@ -13,7 +13,9 @@
 // so that neither loses the other's line. libedit's own format, which earlier versions wrote, is
 // read and rewritten in this one on the first new line. Any other file at that place (a text of
 // the user's, a FIFO, a device, a directory) is not ours: it is left as it is, never opened for
-// a read that could wait, and the prompt keeps no history for that run.
+// a read that could wait, and the prompt keeps no history for that run. Which file is ours is
+// told from its first line alone, and only the end of it is read (kHeldHistoryBytes), so that a
+// file of any size costs the prompt's start no more than a short one.
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +29,10 @@
 namespace quorvane::cli {
 
 inline constexpr std::string_view kHistoryHeader = "# quorvane-calc history 1";
+
+// The most of a history file that is read: its end, which holds the newest lines. A file of any
+// size is so read in bounded time and memory; what lies before is dropped by the next rewrite.
+inline constexpr std::size_t kHeldHistoryBytes = std::size_t{16} << 20;
 
 // The history file cannot be used: not ours, unreadable or unwritable.
 class HistoryError : public Exception {
@@ -48,8 +54,11 @@ class HistoryFile {
   // read, leaving it untouched. `recalled` is how many of the newest lines the prompt keeps.
   HistoryFile(std::filesystem::path path, std::size_t recalled);
 
-  // The newest lines of the file, at most `recalled`, oldest first.
+  // The newest lines of the file, at most `recalled`, oldest first; a line longer than the
+  // language's limit (kLongestExpressionLine) is left out.
   const std::vector<std::string>& lines() const { return lines_; }
+  // Whether such a line was left out; it goes at the next rewrite.
+  bool skippedLongLine() const { return skippedLongLine_; }
 
   // Appends `line` (which holds no line break), making the missing directories (readable by the
   // user alone, as the XDG rules ask) and the file. Throws HistoryError when it cannot, the lines
@@ -65,6 +74,7 @@ class HistoryFile {
   // The lines the file holds as far as this process knows (other prompts may add theirs).
   std::size_t linesInFile_ = 0;
   bool oldFormat_ = false;
+  bool skippedLongLine_ = false;
 };
 
 }  // namespace quorvane::cli

@@ -37,12 +37,12 @@ char decimalSeparatorFromEnvironment() {
 
 // Without a command: the interactive prompt when standard input is a terminal, else the
 // expressions of standard input, one per line. Returns the exit code.
-int runCalculator(quorvane::NumberFormat format) {
-  if (isatty(STDIN_FILENO) == 1) return quorvane::cli::runInteractivePrompt(format);
+int runCalculator(quorvane::NumberFormat format, const quorvane::ExpressionOptions& options) {
+  if (isatty(STDIN_FILENO) == 1) return quorvane::cli::runInteractivePrompt(format, options);
   // The C++ streams on their own buffers: a failed read then throws in the buffer (where stdio's
   // would read as the end of the input), and the answers need no locking against stdio.
   std::ios::sync_with_stdio(false);
-  return quorvane::cli::runExpressionLines(std::cin, std::cout, std::cerr, format);
+  return quorvane::cli::runExpressionLines(std::cin, std::cout, std::cerr, format, options);
 }
 
 }  // namespace
@@ -50,9 +50,10 @@ int runCalculator(quorvane::NumberFormat format) {
 int main(int argc, char** argv) {
   quorvane::cli::endQuietlyOnClosedPipe();
   const quorvane::cli::Invocation invocation = quorvane::cli::parseCommandLine(argc, argv);
+  const int failure = quorvane::cli::outputFailure(std::cout);
   if (invocation.finishedWith) {
     // Help and version texts are output like any other.
-    const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr);
+    const bool lost = quorvane::cli::reportLostOutput(std::cout, std::cerr, failure);
     return lost && *invocation.finishedWith == 0 ? 1 : *invocation.finishedWith;
   }
   // The locale's separator, unless the command line gives one.
@@ -60,9 +61,9 @@ int main(int argc, char** argv) {
       invocation.separator.value_or(decimalSeparatorFromEnvironment())};
   if (invocation.batch) {
     std::ios::sync_with_stdio(false);
-    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr, format);
+    return quorvane::cli::runBatch(std::cin, std::cout, std::cerr, format, invocation.expression);
   }
-  if (invocation.command == nullptr) return runCalculator(format);
+  if (invocation.command == nullptr) return runCalculator(format, invocation.expression);
   return quorvane::cli::runCommand(*invocation.command, invocation.operands, invocation.options,
                                    format, std::cout, std::cerr);
 }

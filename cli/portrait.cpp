@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "cli/commands.h"
+#include "cli/expression_lines.h"
 #include "cli/png_file.h"
 #include "cli/whole_file.h"
 #include "engine/errors.h"
@@ -65,16 +66,18 @@ double powerOfTen(int exponent) {
   return exponent < 0 ? 1.0 / power : power;
 }
 
-// The smallest round step that gives at most about kTicksWanted ticks.
-Step roundStep(double span) {
+// The smallest round step that gives at most about kTicksWanted ticks; none for a span so small
+// that its step is no normal double (a range of subnormal width), which gets no ticks.
+std::optional<Step> roundStep(double span) {
   const double wanted = span / kTicksWanted;
+  if (!std::isnormal(wanted)) return std::nullopt;
   // The C library's log10 only tells where to start looking, one decade early, so that the step
   // found is the same wherever its last bit differs.
   int exponent = static_cast<int>(std::floor(std::log10(wanted))) - 1;
   for (;; ++exponent) {
     for (const std::int64_t mantissa : {1, 2, 5}) {
       const double value = static_cast<double>(mantissa) * powerOfTen(exponent);
-      if (value >= wanted) return {mantissa, exponent, value};
+      if (value >= wanted) return Step{mantissa, exponent, value};
     }
   }
 }
@@ -108,7 +111,9 @@ std::string number(double value) {
 // Ticks along one side: `place` gives the position in the document of a value in [min, max].
 template <class Place, class Mark>
 void ticks(double min, double max, Place place, Mark mark) {
-  const Step step = roundStep(max - min);
+  const std::optional<Step> found = roundStep(max - min);
+  if (!found) return;
+  const Step& step = *found;
   const double first = std::ceil(min / step.value);
   const double last = std::floor(max / step.value);
   if (!(std::fabs(first) < kMaxSteps && std::fabs(last) < kMaxSteps)) return;
@@ -203,13 +208,14 @@ std::optional<double> plainNumber(std::string_view text) {
   return value;
 }
 
-// "MIN:MAX", two decimal numbers with a point (whatever the decimal separator), MIN < MAX.
+// "MIN:MAX", two decimal numbers with a point (whatever the decimal separator), MIN < MAX, and
+// MAX - MIN a finite double: the axes' places and labels are computed from it.
 std::optional<std::pair<double, double>> parseRange(std::string_view text) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   const std::optional<double> min = plainNumber(text.substr(0, colon));
   const std::optional<double> max = plainNumber(text.substr(colon + 1));
-  if (!min || !max || !(*min < *max)) return std::nullopt;
+  if (!min || !max || !(*min < *max) || !std::isfinite(*max - *min)) return std::nullopt;
   return std::pair{*min, *max};
 }
 
@@ -222,6 +228,18 @@ std::optional<AreaSize> parsePortraitSize(std::string_view text) {
   return size;
 }
 
+// A line that means more than a value (an assignment, a trigonometric form) draws no function:
+// its picture would show the assigned value, or the argument of trig.
+void refuseNonFunction(const ParsedExpression& function) {
+  if (!function.assignedTo().empty()) {
+    throw UsageError("plot: EXPR must be a function of z, not an assignment to " +
+                     std::string(function.assignedTo()));
+  }
+  if (function.isTrig()) {
+    throw UsageError("plot: EXPR must be a function of z, not a trigonometric form trig(...)");
+  }
+}
+
 bool isSvg(std::string_view path) {
   return path.size() > 4 && path.ends_with(".svg");
 }
@@ -230,7 +248,8 @@ bool isSvg(std::string_view path) {
 
 std::string portraitRangeProblem(std::string_view text) {
   return parseRange(text) ? std::string()
-                          : "must be MIN:MAX, two decimal numbers with a point, MAX above MIN";
+                          : "must be MIN:MAX, two decimal numbers with a point, MAX above MIN "
+                            "by less than the largest double";
 }
 
 std::string portraitSizeProblem(std::string_view text) {
@@ -245,8 +264,7 @@ std::string portraitOutputProblem(std::string_view value) {
              : "must be a file name ending in .png or .svg";
 }
 
-void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
-                  NumberFormat format, std::ostream& /*out*/) {
+PortraitArea portraitArea(const CommandOptions& options) {
   // The checks of the options have passed: every value here parses.
   PortraitArea area;
   if (const auto re = options.find(kPortraitReOption); re != options.end()) {
@@ -260,9 +278,26 @@ void plotPortrait(std::span<const std::string> operands, const CommandOptions& o
     area.width = parsed.width;
     area.height = parsed.height;
   }
+  return area;
+}
+
+ParsedExpression portraitFunction(const std::string& text, NumberFormat format) {
+  // A settings line changes the lines after it, and a picture has none.
+  ExpressionOptions ignored;
+  if (std::string problem; takeSettingLine(text, ignored, problem)) {
+    throw UsageError("plot: EXPR must be a function of z, not a settings line");
+  }
+  ParsedExpression function(text, {{"z", ComplexValue{}}}, format);
+  refuseNonFunction(function);
+  return function;
+}
+
+void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
+                  NumberFormat format, std::ostream& /*out*/) {
+  const PortraitArea area = portraitArea(options);
   const std::string& path = options.find(kPortraitOutputOption)->second;
-  // A syntax error or an unknown name stops here, before any pixel.
-  const ParsedExpression function(operands[0], {{"z", ComplexValue{}}}, format);
+  // A syntax error, an unknown name or a line that is no function stops here, before any pixel.
+  const ParsedExpression function = portraitFunction(operands[0], format);
   const std::vector<std::uint8_t> png =
       rgbPngBytes(drawPortraitAtTerminal(function, area), area.width, area.height);
   // The PNG's bytes are written as they are: a picture of 8192 x 8192 pixels is large.

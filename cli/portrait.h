@@ -29,6 +29,14 @@ std::string portraitRangeProblem(std::string_view text);
 std::string portraitSizeProblem(std::string_view text);
 std::string portraitOutputProblem(std::string_view value);
 
+// The area that the options give, once they have passed their checks; the defaults for those
+// not given.
+PortraitArea portraitArea(const CommandOptions& options);
+
+// The expression in z that the command draws. Throws what parsing throws, and UsageError for a
+// line that is no function of z: an assignment, or trig(...).
+ParsedExpression portraitFunction(const std::string& text, NumberFormat format);
+
 // The command itself, once its options have passed their checks.
 void plotPortrait(std::span<const std::string> operands, const CommandOptions& options,
                   NumberFormat format, std::ostream& out);

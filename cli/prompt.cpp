@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "cli/expression_lines.h"
 #include "cli/history_file.h"
 #include "cli/streams.h"
+#include "engine/errors.h"
 #include "engine/expression/expression_names.h"
 #include "engine/number_text/character_class.h"
 #include "engine/number_text/utf8.h"
@@ -195,18 +197,30 @@ Editor makeEditor(HistoryW* history, LineState& state) {
 }
 
 // The prompt's list of lines to recall, and the history file behind it (history_file.h). A file
-// that cannot be used is reported once; the prompt carries on.
+// that cannot be used is reported once; the prompt carries on. This is the one catch of the
+// history's errors: whatever goes wrong with it, running out of memory too, is a warning.
 class HistoryKeeper {
  public:
   HistoryKeeper(HistoryW* list, const std::optional<std::filesystem::path>& path) : list_(list) {
-    if (!path) return;
+    if (!path) {
+      report(
+          HistoryError("The history is not kept: neither XDG_STATE_HOME nor HOME names an "
+                       "absolute directory"));
+      return;
+    }
     try {
       file_.emplace(*path, kHistorySize);
       for (const std::string& line : file_->lines()) enter(wideLine(line));
+      if (file_->skippedLongLine()) {
+        report(HistoryError("The history file " + path->string() + " holds a line longer than " +
+                            std::to_string(kLongestExpressionLine) + " bytes: it is not recalled"));
+      }
     } catch (const HistoryError& error) {
-      report(error);
-      // Not ours, or unreadable: never written to in this run.
-      file_.reset();
+      fail(error);
+    } catch (const std::bad_alloc&) {
+      fail(HistoryError("The history file " + path->string() +
+                        " does not fit in memory: it is left as it is, and the lines typed now "
+                        "are not kept"));
     }
   }
 
@@ -214,11 +228,13 @@ class HistoryKeeper {
   void add(std::wstring_view typed, const std::string& line, bool utf8) {
     enter(std::wstring(typed));
     if (!file_ || !utf8) return;
+    // Later lines are still tried: a disk may have room again.
     try {
       file_->append(line);
     } catch (const HistoryError& error) {
-      // Later lines are still tried: a disk may have room again.
       if (!reported_) report(error);
+    } catch (const std::bad_alloc&) {
+      if (!reported_) report(HistoryError("The history cannot be written: out of memory"));
     }
   }
 
@@ -233,6 +249,12 @@ class HistoryKeeper {
     reported_ = true;
   }
 
+  // Not ours, unreadable or too large: never written to in this run.
+  void fail(const HistoryError& error) {
+    report(error);
+    file_.reset();
+  }
+
   HistoryW* list_;
   std::optional<HistoryFile> file_;
   bool reported_ = false;
@@ -245,9 +267,28 @@ std::wstring_view typedLine(const wchar_t* text, int count) {
   return line;
 }
 
+// Keeps and answers one line; false for the line that leaves.
+bool answerLine(std::wstring_view typed, HistoryKeeper& keeper, ExpressionSession& session,
+                NumberFormat format, ExpressionOptions& options) {
+  const std::string line = lineBytes(typed);
+  if (isBlankLine(line)) return true;
+  keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
+  if (isQuitLine(line)) return false;
+  if (isHelpLine(line)) {
+    std::cout << languageSummary();
+    return true;
+  }
+  if (std::string problem; takeSettingLine(line, options, problem)) {
+    if (!problem.empty()) std::cerr << problem << ".\n";
+    return true;
+  }
+  answerExpression(session, line, format, options, std::cout, std::cerr, kPromptWidth);
+  return true;
+}
+
 }  // namespace
 
-int runInteractivePrompt(NumberFormat format) {
+int runInteractivePrompt(NumberFormat format, ExpressionOptions options) {
   // The display of characters follows the user's character set; what a line means does not.
   std::setlocale(LC_CTYPE, "");
   // While the line is edited, Ctrl+C is a key (makeEditor); between lines, while an answer is
@@ -273,15 +314,12 @@ int runInteractivePrompt(NumberFormat format) {
       state.abandoned = false;
       continue;
     }
-    const std::string line = lineBytes(typed);
-    if (isBlankLine(line)) continue;
-    keeper.add(typed, line, std::ranges::none_of(typed, isRawByte));
-    if (isQuitLine(line)) break;
-    if (isHelpLine(line)) {
-      std::cout << languageSummary();
-      continue;
+    try {
+      if (!answerLine(typed, keeper, session, format, options)) break;
+    } catch (const std::bad_alloc&) {
+      // The line's own copies did not fit; they are given back, and the next line may fit.
+      std::cerr << withFullStop(kOutOfMemoryMessage) << '\n';
     }
-    answerExpression(session, line, format, std::cout, std::cerr, kPromptWidth);
   }
   return 0;
 }
@@ -301,7 +339,7 @@ NameCompletion completeName(std::string_view prefix, const ExpressionVariables& 
   for (const FunctionName& f : functionNames()) add(f.name);
   for (const ConstantName& c : constantNames()) add(c.name);
   for (const std::string_view name : reservedNames()) {
-    if (name != "i") add(name);  // "i" is complete as it stands
+    if (name != "i" && name != "j") add(name);  // the units are complete as they stand
   }
   for (const auto& [name, value] : variables) add(name);
   std::sort(matches.begin(), matches.end());

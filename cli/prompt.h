@@ -39,6 +39,6 @@ std::string_view nameBeforeCursor(std::string_view line, std::size_t cursor);
 NameCompletion completeName(std::string_view prefix, const ExpressionVariables& variables);
 
 // Returns the exit code: 0.
-int runInteractivePrompt(NumberFormat format);
+int runInteractivePrompt(NumberFormat format, ExpressionOptions options = {});
 
 }  // namespace quorvane::cli

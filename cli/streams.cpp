@@ -61,7 +61,8 @@ LineInput::Status LineInput::next() {
     const std::size_t length =
         newline != nullptr ? static_cast<std::size_t>(newline - begin) : available;
     begun = true;
-    if (!tooLong && line_.size() + length > longestLine_) {
+    // One byte more is held for the CR of a CRLF line end, which is not the line's text.
+    if (!tooLong && line_.size() + length > longestLine_ + 1) {
       tooLong = true;
       // The storage stays, for the lines after this one.
       line_.clear();
@@ -71,13 +72,22 @@ LineInput::Status LineInput::next() {
     if (newline != nullptr) {
       ++chunkStart_;
       ++lineNumber_;
-      return tooLong ? Status::TooLong : Status::Line;
+      return finished(tooLong, true);
     }
   }
   if (failed_) return Status::ReadError;
   if (!begun) return Status::End;
   ++lineNumber_;
-  return tooLong ? Status::TooLong : Status::Line;
+  return finished(tooLong, false);
+}
+
+LineInput::Status LineInput::finished(bool tooLong, bool endsInNewline) {
+  const bool crlfEnd = endsInNewline && line_.ends_with('\r');
+  if (tooLong || line_.size() > longestLine_ + (crlfEnd ? 1 : 0)) {
+    line_.clear();
+    return Status::TooLong;
+  }
+  return Status::Line;
 }
 
 bool LineInput::hasWaitingInput() const {
@@ -90,11 +100,11 @@ bool LineInput::reportReadError(std::ostream& err) const {
   return true;
 }
 
-bool reportLostOutput(std::ostream& out, std::ostream& err) {
+bool reportLostOutput(std::ostream& out, std::ostream& err, int knownReason) {
   errno = 0;
   out.flush();
   if (out) return false;
-  const int reason = errno;
+  const int reason = knownReason != 0 ? knownReason : errno;
   err << "Cannot write the output" << (reason != 0 ? ": " + std::string(std::strerror(reason)) : "")
       << ".\n";
   return true;

@@ -4,6 +4,7 @@
 // The tool's standard streams: the lines it reads, the check that what it wrote arrived, and the
 // text it shows on a terminal.
 
+#include <cerrno>
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -33,7 +34,8 @@ class LineInput {
   // failed read (std::cin's once sync_with_stdio(false) has been called) has its errors reported.
   LineInput(std::istream& in, std::size_t longestLine);
 
-  // The next line, without its "\n". A last line without one is a line too.
+  // The next line, without its "\n". A last line without one is a line too. The longest line
+  // kept counts its text only: a line ending in "\r\n" may hold one byte more, its "\r".
   Status next();
   // Good until the next call of next().
   std::string_view line() const { return line_; }
@@ -49,6 +51,7 @@ class LineInput {
 
  private:
   bool fill();
+  Status finished(bool tooLong, bool endsInNewline);
 
   std::istream& in_;
   std::size_t longestLine_;
@@ -66,8 +69,15 @@ class LineInput {
 // exit code of 0 with the output lost. (A reader that has gone away, as `| head -1`, ends the
 // process by SIGPIPE before this check, quietly, as other Unix tools end.)
 // Flushes `out`. When anything written to it was lost, writes "Cannot write the output: REASON."
-// to `err` and returns true.
-bool reportLostOutput(std::ostream& out, std::ostream& err);
+// to `err` and returns true. A stream that failed earlier no longer writes, so its reason is the
+// errno noted right after that failure (outputFailure), `knownReason`.
+bool reportLostOutput(std::ostream& out, std::ostream& err, int knownReason = 0);
+
+// The reason of the write that has just failed on `out`, or 0 while it is good: to be noted at
+// once, before a later call overwrites errno.
+inline int outputFailure(const std::ostream& out) {
+  return out ? 0 : errno;
+}
 
 // Puts back the default action of SIGPIPE, which a parent process may have set to "ignore", so
 // that writing to a closed pipe ends the tool without a word.

@@ -32,6 +32,14 @@ class Failure {
     throw Exception("Cannot write " + path_ + ": " + std::strerror(reason));
   }
 
+  // A failure to make or name the new file in `directory` ("" for the current one): a writable
+  // file in a directory that is not is refused for the directory, which is then named.
+  [[noreturn]] void inDirectory(int reason, const std::string& directory) const {
+    if (report_ != nullptr || (reason != EACCES && reason != EPERM)) (*this)(reason);
+    throw Exception("Cannot write " + path_ + ": " + std::strerror(reason) + " in its directory " +
+                    (directory.empty() ? std::string(".") : directory));
+  }
+
  private:
   const std::string& path_;
   const WriteFailure* report_;
@@ -192,20 +200,22 @@ int withFreshHiddenName(HiddenName& name, Make make) {
 // nothing of it stays behind, on any path out.
 class NewFile {
  public:
-  NewFile(int directory, const Failure& fail, NewFileWay way) : directory_(directory), fail_(fail) {
+  NewFile(int directory, const std::string& directoryName, const Failure& fail, NewFileWay way)
+      : directory_(directory), directoryName_(directoryName), fail_(fail) {
     // An unnamed file is given its name through /proc, without which it could not be kept.
     if (way == NewFileWay::Unnamed && access("/proc/self/fd", X_OK) == 0) {
       descriptor_.reset(openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
       if (descriptor_.get() != -1) return;
       // The file system, or an older kernel, makes no unnamed files.
-      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) fail_(errno);
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        fail_.inDirectory(errno, directoryName_);
     }
     handler_.emplace();
     const BlockedSignals blocked;
     descriptor_.reset(withFreshHiddenName(gNamedFile, [&](const char* name) {
       return openat(directory_, name, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     }));
-    if (descriptor_.get() == -1) fail_(errno);
+    if (descriptor_.get() == -1) fail_.inDirectory(errno, directoryName_);
     gNamedFileDirectory = directory_;
     gNamedFileSet = 1;
   }
@@ -236,7 +246,7 @@ class NewFile {
     const BlockedSignals blocked;
     if (handler_) {
       if (renameat(directory_, gNamedFile.data(), directory_, name.c_str()) != 0) {
-        fail_(errno);
+        fail_.inDirectory(errno, directoryName_);
       }
       gNamedFileSet = 0;
       return;
@@ -248,16 +258,17 @@ class NewFile {
     const int linked = withFreshHiddenName(hidden, [&](const char* hiddenName) {
       return linkat(AT_FDCWD, self.c_str(), directory_, hiddenName, AT_SYMLINK_FOLLOW);
     });
-    if (linked != 0) fail_(errno);
+    if (linked != 0) fail_.inDirectory(errno, directoryName_);
     if (renameat(directory_, hidden.data(), directory_, name.c_str()) != 0) {
       const int reason = errno;
       unlinkat(directory_, hidden.data(), 0);
-      fail_(reason);
+      fail_.inDirectory(reason, directoryName_);
     }
   }
 
  private:
   int directory_;
+  const std::string& directoryName_;
   const Failure& fail_;
   FileDescriptor descriptor_;
   std::optional<RemovalHandler> handler_;
@@ -290,7 +301,7 @@ void writeWhole(const std::string& path, const std::function<void(std::FILE*)>& 
   const FileDescriptor directory(
       open(directoryPath.empty() ? "." : directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!directory) fail(errno);
-  NewFile newFile(directory.get(), fail, way);
+  NewFile newFile(directory.get(), directoryPath, fail, way);
   if (fchmod(newFile.descriptor(), modeFor(existing)) != 0) fail(errno);
   OpenFile file(newFile.stream(), fail);
   write(file.get());

@@ -26,7 +26,8 @@ enum class NewFileWay { Unnamed, Named };
 
 // `write` puts the contents into the stream it is given and throws quorvane::Exception when it
 // fails. Throws quorvane::Exception "Cannot write PATH: REASON" when the file cannot be made,
-// written, closed or put in place.
+// written, closed or put in place; "Cannot write PATH: REASON in its directory DIR" when it is the
+// directory that refuses the new file (a writable file in a directory that is not).
 void writeWholeFile(const std::string& path, const std::function<void(std::FILE*)>& write,
                     NewFileWay way = NewFileWay::Unnamed);
 

@@ -17,7 +17,8 @@
 // and ESyntaxError, for an expression that does not parse (engine/expression/syntax_error.h).
 // The front ends derive their own from Exception: the window EInvalidOperation, for the About box
 // shown while it is visible (ui/about_box.h); the command-line tool RequestError, for a malformed
-// batch request, and HistoryError, for a history file it cannot keep. The tool's batch also
+// batch request, HistoryError, for a history file it cannot keep, and UsageError, for a
+// command's operand it refuses. The tool's batch also
 // answers a line that runs out of memory with the class name EOutOfMemory, which names no class.
 
 #include <cstddef>
@@ -92,6 +93,10 @@ class EConvertError : public Exception {
   using Exception::Exception;
   std::string_view className() const noexcept override { return "EConvertError"; }
 };
+
+// How a front end names running out of memory (std::bad_alloc), which is no class of its own.
+inline constexpr std::string_view kOutOfMemoryClassName = "EOutOfMemory";
+inline constexpr std::string_view kOutOfMemoryMessage = "Out of memory";
 
 // The message as an error box shows it: with a full stop appended when its last byte, taken
 // unsigned, sorts after "." (46). A message ending in ".", ")", "'", "!" or a space keeps its end;

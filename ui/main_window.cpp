@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <string>
 
 #include "engine/complex/arithmetic_from_texts.h"
@@ -49,7 +51,10 @@ void showArithmetic(MainWindow& window, ArithmeticOperator op) {
 
 MainWindow::MainWindow() {
   applyWindowLook(*clientArea(), mainWindowBackground());
-  setupUi(clientArea());
+  {
+    const WindowFontAsApplicationFont onlyTheWindowFont;
+    setupUi(clientArea());
+  }
   adoptDescription();
   // Results are often longer than their fields; the whole text stays within reach.
   for (QLineEdit* result : {resultRe, resultIm, trigonometricResult}) new CutTextTip(*result);
@@ -60,8 +65,23 @@ MainWindow::MainWindow() {
   connectHandler(trigonometricButton, this, &MainWindow::showTrigonometricForm);
   connectHandler(drawButton, this, &MainWindow::drawNumbers);
   connectHandler(aboutButton, this, &MainWindow::showAboutBox);
-  // Made with the main window and kept until it goes, so that "About" always finds it ready.
-  aboutBox_ = std::make_unique<AboutBox>();
+  // The About box is not needed for the first paint, so it is made right after it (eventFilter)
+  // and kept until the main window goes, so that "About" always finds it ready.
+  clientArea()->installEventFilter(this);
+}
+
+AboutBox& MainWindow::aboutBox() {
+  if (aboutBox_ == nullptr) aboutBox_ = std::make_unique<AboutBox>();
+  return *aboutBox_;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == clientArea() && event->type() == QEvent::Paint) {
+    clientArea()->removeEventFilter(this);
+    // Once the painted window has reached the screen.
+    QTimer::singleShot(0, this, [this] { runHandler([this] { aboutBox(); }); });
+  }
+  return ScrollingWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showSum() {
@@ -97,7 +117,7 @@ void MainWindow::drawNumbers() {
 }
 
 void MainWindow::showAboutBox() {
-  aboutBox_->exec();
+  aboutBox().exec();
 }
 
 }  // namespace quorvane::ui

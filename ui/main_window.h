@@ -21,7 +21,8 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
  public:
   MainWindow();
 
-  AboutBox& aboutBox() const { return *aboutBox_; }
+  // The one About box, made after the main window's first paint, or here if asked for sooner.
+  AboutBox& aboutBox();
 
  private:
   // The buttons' handlers, in the order of the buttons.
@@ -32,6 +33,8 @@ class MainWindow : public ScrollingWindow, public ::Ui::MainWindow {
   void showTrigonometricForm();
   void drawNumbers();
   void showAboutBox();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Destroyed before the main window's own controls, as it was made after them.
   std::unique_ptr<AboutBox> aboutBox_;

@@ -6,9 +6,9 @@
 
 namespace quorvane {
 
-std::string complexToText(ComplexValue value, NumberFormat format) {
+std::string complexToText(ComplexValue value, NumberFormat format, char unit) {
   if (value.im == 0.0) return numberToText(value.re, format);
-  std::string imaginary = numberToText(value.im, format) + "i";
+  std::string imaginary = numberToText(value.im, format) + unit;
   if (value.re == 0.0) return imaginary;
   std::string text = numberToText(value.re, format);
   if (imaginary.front() != '-') text += '+';

@@ -13,6 +13,7 @@
 
 namespace quorvane {
 
-std::string complexToText(ComplexValue value, NumberFormat format);
+// `unit` is the letter of the imaginary unit, "i" or "j".
+std::string complexToText(ComplexValue value, NumberFormat format, char unit = 'i');
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/expression/evaluate_expression.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "engine/complex/operands.h"
 #include "engine/complex/trig_form.h"
 #include "engine/errors.h"
+#include "engine/expression/answer_text.h"
 #include "engine/expression/expression_names.h"
 #include "engine/expression/expression_parser.h"
 #include "engine/expression/expression_tokens.h"
+#include "engine/expression/expression_values.h"
 #include "engine/expression/parsed_expression.h"
 #include "engine/expression/syntax_error.h"
 #include "engine/functions/complex_functions.h"
@@ -54,75 +57,94 @@ bool isZero(ComplexValue z) {
   return z.re == 0.0 && z.im == 0.0;
 }
 
-// One operator: the four of the arithmetic buttons as the buttons compute them, or "^".
-ComplexValue combine(ComplexValue a, ComplexValue b, Step kind) {
-  switch (kind) {
-    case Step::Add:
-      return applyOperator(ArithmeticOperator::Add, a, b);
-    case Step::Subtract:
-      return applyOperator(ArithmeticOperator::Subtract, a, b);
-    case Step::Multiply:
-      return applyOperator(ArithmeticOperator::Multiply, a, b);
-    case Step::Divide:
-      return applyOperator(ArithmeticOperator::Divide, a, b);
-    default:
-      return complexPower(a, b);
+ComplexValue engineDivision(ComplexValue a, ComplexValue b) {
+  return applyOperator(ArithmeticOperator::Divide, a, b);
+}
+
+// A pole, x/0 for x other than 0, is a division by zero; 0/0 stays EInvalidOp.
+ComplexValue poleDivision(ComplexValue a, ComplexValue b) {
+  if (isZero(b) && !isZero(a)) throw EZeroDivide();
+  return engineDivision(a, b);
+}
+
+ExpressionValue constant(std::string_view name) {
+  ExpressionValue value{{*findConstant(name), 0.0}};
+  if (name == "e") value.kind = ExpressionValue::Kind::Euler;
+  return value;
+}
+
+// A function of the arguments on top of the stack, which it replaces.
+void call(const ExpressionStep& step, std::string_view text, std::vector<ExpressionValue>& stack,
+          AngleUnit unit) {
+  const auto count = static_cast<std::size_t>(argumentCount(step.function));
+  const std::span<const ExpressionValue> arguments(stack.end() - static_cast<std::ptrdiff_t>(count),
+                                                   stack.end());
+  if (const char* problem = argumentProblem(step.function, arguments)) {
+    const auto offset = static_cast<std::size_t>(step.text.data() - text.data());
+    throw ESyntaxError(columnAt(text, offset),
+                       describeToken({TokenKind::Function, step.text, offset}) + " " + problem);
   }
+  ExpressionValue value = called(step.function, arguments, unit);
+  stack.resize(stack.size() - count);
+  stack.push_back(value);
 }
 
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
-                 ComplexValue ans, const ExpressionVariables& variables,
+                 ComplexValue ans, const ExpressionVariables& variables, AngleUnit unit,
                  DivisionByZero division = DivisionByZero::Invalid) {
   auto number = numbers.begin();
-  std::vector<ComplexValue> stack;
+  std::vector<ExpressionValue> stack;
   for (const ExpressionStep& step : program.steps) {
     switch (step.kind) {
       case Step::Real:
-        stack.push_back({*number++, 0.0});
+        stack.push_back({{*number++, 0.0}});
         break;
       case Step::Imaginary:
-        stack.push_back({0.0, *number++});
+        stack.push_back({{0.0, *number++}});
         break;
       case Step::Unit:
-        stack.push_back({0.0, 1.0});
+        stack.push_back({{0.0, 1.0}});
         break;
       case Step::Ans:
-        stack.push_back(ans);
+        stack.push_back({ans});
         break;
       case Step::Constant:
-        stack.push_back({*findConstant(step.text), 0.0});
+        stack.push_back(constant(step.text));
         break;
       case Step::Variable:
-        stack.push_back(variables.find(step.text)->second);
+        stack.push_back({variables.find(step.text)->second});
         break;
       case Step::Function:
-        stack.back() = applyFunction(step.function, stack.back());
+        call(step, program.text, stack, unit);
         break;
       case Step::Negate:
-        stack.back() = {-stack.back().re, -stack.back().im};
+        stack.back() = negated(stack.back());
+        break;
+      case Step::Degree:
+        stack.back() = inDegrees(stack.back(), unit);
         break;
       default: {
-        const ComplexValue right = stack.back();
+        const ExpressionValue right = stack.back();
         stack.pop_back();
-        if (division == DivisionByZero::Pole && step.kind == Step::Divide && isZero(right) &&
-            !isZero(stack.back())) {
-          throw EZeroDivide();
-        }
-        stack.back() = combine(stack.back(), right, step.kind);
+        stack.back() = combined(stack.back(), right, step.kind, unit,
+                                division == DivisionByZero::Pole ? poleDivision : engineDivision);
       }
     }
   }
-  return stack.back();
+  return plainValue(stack.back());
 }
 
 }  // namespace
 
 ExpressionAnswer evaluateExpression(std::string_view text, NumberFormat format, ComplexValue ans,
-                                    const ExpressionVariables& variables) {
+                                    const ExpressionVariables& variables,
+                                    const ExpressionOptions& options) {
   const ExpressionProgram program = parseExpression(text, format.decimalSeparator);
   checkVariables(program, text, variables);
-  const ComplexValue value = run(program, readNumbers(program, format), ans, variables);
-  return {value, program.trig ? trigForm(value.re, value.im, format) : complexToText(value, format),
+  const ComplexValue value =
+      run(program, readNumbers(program, format), ans, variables, options.angle);
+  return {value,
+          program.trig ? trigForm(value.re, value.im, format) : answerText(value, format, options),
           program.trig, std::string(program.assignTo)};
 }
 
@@ -136,7 +158,7 @@ ParsedExpression::ParsedExpression(std::string text, const ExpressionVariables& 
 
 ComplexValue ParsedExpression::value(ComplexValue ans, const ExpressionVariables& variables,
                                      DivisionByZero division) const {
-  return run(program_, numbers_, ans, variables, division);
+  return run(program_, numbers_, ans, variables, AngleUnit::Radians, division);
 }
 
 }  // namespace quorvane

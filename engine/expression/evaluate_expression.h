@@ -11,8 +11,9 @@
 //   3. each of "+", "-", "*" and "/" applies the arithmetic button's operation (applyOperator,
 //      complex_arithmetic.h) to the two stored pairs, whose results are stored doubles again
 //      (EOverflow, EZeroDivide, EInvalidOp); a minus sign changes the sign of both parts, which is
-//      exact. Adjacent factors multiply as "*" does. The functions and "^" are correctly rounded
-//      (complex_functions.h).
+//      exact. Adjacent factors multiply as "*" does. The functions, "^" and "∠" are correctly
+//      rounded (complex_functions.h, engine/functions/), a degree value kept as its degrees
+//      while it stays one (expression_values.h).
 //
 // So (a+bi) OP (c+di) gives the digits of the window's button for the texts a, b, c and d, and a
 // longer expression what the window gives when each intermediate result is carried on as its
@@ -29,6 +30,7 @@
 #include <string_view>
 
 #include "engine/complex/complex_value.h"
+#include "engine/expression/expression_options.h"
 #include "engine/number_text/number_format.h"
 
 namespace quorvane {
@@ -43,17 +45,20 @@ struct ExpressionAnswer {
 using ExpressionVariables = std::map<std::string, ComplexValue, std::less<>>;
 
 // With `ans` as the value of the name "ans" and `variables` as the values of other names; the
-// numbers are read and the answer printed in `format`.
+// numbers are read and the answer printed in `format`, angles and the answer's form as `options`
+// say (expression_options.h, answer_text.h).
 ExpressionAnswer evaluateExpression(std::string_view text, NumberFormat format, ComplexValue ans,
-                                    const ExpressionVariables& variables = {});
+                                    const ExpressionVariables& variables = {},
+                                    const ExpressionOptions& options = {});
 
 // A run of expressions: "ans" is the value of the last one that succeeded, 0 before any, and the
 // variables are those assigned so far.
 class ExpressionSession {
  public:
   // Throws what evaluateExpression throws and then keeps "ans" and the variables as they were.
-  ExpressionAnswer evaluate(std::string_view text, NumberFormat format) {
-    ExpressionAnswer answer = evaluateExpression(text, format, ans_, variables_);
+  ExpressionAnswer evaluate(std::string_view text, NumberFormat format,
+                            const ExpressionOptions& options = {}) {
+    ExpressionAnswer answer = evaluateExpression(text, format, ans_, variables_, options);
     if (!answer.assignedTo.empty()) variables_[answer.assignedTo] = answer.value;
     ans_ = answer.value;
     return answer;

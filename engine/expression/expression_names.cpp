@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <string>
 
 #include "engine/number_text/character_class.h"
 
@@ -14,14 +15,16 @@ namespace {
 using enum ComplexFunction;
 
 constexpr std::array kFunctions = {
-    FunctionName{"sqrt", Sqrt},   FunctionName{"exp", Exp},     FunctionName{"ln", Ln},
-    FunctionName{"log", Ln},      FunctionName{"log10", Log10}, FunctionName{"sin", Sin},
-    FunctionName{"cos", Cos},     FunctionName{"tan", Tan},     FunctionName{"sinh", Sinh},
-    FunctionName{"cosh", Cosh},   FunctionName{"tanh", Tanh},   FunctionName{"asin", Asin},
-    FunctionName{"acos", Acos},   FunctionName{"atan", Atan},   FunctionName{"asinh", Asinh},
-    FunctionName{"acosh", Acosh}, FunctionName{"atanh", Atanh}, FunctionName{"abs", Abs},
-    FunctionName{"arg", Arg},     FunctionName{"conj", Conj},   FunctionName{"re", Re},
-    FunctionName{"im", Im},
+    FunctionName{"sqrt", Sqrt},   FunctionName{"root", Root, 2}, FunctionName{"exp", Exp},
+    FunctionName{"ln", Ln},       FunctionName{"log", Ln},       FunctionName{"log", LogBase, 2},
+    FunctionName{"log10", Log10}, FunctionName{"sin", Sin},      FunctionName{"cos", Cos},
+    FunctionName{"tan", Tan},     FunctionName{"cis", Cis},      FunctionName{"sinh", Sinh},
+    FunctionName{"cosh", Cosh},   FunctionName{"tanh", Tanh},    FunctionName{"asin", Asin},
+    FunctionName{"acos", Acos},   FunctionName{"atan", Atan},    FunctionName{"atan2", Atan2, 2},
+    FunctionName{"asinh", Asinh}, FunctionName{"acosh", Acosh},  FunctionName{"atanh", Atanh},
+    FunctionName{"abs", Abs},     FunctionName{"arg", Arg},      FunctionName{"polar", Polar, 2},
+    FunctionName{"deg", Deg},     FunctionName{"rad", Rad},      FunctionName{"conj", Conj},
+    FunctionName{"re", Re},       FunctionName{"im", Im},
 };
 
 // std::numbers gives the doubles nearest to the constants.
@@ -31,7 +34,7 @@ constexpr std::array kConstants = {
     ConstantName{"e", std::numbers::e},
 };
 
-constexpr std::array<std::string_view, 3> kReserved = {"i", "ans", "trig"};
+constexpr std::array<std::string_view, 4> kReserved = {"i", "j", "ans", "trig"};
 
 bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -63,6 +66,23 @@ std::optional<double> findConstant(std::string_view name) {
                                    [name](const ConstantName& c) { return c.name == name; });
   if (found == kConstants.end()) return std::nullopt;
   return found->value;
+}
+
+std::optional<ComplexFunction> findFunction(std::string_view name, int arguments) {
+  const auto* found = std::find_if(
+      kFunctions.begin(), kFunctions.end(),
+      [&](const FunctionName& f) { return f.name == name && f.arguments == arguments; });
+  if (found == kFunctions.end()) return std::nullopt;
+  return found->function;
+}
+
+std::string argumentCountsText(std::string_view name) {
+  std::string counts;
+  for (const FunctionName& f : kFunctions) {
+    if (f.name != name) continue;
+    counts += (counts.empty() ? "" : " or ") + std::to_string(f.arguments);
+  }
+  return counts + (counts == "1" ? " argument" : " arguments");
 }
 
 bool isVariableName(std::string_view name) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/expression/expression_parser.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/expression/expression_names.h"
@@ -21,21 +22,25 @@ enum class PendingKind : unsigned char {
   Call,  // below the Open of its argument
   Negate,
   ExponentNegate,  // a sign right after "^"
+  AngleNegate,     // a sign right after "∠"
   Add,
   Subtract,
   Multiply,
   Divide,
   Factors,  // the implicit product of adjacent factors
+  Angle,
   Power,
 };
 
 struct Pending {
   PendingKind kind;
-  ComplexFunction function = ComplexFunction::Sqrt;  // of a Call
+  Token name = {};    // of a Call, the function's name
+  int arguments = 1;  // of a Call, those begun so far
 };
 
 constexpr int kFactorsPrecedence = 4;
-constexpr int kPowerPrecedence = 5;
+constexpr int kAnglePrecedence = 5;
+constexpr int kPowerPrecedence = 6;
 
 int precedence(PendingKind op) {
   switch (op) {
@@ -52,6 +57,9 @@ int precedence(PendingKind op) {
       return 3;
     case PendingKind::Factors:
       return kFactorsPrecedence;
+    case PendingKind::AngleNegate:
+    case PendingKind::Angle:
+      return kAnglePrecedence;
     case PendingKind::ExponentNegate:
     case PendingKind::Power:
       return kPowerPrecedence;
@@ -63,7 +71,10 @@ Step stepOf(PendingKind op) {
   switch (op) {
     case PendingKind::Negate:
     case PendingKind::ExponentNegate:
+    case PendingKind::AngleNegate:
       return Step::Negate;
+    case PendingKind::Angle:
+      return Step::Angle;
     case PendingKind::Add:
       return Step::Add;
     case PendingKind::Subtract:
@@ -124,6 +135,7 @@ class Parser {
   Parser(std::string_view text, char separator) : text_(text), tokens_(text, separator) {}
 
   ExpressionProgram run() {
+    program_.text = text_;
     Token token = tokens_.next();
     if (token.kind == TokenKind::Trig) {
       program_.trig = true;
@@ -186,7 +198,9 @@ class Parser {
       case TokenKind::Plus:
         return;  // a plus sign changes nothing
       case TokenKind::Minus:
-        pending_.push_back({afterPower() ? PendingKind::ExponentNegate : PendingKind::Negate});
+        pending_.push_back({afterPower()   ? PendingKind::ExponentNegate
+                            : afterAngle() ? PendingKind::AngleNegate
+                                           : PendingKind::Negate});
         return;
       case TokenKind::Open:
         return open(token);
@@ -211,8 +225,23 @@ class Parser {
       expectOperand_ = true;
       return false;
     }
+    if (token.kind == TokenKind::Angle) {
+      // Left-associative, as the other binary operators.
+      emitWhile(kAnglePrecedence);
+      pending_.push_back({PendingKind::Angle});
+      expectOperand_ = true;
+      return false;
+    }
+    if (token.kind == TokenKind::Degree) {
+      program_.steps.push_back({Step::Degree, {}, {}});
+      return false;
+    }
     if (token.kind == TokenKind::Close) {
       close(token);
+      return false;
+    }
+    if (token.kind == TokenKind::Comma) {
+      nextArgument(token);
       return false;
     }
     if (beginsLaterFactor(token.kind)) {
@@ -230,6 +259,30 @@ class Parser {
   bool afterPower() const {
     return !pending_.empty() && (pending_.back().kind == PendingKind::Power ||
                                  pending_.back().kind == PendingKind::ExponentNegate);
+  }
+
+  bool afterAngle() const {
+    return !pending_.empty() && (pending_.back().kind == PendingKind::Angle ||
+                                 pending_.back().kind == PendingKind::AngleNegate);
+  }
+
+  // The Call whose parenthesis is the innermost open one, or nullptr.
+  Pending* innermostCall() {
+    emitWhile(0);
+    if (pending_.size() < 2 || pending_[pending_.size() - 2].kind != PendingKind::Call) {
+      return nullptr;
+    }
+    return &pending_[pending_.size() - 2];
+  }
+
+  void nextArgument(const Token& comma) {
+    Pending* call = innermostCall();
+    if (call == nullptr) {
+      fail(comma, "found " + describeToken(comma) +
+                      " outside the parentheses of a function, where it separates arguments");
+    }
+    ++call->arguments;
+    expectOperand_ = true;
   }
 
   void emitOperand(Step kind, std::string_view text) {
@@ -252,7 +305,7 @@ class Parser {
     if (parenthesis.kind != TokenKind::Open) {
       expected(parenthesis, "\"(\" after \"" + std::string(name.text) + "\"");
     }
-    pending_.push_back({PendingKind::Call, *findFunction(name.text)});
+    pending_.push_back({PendingKind::Call, name});
     open(parenthesis);
   }
 
@@ -267,13 +320,22 @@ class Parser {
 
   void close(const Token& token) {
     if (depth_ == 0) fail(token, "found \")\" with no \"(\" before it to match");
-    emitWhile(0);
-    pending_.pop_back();
-    --depth_;
-    if (!pending_.empty() && pending_.back().kind == PendingKind::Call) {
-      program_.steps.push_back({Step::Function, pending_.back().function, {}});
+    if (const Pending* call = innermostCall()) {
+      const std::optional<ComplexFunction> function =
+          findFunction(call->name.text, call->arguments);
+      if (!function) {
+        fail(call->name, describeToken(call->name) + " takes " +
+                             argumentCountsText(call->name.text) + "; found " +
+                             std::to_string(call->arguments) +
+                             (call->arguments == 1 ? " argument" : " arguments"));
+      }
+      program_.steps.push_back({Step::Function, *function, call->name.text});
+      pending_.pop_back();
+      pending_.pop_back();
+    } else {
       pending_.pop_back();
     }
+    --depth_;
     // The parenthesis of trig( ) is the outermost one.
     if (program_.trig && depth_ == 0) trigClosed_ = true;
   }

@@ -32,13 +32,16 @@ TokenKind symbolKind(char c) {
       return TokenKind::Open;
     case ')':
       return TokenKind::Close;
+    case ',':
+    case ';':
+      return TokenKind::Comma;
     default:
       return TokenKind::Unknown;
   }
 }
 
 TokenKind nameKind(std::string_view name) {
-  if (name == "i") return TokenKind::ImaginaryUnit;
+  if (name == "i" || name == "j") return TokenKind::ImaginaryUnit;
   if (name == "ans") return TokenKind::Ans;
   if (name == "trig") return TokenKind::Trig;
   if (findFunction(name)) return TokenKind::Function;
@@ -51,6 +54,8 @@ TokenKind typesetKind(std::string_view character) {
   if (character == "\xE2\x88\x92") return TokenKind::Minus;
   if (character == "\xC3\x97" || character == "\xC2\xB7") return TokenKind::Times;
   if (character == "\xC3\xB7") return TokenKind::Divide;
+  if (character == "\xC2\xB0") return TokenKind::Degree;
+  if (character == "\xE2\x88\xA0") return TokenKind::Angle;
   if (findConstant(character)) return TokenKind::Constant;
   return TokenKind::Unknown;
 }
@@ -118,7 +123,7 @@ Token Tokenizer::number(std::size_t start) {
     if (digits < text_.size() && isAsciiDigit(text_[digits])) end = skipDigits(digits);
   }
   // "2i" is imaginary, "2in" is the number 2 followed by the name "in".
-  const bool imaginary = end < text_.size() && text_[end] == 'i' &&
+  const bool imaginary = end < text_.size() && (text_[end] == 'i' || text_[end] == 'j') &&
                          (end + 1 == text_.size() || !isNameCharacter(text_[end + 1]));
   position_ = imaginary ? end + 1 : end;
   return {imaginary ? TokenKind::ImaginaryNumber : TokenKind::Number,

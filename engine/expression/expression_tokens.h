@@ -9,11 +9,14 @@
 // is no part of the number ("2e" is the number 2 and the name "e"). The run is only delimited
 // here; whether it is a number at all (a second separator, an exponent too long) is for
 // numberFromText to judge, so the language reads the texts that an operand field reads. A number
-// immediately followed by the name "i" is an imaginary number. Names are a letter or "_" followed
-// by letters, digits and "_"; expression_names.h says which are functions and constants, and
-// "i", "ans" and "trig" have their own kinds. The typeset signs U+2212, U+00D7, U+00B7 and U+00F7
-// read as "-", "*", "*" and "/", and the letter U+03C0 as the constant pi. A byte that starts no
-// token is an Unknown token of one character (a whole UTF-8 sequence when it is one).
+// immediately followed by the name "i" or "j" is an imaginary number. Names are a letter or "_"
+// followed by letters, digits and "_"; expression_names.h says which are functions and constants,
+// and "i" and "j", "ans" and "trig" have their own kinds. The typeset signs U+2212, U+00D7, U+00B7
+// and U+00F7 read as "-", "*", "*" and "/", and the letter U+03C0 as the constant pi; the degree
+// sign U+00B0 and the angle sign U+2220 are tokens of their own, and "," and ";" separate a
+// function's arguments (whichever of them is the decimal separator belongs to numbers instead). A
+// byte that starts no token is an Unknown token of one character (a whole UTF-8 sequence when it is
+// one).
 //
 // Reading a token takes time linear in its length and allocates nothing.
 
@@ -25,7 +28,7 @@ namespace quorvane {
 
 enum class TokenKind {
   Number,
-  ImaginaryNumber,  // the text ends in its "i"
+  ImaginaryNumber,  // the text ends in its "i" or "j"
   ImaginaryUnit,
   Ans,
   Trig,
@@ -37,6 +40,9 @@ enum class TokenKind {
   Times,
   Divide,
   Power,
+  Degree,  // the postfix U+00B0
+  Angle,   // U+2220, between a modulus and an angle
+  Comma,   // between a function's arguments
   Assign,
   Open,
   Close,

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/expression/evaluate_expression.h"
@@ -29,6 +30,10 @@ class ParsedExpression {
   // Safe to call from several threads at once.
   ComplexValue value(ComplexValue ans, const ExpressionVariables& variables,
                      DivisionByZero division = DivisionByZero::Invalid) const;
+
+  // What the text asks beyond its value: the trigonometric form, or an assignment to a name.
+  bool isTrig() const { return program_.trig; }
+  std::string_view assignedTo() const { return program_.assignTo; }
 
  private:
   std::unique_ptr<const std::string> text_;  // the steps point into it, so it never moves

@@ -2,60 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/functions/complex_functions.h"
 
-#include <mpc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "engine/errors.h"
-#include "engine/float_model/saved_mpfr_state.h"
 #include "engine/functions/fast_complex_functions.h"
-#include "engine/functions/mpfr_double.h"
+#include "engine/functions/mpc_function.h"
+#include "engine/functions/mpfr_values.h"
 
 namespace quorvane {
 namespace {
-
-constexpr mpfr_prec_t kDoublePrecision = MpfrValue::kDoublePrecision;
-// MPC leaves the exponent range to its caller and is made and tested for MPFR's default one, so
-// it computes there, its parts correctly rounded to 53 bits but with an exponent of any size.
-// Each part is then brought into the double's range by itself (mpfr_double.h), with MPC's
-// ternary value for the part.
-constexpr mpfr_exp_t kWideExponent = (mpfr_exp_t{1} << 30) - 1;
-
-// Each function borrows MPFR's range and flags (saved_mpfr_state.h).
-class WideRange {
- public:
-  WideRange() {
-    mpfr_set_emin(-kWideExponent);
-    mpfr_set_emax(kWideExponent);
-  }
-
-  // The part rounded into the double's range, or the error for a part that is not a number.
-  double toDouble(mpfr_ptr part, int ternary) const {
-    const double value = roundedToDouble(part, ternary);
-    if (std::isnan(value)) throw EInvalidOp();
-    if (std::isinf(value)) throw EOverflow();
-    return value == 0.0 ? 0.0 : value;  // a zero part is +0
-  }
-
- private:
-  SavedMpfrState saved_;
-};
-
-class MpcValue {
- public:
-  MpcValue() { mpc_init2(value_, kDoublePrecision); }
-  explicit MpcValue(ComplexValue z) : MpcValue() { mpc_set_d_d(value_, z.re, z.im, MPC_RNDNN); }
-  ~MpcValue() { mpc_clear(value_); }
-  MpcValue(const MpcValue&) = delete;
-  MpcValue& operator=(const MpcValue&) = delete;
-
-  mpc_ptr get() { return value_; }
-
- private:
-  mpc_t value_;
-};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
@@ -224,6 +181,12 @@ double positiveZero(double x) {
 }
 
 }  // namespace
+
+int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result) {
+  if (isPole(function, z)) throw EZeroDivide();
+  MpcValue argument(onTheCutsSide(function, z));
+  return mpcFunction(function)(result, argument.get(), MPC_RNDNN);
+}
 
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {

@@ -52,8 +52,18 @@ enum class ComplexFunction : unsigned char {
   Conj,
   Re,
   Im,
+  // The functions of angles and of several arguments (engine/functions/function_call.h), which
+  // applyFunction does not take.
+  Cis,
+  Deg,
+  Rad,
+  Atan2,
+  LogBase,
+  Root,
+  Polar,
 };
 
+// For Sqrt to Im.
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z);
 ComplexValue complexPower(ComplexValue z, ComplexValue w);
 

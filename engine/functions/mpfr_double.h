@@ -11,13 +11,20 @@
 namespace quorvane {
 
 // An MPFR variable that frees its limbs however its scope is left. Not copyable: MPFR points
-// into the object.
+// into the object; a move swaps the limbs, so that enclosures (enclosure.h) can be returned.
 class MpfrValue {
  public:
   static constexpr mpfr_prec_t kDoublePrecision = 53;
 
   explicit MpfrValue(mpfr_prec_t precision = kDoublePrecision) { mpfr_init2(value_, precision); }
   ~MpfrValue() { mpfr_clear(value_); }
+  MpfrValue(MpfrValue&& other) noexcept : MpfrValue(MPFR_PREC_MIN) {
+    mpfr_swap(value_, other.value_);
+  }
+  MpfrValue& operator=(MpfrValue&& other) noexcept {
+    mpfr_swap(value_, other.value_);
+    return *this;
+  }
   MpfrValue(const MpfrValue&) = delete;
   MpfrValue& operator=(const MpfrValue&) = delete;
 

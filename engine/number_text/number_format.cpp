@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/number_text/number_format.h"
 
+#include "engine/number_text/character_class.h"
+
 namespace quorvane {
 namespace {
 
@@ -18,11 +20,10 @@ std::string shownByte(char byte) {
 bool isUsableDecimalSeparator(char separator) {
   const auto code = static_cast<unsigned char>(separator);
   const bool visibleAscii = code > 0x20 && code < 0x7F;
-  const bool alphanumeric = (separator >= '0' && separator <= '9') ||
-                            (separator >= 'A' && separator <= 'Z') ||
-                            (separator >= 'a' && separator <= 'z');
   constexpr std::string_view kOperators = "+-*/^()=";
-  return visibleAscii && !alphanumeric && kOperators.find(separator) == std::string_view::npos;
+  // A character of a name (letters, digits and "_", as in x_5) would run into the name.
+  return visibleAscii && !isNameCharacter(separator) &&
+         kOperators.find(separator) == std::string_view::npos;
 }
 
 std::string decimalSeparatorProblem(std::string_view text) {
@@ -33,7 +34,7 @@ std::string decimalSeparatorProblem(std::string_view text) {
   problem.append(shownByte(text[0]))
       .append(
           "\" cannot be the decimal separator: it must be an ASCII punctuation character other "
-          "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
+          "than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"");
   return problem;
 }
 

@@ -19,10 +19,10 @@ struct NumberFormat {
 
 // Whether `separator` can serve: visible ASCII punctuation (0x21 to 0x7E, not a letter or a
 // digit) that neither the number texts nor quorvane-calc's expressions give a meaning, so not
-// "+", "-", "*", "/", "^", "(", ")" or "=". Any other would make texts ambiguous: with "5", 0.5
-// would print as "055" and read back as 55; with a space, as two words; with "i", the expression
-// 3i would read as 3; with "/", 6/3 as 6.3. Letters are all kept out, the names of expressions
-// being words.
+// "+", "-", "*", "/", "^", "(", ")", "=" or "_". Any other would make texts ambiguous: with "5",
+// 0.5 would print as "055" and read back as 55; with a space, as two words; with "i", the
+// expression 3i would read as 3; with "/", 6/3 as 6.3; with "_", x_5 as x times 0.5. Letters are
+// all kept out, the names of expressions being words.
 bool isUsableDecimalSeparator(char separator);
 
 // What is wrong with `text` as a decimal separator given by the user, naming it (a byte that

@@ -171,6 +171,9 @@ std::vector<std::uint8_t> drawPhasePortrait(const ParsedExpression& function,
       if (y >= area.height) return;
       std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * width * 3;
       for (std::int32_t x = 0; x < area.width; ++x) {
+        // Looked at per pixel: one pixel of a long expression may take milliseconds, a row of
+        // them minutes.
+        if (run.stop != nullptr && run.stop->load(std::memory_order_relaxed)) return;
         Rgb colour =
             colourAt(function, variables, z,
                      {columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]});

@@ -63,7 +63,7 @@ Rgb phaseColour(ComplexValue f);
 std::vector<double> pixelCentres(double min, double max, std::int32_t count);
 
 // What the picture is drawn with, beside the area: the thread count (at least 1), a flag that
-// stops the drawing at the next row when set, and a count of finished rows, read by whoever
+// stops the drawing at the next pixel when set, and a count of finished rows, read by whoever
 // shows progress.
 struct PortraitRun {
   unsigned threads = 1;
@@ -73,7 +73,7 @@ struct PortraitRun {
 
 // The picture, 3 bytes (red, green, blue) per pixel, rows top first, no padding; f is `function`
 // with its variable "z" bound to the pixel's centre and ans 0. Requires width and height > 0 and
-// min < max for both ranges. When stopped, the rows not drawn are black.
+// min < max for both ranges. When stopped, the pixels not drawn are black.
 std::vector<std::uint8_t> drawPhasePortrait(const ParsedExpression& function,
                                             const PortraitArea& area, const PortraitRun& run = {});
 

@@ -84,6 +84,20 @@ class Pipe(unittest.TestCase):
         self.assertEqual(run([], "1+2\r\n\r\nans*i\r\n1+\r\nquit\r\n5\n"),
                          (1, "3\n3i\n", "line 4: " + SYNTAX_END + "\n"))
 
+    def test_blank_lines_of_spaces_tabs_and_carriage_returns(self):
+        code, out, err = run([], "1+2\n\t\n \t \r\n\r\n\t? \nans\n\tquit\t\n5\n")
+        self.assertEqual((code, err), (0, ""))
+        self.assertTrue(out.startswith("3\nComplex expressions"), out)
+        self.assertTrue(out.endswith("\n3\n"), out)
+
+    def test_line_limit_counts_the_text_without_its_line_end(self):
+        longest = 4 << 20
+        text = "1" + " " * (longest - 1)
+        for end in ("\n", "\r\n"):
+            with self.subTest(repr(end)):
+                self.assertEqual(run([], text + end + text + " " + end),
+                                 (1, "1\n", f"line 2: The line is longer than {longest} bytes.\n"))
+
     def test_overlong_line_is_named_and_skipped(self):
         longest = 4 << 20
         code, out, err = run([], "1+1\n" + "1" * (longest + 1) + "\n2+2\n" + " " * longest + "3\n")

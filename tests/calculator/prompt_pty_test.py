@@ -205,6 +205,37 @@ class Prompt(unittest.TestCase):
         term.answer(b"2", at)
         term.type(b"quit\r")
         self.assertEqual(term.finish(), 0)
+    @unittest.skipIf(os.environ.get("QUORVANE_SANITIZED"),
+                     "the sanitizers' shadow memory needs more address space than the limit leaves")
+    def test_line_out_of_memory_is_answered_and_the_prompt_goes_on(self):
+        def start(limit_kb):
+            def limit():
+                resource.setrlimit(resource.RLIMIT_AS, (limit_kb << 10, limit_kb << 10))
+            term = Terminal(environment(), limit)
+            at = term.prompt()
+            term.type(b"1+1\r")
+            return term, term.answer(b"2", at)
+
+        # 3 MB above what the prompt needs to start and answer (found in steps of 1 MB): room for
+        # the line itself, not for its parse, which needs some 5 MB more.
+        for base in range(4000, 200000, 1000):
+            try:
+                term, at = start(base + 3000)
+                break
+            except AssertionError:
+                pass
+        long_sum = b"+".join([b"1"] * 60000)
+        for start_of_chunk in range(0, len(long_sum), 4096):
+            term.type(long_sum[start_of_chunk:start_of_chunk + 4096])
+            term._read(0.001)
+        term.type(b"\r")
+        at = term.wait_for(b"\r\nOut of memory.\r\n", at)
+        at = term.prompt(at)
+        term.type(b"2+2\r")
+        at = term.answer(b"4", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+
 
 HEADER = b"# quorvane-calc history 1\n"
 
@@ -273,6 +304,30 @@ class History(unittest.TestCase):
                     os.rmdir(self.history)
                 else:
                     os.unlink(self.history)
+
+    def test_huge_file_is_read_from_its_end_and_its_long_line_reported(self):
+        with open(self.history, "wb") as file:
+            file.write(HEADER + b"1+1\n")
+            file.truncate(8 << 30)  # a hole of NULs, a line of 8 GiB
+            file.seek(0, os.SEEK_END)
+            file.write(b"\n6*7\n")
+        term, at = self.start()
+        term.wait_for(b"holds a line longer than 4194304 bytes: it is not recalled.\r\n")
+        term.type(UP + b"\r")
+        at = term.answer(b"42", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(self.read_history(), HEADER + b"6*7\n6*7\nquit\n")
+
+    def test_nowhere_to_keep_the_history_is_said_once(self):
+        term = Terminal(environment())
+        at = term.prompt()
+        term.type(b"6*7\r")
+        at = term.answer(b"42", at)
+        term.type(b"quit\r")
+        self.assertEqual(term.finish(), 0)
+        self.assertEqual(term.seen.count(b"The history is not kept: neither XDG_STATE_HOME nor "
+                                         b"HOME names an absolute directory.\r\n"), 1)
 
     def test_libedit_history_is_read_and_rewritten(self):
         with open(self.history, "wb") as file:

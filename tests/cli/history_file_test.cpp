@@ -6,16 +6,20 @@
 
 #include "cli/history_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "cli/expression_lines.h"
 
 namespace quorvane::cli {
 namespace {
@@ -156,6 +160,45 @@ TEST_F(HistoryFileTest, RefusesFilesThatAreNotOursAndLeavesThemAlone) {
     EXPECT_THROW(HistoryFile(path_, 10), HistoryError) << text;
     EXPECT_EQ(contents(path_), text);
   }
+}
+
+// A file of 8 GiB, most of it a hole of NULs that costs no disk: read whole, it would not fit
+// in memory, and reading it would take minutes.
+void writeWithHole(const std::filesystem::path& path, const std::string& before,
+                   const std::string& after) {
+  std::filesystem::create_directories(path.parent_path());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  constexpr off_t kHole = off_t{8} << 30;
+  ASSERT_EQ(::write(fd, before.data(), before.size()), static_cast<ssize_t>(before.size()));
+  ASSERT_EQ(::pwrite(fd, after.data(), after.size(), kHole), static_cast<ssize_t>(after.size()));
+  ::close(fd);
+}
+
+TEST_F(HistoryFileTest, AFileOfAnySizeIsToldByItsStartAndReadFromItsEnd) {
+  writeWithHole(path_, "", "\n1+1\n");
+  EXPECT_THROW(HistoryFile(path_, 10), HistoryError);
+  EXPECT_EQ(std::filesystem::file_size(path_), (std::uintmax_t{8} << 30) + 5);
+
+  writeWithHole(path_, kHeader + "1\n", "\n6*7\n");
+  HistoryFile history(path_, 10);
+  EXPECT_THAT(history.lines(), ElementsAre("6*7"));
+  EXPECT_TRUE(history.skippedLongLine());
+  // The next line prunes what was not read.
+  history.append("2");
+  EXPECT_EQ(contents(path_), kHeader + "6*7\n2\n");
+}
+
+TEST_F(HistoryFileTest, LinesLongerThanTheLanguagesLimitAreSkipped) {
+  write(path_, kHeader + "1\n" + std::string(kLongestExpressionLine + 1, 'x') + "\n" +
+                   std::string(kLongestExpressionLine, 'y') + "\n2\n");
+  HistoryFile history(path_, 10);
+  ASSERT_EQ(history.lines().size(), 3u);
+  EXPECT_EQ(history.lines()[0], "1");
+  EXPECT_EQ(history.lines()[1].size(), kLongestExpressionLine);
+  EXPECT_EQ(history.lines()[2], "2");
+  EXPECT_TRUE(history.skippedLongLine());
+  EXPECT_THAT(HistoryFile(path_, 1).lines(), ElementsAre("2"));
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ const std::string kBatchLines = R"({"op":"add","texts":["1","2","3","4"]})"
                                 R"({"op":"trig","texts":["3","4"]})"
                                 "\n";
 
+// Enough requests that the answers fill the stream's buffer before the input is used up.
+std::string manyBatchLinesFor(const std::string& lines) {
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += lines;
+  return many;
+}
+
 // Each succeeds when its output can be written.
 const OutputCase kOutputCases[] = {
     {"Add", {"add", "1", "2", "3", "4"}, ""},
@@ -40,6 +47,7 @@ const OutputCase kOutputCases[] = {
     {"Version", {"--version"}, ""},
     {"Help", {"--help"}, ""},
     {"Pipe", {}, "1+1\n2*3\n"},
+    {"LongBatch", {"--batch"}, manyBatchLinesFor(kBatchLines)},
 };
 
 class FullDevice : public ::testing::TestWithParam<OutputCase> {};
@@ -51,8 +59,8 @@ TEST_P(FullDevice, IsAReportedFailure) {
   ASSERT_EQ(runTool(c.args, c.input).exitCode, 0);
   const ToolRun run = runToolWritingTo(c.args, "/dev/full", c.input);
   EXPECT_EQ(run.exitCode, 1);
-  // The reason is known only when the last flush meets the full device.
-  EXPECT_THAT(run.err, ::testing::StartsWith("Cannot write the output"));
+  // The reason is named whenever the write failed, at the last flush or long before it.
+  EXPECT_EQ(run.err, "Cannot write the output: No space left on device.\n");
 }
 
 // Many answers, so that the batch meets the closed pipe with input still waiting.

@@ -216,5 +216,37 @@ TEST(Help, OfACommandNamesItsOperands) {
   EXPECT_THAT(run.out, HasSubstr("RE1 IM1 RE2 IM2"));
 }
 
+// The expressions' settings in every mode: the options for eval and for a pipe, and the settings
+// lines of a pipe, which hold for the lines after them; a wrong value is an error of its line.
+TEST(ExpressionSettings, OptionsAndSettingsLines) {
+  const ToolRun eval = runTool({"--angle", "deg", "--form=polar", "eval", "asin(0.5)", "-1"});
+  EXPECT_EQ(eval.out, "30∠0°\n1∠180°\n");
+  EXPECT_EQ(eval.exitCode, 0);
+  const ToolRun word = runTool({"--imaginary", "j", "(1+2j)*j"});
+  EXPECT_EQ(word.out, "-2+1j\n");
+  const ToolRun pipe = runTool({"--form", "exp"},
+                               "3+4i\nangle deg\nform polar\n3+4i\nimaginary j\nform rect\n"
+                               "1+2i\nangle grad\nsin(30)\n");
+  EXPECT_EQ(pipe.out, "5e^(0.927295218001612i)\n5∠53.130102354156°\n1+2j\n0.5\n");
+  EXPECT_EQ(pipe.err, "line 8: angle takes deg or rad, not \"grad\".\n");
+  EXPECT_EQ(pipe.exitCode, 1);
+  const ToolRun wrong = runTool({"--form", "round", "1"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_NE(wrong.err.find("--form"), std::string::npos) << wrong.err;
+}
+
+// The settings are eval's own options too: after the command they win over those before it, and
+// a wrong value there is a usage error that names the option and its values.
+TEST(ExpressionSettings, AsEvalOptions) {
+  const ToolRun own =
+      runTool({"--angle", "rad", "eval", "sin(30)", "--angle", "deg", "--imaginary", "j", "2j"});
+  EXPECT_EQ(own.out, "0.5\n2j\n");
+  EXPECT_EQ(own.exitCode, 0);
+  const ToolRun wrong = runTool({"eval", "--imaginary", "k", "1"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_THAT(wrong.err, HasSubstr("--imaginary: takes i or j"));
+  EXPECT_EQ(wrong.out, "");
+}
+
 }  // namespace
 }  // namespace quorvane::cli_test

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@ namespace quorvane::cli_test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(XmlEscaped, QuotesMarkupAndControlCharacters) {
   EXPECT_EQ(cli::xmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
@@ -148,6 +150,9 @@ TEST_F(PlotCommand, UsageErrors) {
            {"--re", "a:b"},
            {"--im", "-1:inf"},
            {"--re", "1,5:2"},
+           // The span is beyond the largest double: no place on the axes can be computed.
+           {"--re", "-1e308:1e308"},
+           {"--im", "-1.7976931348623157e308:1e300"},
        }) {
     std::vector<std::string> args{"plot", "z", "--output", png_};
     args.insert(args.end(), options.begin(), options.end());
@@ -163,6 +168,33 @@ TEST_F(PlotCommand, UsageErrors) {
   EXPECT_TRUE(filesLeft().empty());
 }
 
+TEST_F(PlotCommand, ExpressionMustBeAFunctionOfZ) {
+  for (const auto& [expression, why] : std::vector<std::pair<std::string, std::string>>{
+           {"z=1", "not an assignment to z"},
+           {"w = z^2", "not an assignment to w"},
+           {"trig(z)", "not a trigonometric form"},
+           {"angle deg", "not a settings line"},
+           {"form  polar", "not a settings line"},
+       }) {
+    const ToolRun run = runTool({"plot", expression, "--output", png_});
+    EXPECT_EQ(run.exitCode, 2) << expression;
+    EXPECT_THAT(run.err, HasSubstr(why)) << expression;
+  }
+  EXPECT_TRUE(filesLeft().empty());
+}
+
+TEST_F(PlotCommand, SvgLabelsOfExtremeRangesAreNumbers) {
+  for (const char* range :
+       {"0:5e-324", "-1e-310:1e-310", "-8e307:8e307", "1e300:1.0000000000001e300"}) {
+    const ToolRun run =
+        runTool({"plot", "z^2", "--size", "8x8", "--re", range, "--im", range, "--output", svg_});
+    ASSERT_EQ(run.exitCode, 0) << range << run.err;
+    const std::string svg = fileText(svg_);
+    EXPECT_THAT(svg, Not(HasSubstr("nan"))) << range;
+    EXPECT_THAT(svg, Not(HasSubstr("inf"))) << range;
+  }
+}
+
 TEST_F(PlotCommand, FullDiskIsReported) {
   if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", png_);
@@ -172,21 +204,46 @@ TEST_F(PlotCommand, FullDiskIsReported) {
   EXPECT_TRUE(std::filesystem::is_symlink(png_));
 }
 
-TEST_F(PlotCommand, InterruptLeavesNoFile) {
-  const std::vector<std::string> words{QUORVANE_CALC, "plot",     "sin(z)^z", "--size",
-                                       "8192x8192",   "--output", png_};
+// Starts the tool, sends SIGINT after half a second and waits for its end, at most `patience`
+// (a guard against a drawing that ignores the signal, not a speed target); the wait status, or
+// nullopt when it had to be killed.
+std::optional<int> interruptedRun(const std::vector<std::string>& words,
+                                  std::chrono::seconds patience) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, QUORVANE_CALC, nullptr, nullptr, argv.data(), environ), 0);
+  if (posix_spawn(&pid, QUORVANE_CALC, nullptr, nullptr, argv.data(), environ) != 0) return {};
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ::kill(pid, SIGINT);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGINT);
-  EXPECT_TRUE(filesLeft().empty());
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return status;
+}
+
+TEST_F(PlotCommand, InterruptEndsTheDrawingAndLeavesNoFile) {
+  // Many short pixels, and one row of long ones: sin(z) 15,000 times takes some 40 ms a pixel
+  // (more under the sanitizers), so that the row of 8192 would take minutes.
+  std::string slowPixel = "sin(z)";
+  for (int i = 1; i < 15000; ++i) slowPixel += "+sin(z)";
+  for (const auto& [expression, size] : std::vector<std::pair<std::string, std::string>>{
+           {"sin(z)^z", "8192x8192"}, {slowPixel, "8192x1"}}) {
+    const std::optional<int> status =
+        interruptedRun({QUORVANE_CALC, "plot", expression, "--size", size, "--output", png_},
+                       std::chrono::seconds(20));
+    ASSERT_TRUE(status) << size << ": still drawing long after Ctrl+C";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << size;
+    EXPECT_EQ(WTERMSIG(*status), SIGINT) << size;
+    EXPECT_TRUE(filesLeft().empty()) << size;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -154,38 +155,50 @@ TEST_P(WholeFile, LongestNameFits) {
   EXPECT_EQ(names(), std::set<std::string>{name});
 }
 
+// Whether `check` holds for a user without privileges: root may write any file, so as root it
+// runs in a child that has become nobody.
+void expectAsUser(const std::function<bool()>& check) {
+  if (geteuid() != 0) {
+    EXPECT_TRUE(check());
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+                         setresuid(kNobody, kNobody, kNobody) == 0;
+    std::_Exit(!dropped ? 2 : check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 2) << "cannot become nobody";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // A write-protected file is refused, as cp refuses it, although the directory would let it be
-// replaced. Root may write any file, so as root the check runs in a child that has become nobody.
+// replaced; a writable file in a directory that may not be written is refused for the directory.
 TEST_P(WholeFile, RefusesATargetTheUserMayNotWrite) {
   const fs::path target = directory_ / "protected.png";
   writeText(target, "kept", GetParam());
+  const auto refusedWith = [&](const std::string& message) {
+    return [&, message] {
+      try {
+        writeText(target, "lost", GetParam());
+      } catch (const Exception& error) {
+        return error.message() == message;
+      }
+      return false;
+    };
+  };
   fs::permissions(target, fs::perms(0444));
   fs::permissions(directory_, fs::perms::all);
-  const auto refused = [&] {
-    try {
-      writeText(target, "lost", GetParam());
-    } catch (const Exception& error) {
-      return error.message() == "Cannot write " + target.string() + ": Permission denied";
-    }
-    return false;
-  };
-  if (geteuid() != 0) {
-    EXPECT_TRUE(refused());
-  } else {
-    constexpr uid_t kNobody = 65534;
-    const pid_t child = fork();
-    if (child == 0) {
-      const bool dropped = setgroups(0, nullptr) == 0 &&
-                           setresgid(kNobody, kNobody, kNobody) == 0 &&
-                           setresuid(kNobody, kNobody, kNobody) == 0;
-      std::_Exit(!dropped ? 2 : refused() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 2) << "cannot become nobody";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+  expectAsUser(refusedWith("Cannot write " + target.string() + ": Permission denied"));
+  fs::permissions(target, fs::perms::all);
+  fs::permissions(directory_, fs::perms(0555));
+  expectAsUser(refusedWith("Cannot write " + target.string() +
+                           ": Permission denied in its directory " + directory_.string() + "/"));
+  fs::permissions(directory_, fs::perms::all);
   EXPECT_EQ(contents(target), "kept");
   EXPECT_EQ(names(), std::set<std::string>{"protected.png"});
 }

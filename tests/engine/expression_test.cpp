@@ -12,6 +12,7 @@
 #include "engine/expression/evaluate_expression.h"
 #include "engine/expression/syntax_error.h"
 #include "engine/number_text/number_format.h"
+#include "tests/engine/expression_error_cases.h"
 
 namespace quorvane {
 namespace {
@@ -155,13 +156,6 @@ TEST(Expression, CommaSeparator) {
   EXPECT_EQ(session.evaluate("ans+0.25", {}).text, "0.75");
 }
 
-struct ErrorCase {
-  const char* rule;
-  std::string text;
-  std::string className;
-  std::string message;
-};
-
 TEST(Expression, Errors) {
   const std::string syntax = "ESyntaxError";
   const std::vector<ErrorCase> cases = {
@@ -255,15 +249,7 @@ TEST(Expression, Errors) {
        "expected"},
       {"NumbersBeforeArithmetic", "0/0+1E400", "EOverflow", "Floating point overflow"},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      evaluateExpression(c.text, {}, {});
-      ADD_FAILURE() << c.rule << ": no error";
-    } catch (const Exception& error) {
-      EXPECT_EQ(error.className(), c.className) << c.rule;
-      EXPECT_EQ(error.message(), c.message) << c.rule;
-    }
-  }
+  expectErrors(cases);
 }
 
 TEST(Expression, SyntaxErrorCarriesItsColumn) {

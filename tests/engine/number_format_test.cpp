@@ -40,20 +40,21 @@ TEST(DecimalSeparator, EveryAcceptedByteKeepsPrintedTextsReadable) {
       EXPECT_EQ(again, text) << "separator 0x" << std::hex << code;
     }
   }
-  // The 32 ASCII punctuation characters but the eight that expressions use.
-  EXPECT_EQ(accepted, 32 - 8);
+  // The 32 ASCII punctuation characters but the nine that expressions use.
+  EXPECT_EQ(accepted, 32 - 9);
 }
 
 TEST(DecimalSeparator, RefusesBytesThatMakeTextsAmbiguousOrInvisible) {
   // Under "5", 0.5 would print "055", which reads 55; under "E", "0E5"; under a space, "0 5".
-  // Under "i" the expression 3i would read 3, under "/" 6/3 would read 6.3.
+  // Under "i" the expression 3i would read 3, under "/" 6/3 would read 6.3, under "_" the name
+  // x_5 would read x times 0.5.
   for (const char refused :
        {'5',    '0',    '9', '+', '-', 'E', 'e', ' ', '\t', '\n', '\0', '\x1b', '\x7f', '\x80',
-        '\xb7', '\xff', 'i', 'x', 'D', 'z', 'A', '*', '/',  '^',  '(',  ')',    '='}) {
+        '\xb7', '\xff', 'i', 'x', 'D', 'z', 'A', '*', '/',  '^',  '(',  ')',    '=',    '_'}) {
     EXPECT_FALSE(isUsableDecimalSeparator(refused)) << static_cast<int>(refused);
     EXPECT_NE(decimalSeparatorProblem(std::string(1, refused)), "") << static_cast<int>(refused);
   }
-  for (const char usable : {'.', ',', '\'', ';', ':', '_', '~', '!', '"', '#', '\\', '`'}) {
+  for (const char usable : {'.', ',', '\'', ';', ':', '~', '!', '"', '#', '\\', '`'}) {
     EXPECT_TRUE(isUsableDecimalSeparator(usable)) << usable;
     EXPECT_EQ(decimalSeparatorProblem(std::string(1, usable)), "") << usable;
   }
@@ -62,7 +63,7 @@ TEST(DecimalSeparator, RefusesBytesThatMakeTextsAmbiguousOrInvisible) {
 TEST(DecimalSeparator, ProblemNamesTheByteAsItCanBeSeen) {
   EXPECT_EQ(decimalSeparatorProblem("5"),
             "\"5\" cannot be the decimal separator: it must be an ASCII punctuation character "
-            "other than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\" and \"=\"");
+            "other than \"+\", \"-\", \"*\", \"/\", \"^\", \"(\", \")\", \"=\" and \"_\"");
   EXPECT_EQ(decimalSeparatorProblem(std::string(1, '\0')).substr(0, 6), "\"\\x00\"");
   EXPECT_EQ(decimalSeparatorProblem(" ").substr(0, 6), "\"\\x20\"");
   EXPECT_EQ(decimalSeparatorProblem("\xc2\xb7"), "must be exactly one byte");

@@ -4,6 +4,8 @@
 """The functions of the expression language and its power against mpmath, an independent
 reference at high precision: every result must be mpmath's value with each part rounded to the
 nearest double (ties to even, subnormals on their grid), or the error the language names for it.
+The functions of angles in degrees, the logarithm to a base, the n-th root and the phasor are
+checked the same way, with their exact points (sin 30°, cos 90°, log(8, 2), root(-8, 3)) too.
 
 The arguments are random over the whole double range, over a middle range where few results
 overflow, and at special points (integers, +-1, +-i, zeros of either sign), from a fixed seed
@@ -46,6 +48,87 @@ FUNCTIONS = {
     "re": mpmath.re,
     "im": mpmath.im,
 }
+
+
+class Invalid(Exception):
+    """The language's EInvalidOp."""
+
+
+def degrees_to_radians(z):
+    return z * mp.pi / 180
+
+
+def radians_to_degrees(z):
+    return z * 180 / mp.pi
+
+
+def tangent_in_degrees(z):
+    # A pole at an odd multiple of 90°, where mpmath gives a large finite value.
+    if z.imag == 0 and (z.real - 90) % 180 == 0:
+        raise ZeroDivisionError
+    return mpmath.tan(degrees_to_radians(z))
+
+
+ANGLE_FUNCTIONS = {
+    "sind": lambda z: mpmath.sin(degrees_to_radians(z)),
+    "cosd": lambda z: mpmath.cos(degrees_to_radians(z)),
+    "tand": lambda z: tangent_in_degrees(z),
+    "cisd": lambda z: mpmath.expj(degrees_to_radians(z)),
+    "cis": mpmath.expj,
+    "asind": lambda z: radians_to_degrees(mpmath.asin(z)),
+    "acosd": lambda z: radians_to_degrees(mpmath.acos(z)),
+    "atand": lambda z: radians_to_degrees(mpmath.atan(z)),
+    "argd": lambda z: radians_to_degrees(mpmath.arg(z)),
+    "deg": radians_to_degrees,
+    "rad": degrees_to_radians,
+}
+
+
+def log_to_base(z, b):
+    if b == 1:
+        if z == 1:
+            raise Invalid
+        raise ZeroDivisionError
+    if z == 0 or b == 0:
+        raise ZeroDivisionError
+    return mpmath.log(z) / mpmath.log(b)
+
+
+def root(z, n):
+    n = int(n.real)
+    if z == 0:
+        if n > 0:
+            return mpmath.mpc(0)
+        raise ZeroDivisionError
+    return mpmath.exp(mpmath.log(z) / n)
+
+
+TWO_ARGUMENTS = {
+    "logb": log_to_base,
+    "root": root,
+    "polar": lambda r, t: r * mpmath.expj(t),
+    "polard": lambda r, t: r * mpmath.expj(degrees_to_radians(t)),
+}
+
+# Exact values, poles and the points where a part is exactly 0, in degrees or with a base.
+ANGLE_POINTS = [
+    ("sind", 30.0, 0.0), ("sind", 180.0, 0.0), ("sind", -210.0, 0.0), ("cosd", 90.0, 0.0),
+    ("cosd", 60.0, 0.0), ("tand", 45.0, 0.0), ("tand", -135.0, 0.0), ("sind", 1e22, 0.0),
+    ("sind", 90.0, 2.0), ("cosd", 90.0, -1e-300), ("cosd", 180.0, 3.5), ("tand", 90.0, 1e-300),
+    ("tand", 30.0, 22000.0), ("cisd", 90.0, 0.0), ("cisd", -45.0, 1.0), ("asind", 0.5, 0.0),
+    ("asind", 2.0, 0.0), ("acosd", -1.0, 0.0), ("acosd", 0.5, 0.0), ("atand", 1.0, 0.0),
+    ("argd", -1.0, 0.0), ("argd", 0.0, -2.0), ("argd", 1.0, 1.0), ("deg", math.pi, 0.0),
+    ("rad", 180.0, -90.0),
+]
+TWO_ARGUMENT_POINTS = [
+    ("logb", 8.0, 0.0, 2.0, 0.0), ("logb", 1000.0, 0.0, 10.0, 0.0), ("logb", -8.0, 0.0, 2.0, 0.0),
+    ("logb", 1.0, 0.0, 7.0, 0.0), ("logb", 0.0, 1.0, 0.0, 1.0), ("logb", -4.0, 0.0, 0.0, 2.0),
+    ("logb", 1.0, 0.0, 1.0, 0.0), ("logb", 3.0, 0.0, 1.0, 0.0), ("root", 16.0, 0.0, 4.0, 0.0),
+    ("root", -8.0, 0.0, 3.0, 0.0), ("root", -4.0, 0.0, 2.0, 0.0), ("root", 0.0, 2.0, 2.0, 0.0),
+    ("root", 27.0, 0.0, -3.0, 0.0), ("root", 2.0, 0.0, 1e18, 0.0), ("root", 0.0, 0.0, -2.0, 0.0),
+    ("root", -1.0, 0.0, -1.0, 0.0), ("polard", 2.0, 0.0, 90.0, 0.0),
+    ("polard", 10.0, 0.0, 30.0, 0.0), ("polar", 2.0, 0.0, math.pi, 0.0),
+]
 
 
 def power(z, w):
@@ -110,6 +193,8 @@ def expected_at(function, arguments, precision):
         value = mpmath.mpc(function(*values))
     except ZeroDivisionError:
         return "EZeroDivide"
+    except Invalid:
+        return "EInvalidOp"
     if not (mpmath.isfinite(value.real) and mpmath.isfinite(value.imag)):
         return "EZeroDivide"  # mpmath's value at a pole of a finite argument
     re, im = rounded_part(value.real), rounded_part(value.imag)
@@ -193,6 +278,21 @@ def cases(count, rng):
     # Whole exponents take a faster path of their own.
     for _ in range(count):
         yield "^", [random_complex(rng), (float(rng.randint(-60, 60)), 0.0)]
+    for name in ANGLE_FUNCTIONS:
+        for _ in range(count):
+            yield name, [random_complex(rng)]
+        for _ in range(count):  # whole degrees, where the exact values lie
+            yield name, [(float(rng.randrange(-720, 721, 15)), rng.choice([0.0, random_double(rng)]))]
+    for name in ("logb", "polar", "polard"):
+        for _ in range(count):
+            yield name, [random_complex(rng), random_complex(rng)]
+    for _ in range(count * 2):
+        degree = rng.choice([rng.randint(-12, 12) or 2, rng.randint(-2**40, 2**40) or 3])
+        yield "root", [random_complex(rng), (float(degree), 0.0)]
+    for name, re, im in ANGLE_POINTS:
+        yield name, [(re, im)]
+    for name, re, im, wre, wim in TWO_ARGUMENT_POINTS:
+        yield name, [(re, im), (wre, wim)]
 
 
 def main():
@@ -215,7 +315,7 @@ def main():
         sys.exit("%d answers for %d requests" % (len(answers), len(requests)))
     failures = 0
     for (name, arguments), answer in zip(requests, answers):
-        function = power if name == "^" else FUNCTIONS[name]
+        function = {"^": power, **FUNCTIONS, **ANGLE_FUNCTIONS, **TWO_ARGUMENTS}[name]
         want = expected(function, arguments)
         if answer != want:
             failures += 1

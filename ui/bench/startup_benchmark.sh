@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from launch to the main window being shown, and peak memory, of the
 # calculator next to two minimal Qt Widgets windows, an empty one and one with 20 widgets with
-# text, under a real X server (Xvfb, no window manager). Goal: at most 1.05 times the time of the
-# window with 20 widgets, and a peak memory of at most 28 MiB.
+# text, under a real X server (Xvfb, no window manager). Goal: at most 1.05 times the time and the
+# peak memory of the window with 20 widgets.
 #
 # Usage: ui/bench/startup_benchmark.sh [build-dir] [runs]
 # The build needs -DQUORVANE_BUILD_BENCHMARKS=ON. Uses $DISPLAY if set, else starts Xvfb.

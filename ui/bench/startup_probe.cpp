@@ -8,7 +8,7 @@
 // Usage: quorvane-startup-probe <runs> <program>...
 // Runs the programs alternately, <runs> times each, so that both see the same caches and load,
 // and prints per program the median, lowest and highest time and the highest peak memory, then
-// the ratio of the first program's median time to each other's.
+// the ratios of the first program's median time and highest peak memory to each other's.
 // Needs a display without a window manager, so that top-level windows are children of the root.
 
 #include <X11/Xatom.h>
@@ -119,13 +119,17 @@ std::optional<Run> measure(Display* display, const std::string& program) {
              WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
+double highestPeak(const Series& series) {
+  double peak = 0;
+  for (const Run& run : series.runs) peak = std::max(peak, run.peakMebibytes);
+  return peak;
+}
+
 void report(const Series& series) {
   std::vector<double> times;
-  double peak = 0;
   int failures = 0;
   for (const Run& run : series.runs) {
     times.push_back(run.millisecondsToWindow);
-    peak = std::max(peak, run.peakMebibytes);
     if (run.exitCode != 0) ++failures;
   }
   std::sort(times.begin(), times.end());
@@ -133,7 +137,7 @@ void report(const Series& series) {
       "%-40s runs %2zu  time to window: median %7.1f ms  (%.1f .. %.1f)  peak memory %5.1f MiB"
       "  exit code not 0: %d\n",
       series.program.c_str(), times.size(), times[times.size() / 2], times.front(), times.back(),
-      peak, failures);
+      highestPeak(series), failures);
 }
 
 double median(const Series& series) {
@@ -172,6 +176,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < series.size(); ++i) {
     std::printf("median time to window, first against %s: %.3f\n", series[i].program.c_str(),
                 median(series[0]) / median(series[i]));
+    std::printf("peak memory, first against %s: %.3f\n", series[i].program.c_str(),
+                highestPeak(series[0]) / highestPeak(series[i]));
   }
   XCloseDisplay(display);
   return 0;

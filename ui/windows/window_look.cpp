@@ -3,13 +3,28 @@
 #include "ui/windows/window_look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
+#include <algorithm>
 
 namespace quorvane::ui {
 
 namespace {
+
 constexpr int kFontPixelHeight = 11;
+
+// Whether Qt's font database holds the family, which it lists as "Family [Foundry]" where more
+// than one foundry makes it.
+bool isInstalled(const QString& family) {
+  const QString withFoundry = family + QStringLiteral(" [");
+  const QStringList installed = QFontDatabase::families();
+  return std::any_of(installed.begin(), installed.end(), [&](const QString& name) {
+    return name.compare(family, Qt::CaseInsensitive) == 0 ||
+           name.startsWith(withFoundry, Qt::CaseInsensitive);
+  });
 }
+
+}  // namespace
 
 QColor faceColour() {
   return QApplication::palette().color(QPalette::Window);
@@ -34,11 +49,30 @@ QColor mainWindowBackground() {
 }
 
 QFont windowFont() {
+  const QString firstChoice = QStringLiteral("MS Sans Serif");
+  const QString standIn = QStringLiteral("Nimbus Sans Narrow");
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans Narrow")});
+  // A family Qt lacks is looked up in the desktop's font configuration, and a font with further
+  // families gets their fallbacks worked out at once: each as slow as loading the face itself.
+  // Where the first choice is missing and the stand-in is there, the stand-in alone gives the
+  // same face, with the same fallbacks for characters it lacks, found only when one is needed.
+  if (!isInstalled(firstChoice) && isInstalled(standIn)) {
+    font.setFamilies({standIn});
+  } else {
+    font.setFamilies({firstChoice, standIn});
+  }
   font.setPixelSize(kFontPixelHeight);
   font.setStyleHint(QFont::SansSerif);
   return font;
+}
+
+WindowFontAsApplicationFont::WindowFontAsApplicationFont()
+    : applicationFont_(QApplication::font()) {
+  QApplication::setFont(windowFont());
+}
+
+WindowFontAsApplicationFont::~WindowFontAsApplicationFont() {
+  QApplication::setFont(applicationFont_);
 }
 
 void applyWindowLook(QWidget& window, const QColor& background) {

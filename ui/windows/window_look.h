@@ -30,6 +30,22 @@ QColor mainWindowBackground();
 
 QFont windowFont();
 
+// While it lives, the application's font is the windows' font. A line edit lays its text out once
+// in the application's font before it takes its parent's, so that building a window of line edits
+// would load that font too, as slow as loading the window's own, for text that is never shown.
+// The application's font is given back when the guard ends; Qt then counts it as set by the
+// program, so a change of the desktop's font while the program runs no longer replaces it.
+class WindowFontAsApplicationFont {
+ public:
+  WindowFontAsApplicationFont();
+  ~WindowFontAsApplicationFont();
+  WindowFontAsApplicationFont(const WindowFontAsApplicationFont&) = delete;
+  WindowFontAsApplicationFont& operator=(const WindowFontAsApplicationFont&) = delete;
+
+ private:
+  QFont applicationFont_;
+};
+
 // Gives a window its font, its text colour and its background colour; every control inherits them.
 void applyWindowLook(QWidget& window, const QColor& background);
 

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One of the MPC-computed functions of complex_functions.h at the precision of `result`, for the
+// functions built on them that need more bits than a double's: the poles thrown and the point on
+// a cut moved to the table's side exactly as applyFunction does. Returns MPC's ternary value.
+// Only for Sqrt to Atanh. Include only from source files: the engine's headers do not show MPC.
+
+#include <mpc.h>
+
+#include "engine/complex/complex_value.h"
+#include "engine/functions/complex_functions.h"
+
+namespace quorvane {
+
+int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result);
+
+}  // namespace quorvane

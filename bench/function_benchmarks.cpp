@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/median_times.h"
 #include "cli/expression_lines.h"
 #include "engine/expression/expression_names.h"
 #include "engine/functions/complex_functions.h"
+#include "engine/functions/fast_complex_functions.h"
 
 namespace {
 
@@ -118,6 +120,17 @@ void libraryFunction(benchmark::State& state, const FunctionCase* c) {
   }
 }
 
+// The share of the arguments the fast stage leaves to the exact path (1 for a function without
+// a fast stage).
+double fallbackRate(const FunctionCase& c) {
+  std::size_t declined = 0;
+  const std::vector<Complex> values = arguments(c);
+  for (const Complex z : values) {
+    if (!quorvane::fastComplexFunction(c.function, {z.real(), z.imag()})) ++declined;
+  }
+  return static_cast<double>(declined) / static_cast<double>(values.size());
+}
+
 // A mix as a user types it: arithmetic, functions, powers, constants, a variable.
 std::string pipeInput(std::size_t lines) {
   std::mt19937_64 random(kSeed);
@@ -164,24 +177,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With repetitions, the median; CPU time, since the machine may be shared.
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      // The aggregates come after the repetitions they sum up.
-      if (run.run_type == Run::RT_Iteration ||
-          (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
-        nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
-    }
+    // CPU time, since the machine may be shared.
+    quorvane::bench::recordTimes(runs, quorvane::bench::Clock::Cpu, nanoseconds_);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nfunction   engine (MPC)   C library   ratio\n");
+    std::printf("\nfunction       engine   C library    ratio   to the exact path\n");
     for (const FunctionCase& c : functionCases()) {
       const double mine = nanoseconds_[std::string("Engine/") + c.name];
       const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
       if (mine == 0 || theirs == 0) continue;
-      std::printf("%-8s %11.0f ns %9.0f ns %7.0fx\n", c.name, mine, theirs, mine / theirs);
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %12.2f%%\n", c.name, mine, theirs, mine / theirs,
+                  100 * fallbackRate(c));
     }
   }
 

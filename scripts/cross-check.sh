@@ -13,6 +13,8 @@
 #   --native-build DIR  a native build tree that holds cli/quorvane-calc (default build/cross-native,
 #                       built here)
 #   --full              the long sample: 500000 requests
+#
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of build and test jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +31,7 @@ while (($#)); do
   esac
 done
 
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # toolchain file (cmake/toolchains/NAME.cmake) -> the name of its build tree and answers
 declare -A targets=([aarch64-linux-gnu]=aarch64 [i686-linux-gnu]=i386)
 sample_dir=build/cross-sample

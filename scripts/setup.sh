@@ -39,6 +39,8 @@ test_packages=(
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3-mpmath
+  # the proofs of the fast functions' error bounds (scripts/check-proofs.sh)
+  gappa sollya
   xclip x11-apps locales
   # end-to-end tests: Debian's Python with D-Bus bindings, a session bus and the accessibility bus
   python3 python3-dbus dbus-daemon at-spi2-core

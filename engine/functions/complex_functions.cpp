@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/errors.h"
+#include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
 
@@ -206,6 +207,7 @@ int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result) {
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
+      if (const auto fast = fastComplexFunction(function, z)) return *fast;
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
@@ -222,6 +224,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   }
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
+  if (const auto fast = fastComplexFunction(function, z)) return *fast;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 

@@ -7,26 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/errors.h"
 #include "engine/float_model/saved_mpfr_state.h"
-#include "engine/functions/complex_functions.h"
 #include "engine/functions/mpfr_double.h"
+#include "engine/functions/phase_coordinates.h"
 
 namespace quorvane {
 namespace {
 
-// Why integers: a pixel's bytes must be the same on every machine. The C library's sin, atan2,
-// log2 and pow differ between machines in their last bits, and on 32-bit x86 even + - * / on
-// doubles may be rounded twice (in the x87's extended format first), so that a byte on the edge
-// between two values could come out differently. So the colour is computed from the correctly
-// rounded abs and arg of f, taken apart exactly (frexp, scaling by powers of 2, truncation to an
-// integer), and from there in integer arithmetic only, in units of 1/65536.
-constexpr std::int64_t kOne = 65536;
-// floor(pi * 2^40): the argument is taken in units of 2^-40.
-constexpr std::int64_t kPiUnits = 3454217652357;
-constexpr int kArgScale = 40;
+// Why integers: a pixel's bytes must be the same on every machine. The colour is computed from
+// two whole numbers that the correctly rounded abs and arg of f decide (phase_coordinates.h),
+// and from there in integer arithmetic only, in units of 1/65536.
+constexpr std::int64_t kOne = kColourUnit;
 
 constexpr Rgb kWhite = {255, 255, 255};
 constexpr Rgb kBlack = {0, 0, 0};
@@ -38,10 +33,8 @@ struct Channels {
   std::int64_t blue;
 };
 
-// The pure hue of an argument in (-pi, pi]: six linear pieces of 60 degrees each.
-Channels hue(double argument) {
-  const auto units = static_cast<std::int64_t>(std::ldexp(argument, kArgScale));
-  std::int64_t sixths = units * 3 * kOne / kPiUnits;  // the argument in sixths of a turn
+// The pure hue of an argument in sixths of a turn: six linear pieces of 60 degrees each.
+Channels hue(std::int64_t sixths) {
   if (sixths < 0) sixths += 6 * kOne;
   const std::int64_t within = sixths % kOne;
   switch (sixths / kOne) {
@@ -63,6 +56,10 @@ Channels hue(double argument) {
 std::uint8_t toByte(std::int64_t channel) {
   return static_cast<std::uint8_t>(
       std::clamp<std::int64_t>((channel * 255 + kOne / 2) / kOne, 0, 255));
+}
+
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+  return a / b - (a % b < 0 ? 1 : 0);
 }
 
 // Half-way to white.
@@ -113,14 +110,13 @@ constexpr mpfr_prec_t kExactPrecision = 2200;
 }  // namespace
 
 Rgb phaseColour(ComplexValue f) {
-  const double modulus = applyFunction(ComplexFunction::Abs, f).re;
-  if (modulus == 0.0) return kBlack;
-  const Channels pure = hue(applyFunction(ComplexFunction::Arg, f).re);
-  int exponent = 0;
-  const double mantissa = std::frexp(modulus, &exponent);  // in [1/2, 1): exact
-  // 2 * mantissa - 1 is exact too: the position within the octave, in [0, 1).
-  const auto withinOctave = static_cast<std::int64_t>(std::ldexp(2.0 * mantissa - 1.0, 16));
-  const std::int64_t log2Modulus = (exponent - 1) * kOne + withinOctave;
+  if (f.re == 0.0 && f.im == 0.0) return kBlack;
+  const std::optional<PhaseCoordinates> fast = fastPhaseCoordinates(f);
+  const PhaseCoordinates coordinates = fast ? *fast : exactPhaseCoordinates(f);
+  const Channels pure = hue(coordinates.sixths);
+  const std::int64_t log2Modulus = coordinates.log2Modulus;
+  // The position within the octave, in [0, 1).
+  const std::int64_t withinOctave = log2Modulus - floorDivide(log2Modulus, kOne) * kOne;
   const std::int64_t toWhite = log2Modulus * kOne / (std::llabs(log2Modulus) + 4 * kOne);
   const std::int64_t band = kOne - (kOne - withinOctave) / 8;
   const auto shade = [&](std::int64_t channel) {

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/fast_complex_functions.h"
+
+#include <cmath>
+
+#include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/double_double_roots.h"
+#include "engine/functions/kernels/exp_kernel.h"
+#include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/modulus_kernel.h"
+#include "engine/functions/kernels/sin_cos_kernel.h"
+#include "engine/functions/rounding_test.h"
+
+namespace quorvane {
+namespace {
+
+using kernels::DoubleDouble;
+
+// The proven bounds of complex_sqrt.g on sqrt's parts, relative: the one that is a root, and
+// the one that is a quotient.
+constexpr double kSqrtRootPartError = 0x1p-98;
+constexpr double kSqrtQuotientPartError = 0x1p-97;
+// Below this |y| the quotient's products could leave the normal range; below this result part
+// the rounding test's interval could reach the subnormals.
+constexpr double kSqrtMinImaginary = 0x1p-800;
+constexpr double kSqrtMinPart = 0x1p-900;
+
+// The proven bound of complex_product.g on a double-double product's error, relative to the
+// product of the high parts.
+constexpr double kProductRelativeError = 0x1p-100;
+
+// A real factor of a part: its double-double value and a bound on its absolute error.
+struct Factor {
+  DoubleDouble value;
+  double error;
+};
+
+DoubleDouble product(DoubleDouble a, DoubleDouble b) {
+  const DoubleDouble p = kernels::twoProduct(a.hi, b.hi);
+  return kernels::fastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+// Every part of the five functions is one product t h of real factors (exp(x + iy) = e^x cos y +
+// i e^x sin y, sin(x + iy) = sin x cosh y + i cos x sinh y, ...). The whole part's error: with
+// T = t.hi + t.lo within dt of t and H within dh of h,
+//   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
+// |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
+// product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
+// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
+std::optional<double> part(const Factor& t, const Factor& h) {
+  const DoubleDouble m = product(t.value, h.value);
+  const double tSize = std::fabs(t.value.hi);
+  const double hSize = std::fabs(h.value.hi);
+  const double error = (tSize * h.error + hSize * t.error + t.error * h.error +
+                        kProductRelativeError * tSize * hSize) *
+                       (1 + 0x1p-20);
+  return correctlyRounded(m, error);
+}
+
+std::optional<ComplexValue> bothParts(std::optional<double> re, std::optional<double> im) {
+  if (!re || !im) return std::nullopt;
+  return ComplexValue{*re, *im};
+}
+
+Factor negated(const Factor& f) {
+  return {{-f.value.hi, -f.value.lo}, f.error};
+}
+
+// exp(x + iy) = e^x cos y + i e^x sin y.
+std::optional<ComplexValue> exp(ComplexValue z) {
+  const auto e = kernels::exponential(z.re);
+  const auto trig = kernels::sineAndCosine(z.im);
+  if (!e || !trig) return std::nullopt;
+  const Factor growth = {*e, kernels::errorBound(kernels::kExpRelativeError, *e)};
+  return bothParts(part({trig->cos, trig->error}, growth), part({trig->sin, trig->error}, growth));
+}
+
+// The factors of sin, cos (trigonometric of re, hyperbolic of im) and of sinh, cosh (the other
+// way round).
+struct Factors {
+  Factor sin;
+  Factor cos;
+  Factor sinh;
+  Factor cosh;
+};
+
+std::optional<Factors> factors(double trigonometric, double hyperbolic) {
+  const auto trig = kernels::sineAndCosine(trigonometric);
+  const auto hyp = kernels::hyperbolicCosineAndSine(hyperbolic);
+  if (!trig || !hyp) return std::nullopt;
+  return Factors{{trig->sin, trig->error},
+                 {trig->cos, trig->error},
+                 {hyp->sinh, hyp->sinhError},
+                 {hyp->cosh, hyp->coshError}};
+}
+
+// |z|, a real result.
+std::optional<ComplexValue> abs(ComplexValue z) {
+  const auto m = kernels::modulus(z.re, z.im);
+  if (!m) return std::nullopt;
+  const auto rounded =
+      correctlyRounded(*m, kernels::errorBound(kernels::kModulusRelativeError, *m));
+  if (!rounded) return std::nullopt;
+  return ComplexValue{*rounded, 0.0};
+}
+
+// sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
+// w = sqrt((|z| + |x|)/2) and v = |y|/(2w): no cancellation anywhere. A zero y is +0 (the cut
+// from above, complex_functions.h).
+std::optional<ComplexValue> sqrt(ComplexValue z) {
+  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+  const double y = std::fabs(z.im);
+  if (y != 0.0 && y < kSqrtMinImaginary) return std::nullopt;
+  const auto m = kernels::modulus(z.re, z.im);
+  if (!m) return std::nullopt;
+  const DoubleDouble sum = kernels::twoSum(m->hi, std::fabs(z.re));
+  const DoubleDouble t = {0.5 * sum.hi, 0.5 * (sum.lo + m->lo)};
+  const DoubleDouble w = kernels::squareRoot(t);
+  const DoubleDouble v =
+      y == 0.0 ? DoubleDouble{0.0, 0.0} : kernels::quotient(y, {2 * w.hi, 2 * w.lo});
+  if (y != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
+  const auto root = correctlyRounded(w, kernels::errorBound(kSqrtRootPartError, w));
+  const auto other = correctlyRounded(v, kernels::errorBound(kSqrtQuotientPartError, v));
+  if (!root || !other) return std::nullopt;
+  const double sign = z.im < 0.0 ? -1.0 : 1.0;
+  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
+  return ComplexValue{*other, sign * *root};
+}
+
+}  // namespace
+
+std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
+  if (!fastArithmeticIsSound()) return std::nullopt;
+  std::optional<Factors> f;
+  switch (function) {
+    case ComplexFunction::Abs:
+      return abs(z);
+    case ComplexFunction::Sqrt:
+      return sqrt(z);
+    case ComplexFunction::Exp:
+      return exp(z);
+    case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y
+      if (!(f = factors(z.re, z.im))) return std::nullopt;
+      return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));
+    case ComplexFunction::Cos:  // cos x cosh y - i sin x sinh y
+      if (!(f = factors(z.re, z.im))) return std::nullopt;
+      return bothParts(part(f->cos, f->cosh), part(negated(f->sin), f->sinh));
+    case ComplexFunction::Sinh:  // sinh x cos y + i cosh x sin y
+      if (!(f = factors(z.im, z.re))) return std::nullopt;
+      return bothParts(part(f->cos, f->sinh), part(f->sin, f->cosh));
+    case ComplexFunction::Cosh:  // cosh x cos y + i sinh x sin y
+      if (!(f = factors(z.im, z.re))) return std::nullopt;
+      return bothParts(part(f->cos, f->cosh), part(f->sin, f->sinh));
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A value as the unevaluated sum hi + lo of two doubles, and the error-free transformations the
+// kernels build on. Each is exact under the condition it names (the theorems of Knuth, Dekker and
+// Veltkamp), with every operation rounded once to nearest in binary64: the kernels are compiled
+// without contraction into fused multiply-adds and never for the x87 (floating_point_checks.h).
+// The proofs (the .g files beside the kernels) take these results as exact and every other
+// operation as rounded. Call them only from files built with the exact double options
+// (engine/CMakeLists.txt): an inline copy compiled for the x87 could take their place.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace quorvane::kernels {
+
+struct DoubleDouble {
+  double hi;
+  double lo;
+};
+
+// a + b = hi + lo exactly, for any finite a and b whose sum does not overflow (Knuth).
+inline DoubleDouble twoSum(double a, double b) {
+  const double sum = a + b;
+  const double bPart = sum - a;
+  const double aPart = sum - bPart;
+  return {sum, (a - aPart) + (b - bPart)};
+}
+
+// a + b = hi + lo exactly when a is 0 or the exponent of a is at least that of b (Dekker).
+inline DoubleDouble fastTwoSum(double a, double b) {
+  const double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+// a = hi + lo with hi and lo of at most 26 bits each, for |a| below 2^995 (Veltkamp).
+inline DoubleDouble split(double a) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double scaled = kSplitter * a;
+  const double hi = scaled - (scaled - a);
+  return {hi, a - hi};
+}
+
+// a * b = hi + lo exactly when neither overflows and the exact product's last bit lies at or
+// above 2^-1074, which holds when |a * b| >= 2^-969 (Dekker). No fused multiply-add: the same
+// operations on every machine.
+inline DoubleDouble twoProduct(double a, double b) {
+  const double product = a * b;
+  const DoubleDouble as = split(a);
+  const DoubleDouble bs = split(b);
+  const double error =
+      (((as.hi * bs.hi - product) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
+  return {product, error};
+}
+
+// 2^e, exactly, for -1022 <= e <= 1023.
+inline double powerOfTwo(std::int64_t e) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// An upper bound on relativeBound |v| for the exact value v near the normalized hi + lo: |hi + lo|
+// <= |hi| (1 + 2^-52), v lies within far less than 2^-60 |v| of it, and the product's rounding
+// adds 2^-53; the factor 1 + 2^-20 covers all three with room to spare.
+inline double errorBound(double relativeBound, DoubleDouble value) {
+  return relativeBound * std::fabs(value.hi) * (1 + 0x1p-20);
+}
+
+}  // namespace quorvane::kernels

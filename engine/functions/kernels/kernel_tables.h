@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The kernels' tables, computed once by MPFR at 200 bits when first used, each entry taken apart
+// as hi = the 200-bit value rounded to nearest, lo = the rest rounded to nearest: hi + lo lies
+// within 2^-106 + 2^-199 < 2^-105 of the exact value for entries of magnitude up to 2 (the
+// hypothesis the proofs take for a table entry).
+
+#include <array>
+
+#include "engine/functions/kernels/double_double.h"
+
+namespace quorvane::kernels {
+
+constexpr int kExpTableSize = 64;
+constexpr int kSineTableSize = 256;
+
+// 2^(j/64), j = 0 .. 63.
+const std::array<DoubleDouble, kExpTableSize>& powersOfTwo();
+// sin(j pi/128), j = 0 .. 255: the whole circle, cos(j pi/128) being the entry j + 64.
+const std::array<DoubleDouble, kSineTableSize>& sines();
+
+}  // namespace quorvane::kernels

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt or
+// abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
+// portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
+// that picks the function and how the rest is read, then two doubles, either as raw bit patterns
+// (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
+// in -64 .. 10 and 48 bits of significand (mostly inside them).
+
+#include <mpc.h>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/functions/complex_functions.h"
+#include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/phase_coordinates.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using quorvane::ComplexFunction;
+using quorvane::ComplexValue;
+using quorvane::fuzz::require;
+
+constexpr ComplexFunction kFunctions[] = {ComplexFunction::Exp,  ComplexFunction::Sin,
+                                          ComplexFunction::Cos,  ComplexFunction::Sinh,
+                                          ComplexFunction::Cosh, ComplexFunction::Sqrt};
+using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+constexpr MpcFunction kMpcFunctions[] = {mpc_exp, mpc_sin, mpc_cos, mpc_sinh, mpc_cosh, mpc_sqrt};
+
+double partFrom(const std::uint8_t* bytes, bool raw) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, bytes, sizeof bits);
+  if (raw) return std::bit_cast<double>(bits);
+  const int exponent = static_cast<int>(bits & 0xFF) % 75 - 64;
+  const double significand = 1 + std::ldexp(static_cast<double>(bits >> 16), -48);
+  return ((bits >> 8) & 1 ? -1 : 1) * std::ldexp(significand, exponent);
+}
+
+// MPC's value in MPFR's default range: the fast stage answers only far inside the double range.
+ComplexValue mpcValue(MpcFunction function, ComplexValue z) {
+  mpc_t argument;
+  mpc_t result;
+  mpc_init2(argument, 53);
+  mpc_init2(result, 53);
+  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+  function(result, argument, MPC_RNDNN);
+  const ComplexValue value = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
+                              mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
+  mpc_clear(argument);
+  mpc_clear(result);
+  return value;
+}
+
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+std::string describe(ComplexValue z, ComplexValue fast, ComplexValue exact) {
+  char text[200];
+  std::snprintf(text, sizeof text, "z = %a %a: fast %a %a, exact %a %a", z.re, z.im, fast.re,
+                fast.im, exact.re, exact.im);
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 17) return 0;
+  const std::size_t pick = data[0] % 6;
+  const bool raw = (data[0] / 6) % 2 == 1;
+  const ComplexValue z = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
+
+  if (const auto fast = quorvane::fastComplexFunction(kFunctions[pick], z)) {
+    // sqrt's cut from above whatever the sign of a zero imaginary part (complex_functions.h).
+    const bool cut = kFunctions[pick] == ComplexFunction::Sqrt && z.im == 0;
+    const ComplexValue exact = mpcValue(kMpcFunctions[pick], cut ? ComplexValue{z.re, 0.0} : z);
+    require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
+            "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
+  }
+  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
+    mpfr_t exact;
+    mpfr_init2(exact, 53);
+    mpc_t argument;
+    mpc_init2(argument, 53);
+    mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+    mpc_abs(exact, argument, MPFR_RNDN);
+    const double modulus = mpfr_get_d(exact, MPFR_RNDN);
+    mpc_clear(argument);
+    mpfr_clear(exact);
+    require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",
+            [&] {
+              return describe(z, *fast, {modulus, 0});
+            });
+  }
+  if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
+    const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);
+    require(*fast == exact, "the fast colour numbers are the exact ones", [&] {
+      return describe(z,
+                      {static_cast<double>(fast->log2Modulus), static_cast<double>(fast->sixths)},
+                      {static_cast<double>(exact.log2Modulus), static_cast<double>(exact.sixths)});
+    });
+  }
+  return 0;
+}

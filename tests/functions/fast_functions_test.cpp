@@ -1,0 +1,324 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt) against GNU MPC at 53 bits (the exact
+// path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
+// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
+// outside its domain, and never change what applyFunction answers. Also the rounding test on
+// intervals around a midpoint.
+
+#include <gtest/gtest.h>
+#include <mpc.h>
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/functions/complex_functions.h"
+#include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/phase_coordinates.h"
+#include "engine/functions/rounding_test.h"
+
+namespace quorvane {
+namespace {
+
+using enum ComplexFunction;
+
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt};
+
+using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+
+int mpcAbs(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  mpfr_set_zero(mpc_imagref(result), 1);
+  return mpc_abs(mpc_realref(result), z, MPFR_RNDN);
+}
+
+struct Reference {
+  const char* name;
+  MpcFunction mpc;
+};
+
+Reference referenceOf(ComplexFunction f) {
+  switch (f) {
+    case Exp:
+      return {"exp", mpc_exp};
+    case Sin:
+      return {"sin", mpc_sin};
+    case Cos:
+      return {"cos", mpc_cos};
+    case Sinh:
+      return {"sinh", mpc_sinh};
+    case Cosh:
+      return {"cosh", mpc_cosh};
+    case Sqrt:
+      return {"sqrt", mpc_sqrt};
+    default:
+      return {"abs", mpcAbs};
+  }
+}
+
+const char* nameOf(ComplexFunction f) {
+  return referenceOf(f).name;
+}
+
+// MPC's correctly rounded value, in MPFR's default exponent range: the fast stage's domains lie
+// far inside the double range, where no subnormal rounding or overflow applies.
+ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
+  mpc_t argument;
+  mpc_t result;
+  mpc_init2(argument, 53);
+  mpc_init2(result, 53);
+  // sqrt's cut from above whatever the sign of a zero imaginary part, as applyFunction has it.
+  mpc_set_d_d(argument, z.re, f == Sqrt && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
+  referenceOf(f).mpc(result, argument, MPC_RNDNN);
+  const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
+  const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
+  mpc_clear(argument);
+  mpc_clear(result);
+  return {re == 0.0 ? 0.0 : re, im == 0.0 ? 0.0 : im};
+}
+
+bool sameBits(ComplexValue a, ComplexValue b) {
+  return std::bit_cast<std::uint64_t>(a.re) == std::bit_cast<std::uint64_t>(b.re) &&
+         std::bit_cast<std::uint64_t>(a.im) == std::bit_cast<std::uint64_t>(b.im);
+}
+
+// The fast answer, which when present must be MPC's; returns whether there was one.
+bool checkFast(ComplexFunction f, ComplexValue z) {
+  const std::optional<ComplexValue> fast = fastComplexFunction(f, z);
+  if (!fast) return false;
+  const ComplexValue exact = mpcValue(f, z);
+  EXPECT_TRUE(sameBits(*fast, exact))
+      << nameOf(f) << "(" << z.re << (z.im < 0 ? "" : "+") << z.im << "i) gave " << fast->re << " "
+      << fast->im << ", MPC " << exact.re << " " << exact.im << std::hexfloat << " at " << z.re
+      << " " << z.im;
+  return true;
+}
+
+// Arguments of every kind the stage meets: ordinary ones, magnitudes spread over many binades
+// (the kernels' series and reductions), and points next to multiples of pi/2 and near the
+// domains' edges.
+ComplexValue randomArgument(std::mt19937_64& random) {
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> binade(-40, 9);
+  switch (random() % 4) {
+    case 0:
+      return {20 * unit(random), 20 * unit(random)};
+    case 1:
+      return {std::ldexp(unit(random), binade(random)), std::ldexp(unit(random), binade(random))};
+    case 2: {
+      const double k = std::floor(200 * unit(random));
+      const double nearMultiple = k * std::numbers::pi / 2;
+      const double offset = std::ldexp(unit(random), -static_cast<int>(random() % 50));
+      return {nearMultiple + offset, std::ldexp(unit(random), binade(random))};
+    }
+    default:
+      return {500 * unit(random), 16000 * unit(random)};
+  }
+}
+
+// The count a function and the seed: QUORVANE_FAST_CASES and QUORVANE_FAST_SEED for the long
+// run (tests/functions/CMakeLists.txt), else a modest default.
+std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
+  const char* text = std::getenv(name);
+  return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
+}
+
+TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
+  const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
+  const std::uint64_t kCount = fromEnvironment("QUORVANE_FAST_CASES", 100000);
+  std::printf("seed %llu, %llu arguments a function\n", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(kCount));
+  std::mt19937_64 random(seed);
+  for (const ComplexFunction f : kFastFunctions) {
+    std::uint64_t answered = 0;
+    std::uint64_t ordinaryDeclined = 0;
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+      const ComplexValue z = randomArgument(random);
+      const bool ordinary = std::fabs(z.re) <= 20 && std::fabs(z.im) <= 20 &&
+                            std::fabs(z.re) >= 0.01 && std::fabs(z.im) >= 0.01;
+      const bool fast = checkFast(f, z);
+      answered += fast ? 1 : 0;
+      ordinaryDeclined += ordinary && !fast ? 1 : 0;
+    }
+    std::printf("%s: %llu answered fast\n", nameOf(f), static_cast<unsigned long long>(answered));
+    // A stage that declines more than a few ordinary arguments is broken, not careful.
+    EXPECT_LT(ordinaryDeclined, kCount / 200) << nameOf(f);
+  }
+}
+
+struct HardCase {
+  const char* name;
+  ComplexValue z;
+};
+
+TEST(FastFunctions, HardCasesGiveMpcsBits) {
+  constexpr double kPi = std::numbers::pi;
+  const double nearPiBelow = std::nextafter(kPi, 0.0);
+  const std::vector<HardCase> cases = {
+      {"PiOverTwo", {kPi / 2, 1}},
+      {"Pi", {kPi, 0.5}},
+      {"JustBelowPi", {nearPiBelow, -3}},
+      {"ManyPi", {355, 2}},  // 355 is within 3e-5 of 113 pi
+      {"LargeMultipleOfPi", {std::round(5000 / kPi) * kPi, 1e-3}},
+      {"TinyImaginary", {1.25, 0x1p-40}},
+      {"SeriesEdgeBelow", {0.75, std::nextafter(0x1p-8, 0.0)}},
+      {"SeriesEdge", {0.75, 0x1p-8}},
+      {"SmallestDomainArgument", {0x1p-300, 0x1p-300}},
+      {"NearExpDomainEdge", {511.9999, 3}},
+      {"ExpDomainEdge", {512, -2}},
+      {"NearSinDomainEdge", {16383.75, 0.5}},
+      {"UnitCircle", {std::cos(1.0), std::sin(1.0)}},
+      {"PythagoreanTriple", {3, 4}},  // |z| = 5 exactly
+      {"NegligiblePart", {1.5, 0x1p-460}},
+      {"SqrtTinyImaginary", {-2, 0x1p-790}},
+      {"SqrtNegativeZeroImaginary", {-4, -0.0}},
+      {"PerfectSquare", {-3, 4}},  // sqrt(-3 + 4i) = 1 + 2i
+      {"ModulusDomainEdge", {0x1p900, 0x1p899}},
+      {"ExactZeroImaginary", {2.5, 0}},
+      {"ExactZeroReal", {0, 2.5}},
+      {"Zero", {0, 0}},
+      {"NegativeZeros", {-0.0, -0.0}},
+  };
+  for (const HardCase& c : cases) {
+    for (const ComplexFunction f : kFastFunctions) {
+      SCOPED_TRACE(c.name);
+      checkFast(f, c.z);
+      checkFast(f, {c.z.im, c.z.re});
+      checkFast(f, {-c.z.re, c.z.im});
+    }
+  }
+}
+
+TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
+  const auto one = fastComplexFunction(Exp, {0, 0});
+  ASSERT_TRUE(one);
+  EXPECT_TRUE(sameBits(*one, {1, 0}));
+  const auto realSine = fastComplexFunction(Sin, {2.5, 0});
+  ASSERT_TRUE(realSine);
+  EXPECT_TRUE(sameBits(*realSine, mpcValue(Sin, {2.5, 0})));
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(realSine->im), 0u);  // cos 2.5 sinh 0 is exactly +0
+  const auto imaginarySinh = fastComplexFunction(Sinh, {0, 2.5});
+  ASSERT_TRUE(imaginarySinh);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
+}
+
+TEST(FastFunctions, DeclinesOutsideItsDomain) {
+  const std::vector<ComplexValue> outside = {{513, 1},      {1, 0x1p15},       {0x1p-320, 1},
+                                             {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
+  for (const ComplexValue z : outside) {
+    // The hyperbolic factor's argument is re for exp, sinh and cosh, im for sin and cos.
+    for (const ComplexFunction f : {Exp, Sin, Cos, Sinh, Cosh}) {
+      const bool swapped = f == Sin || f == Cos;
+      EXPECT_FALSE(fastComplexFunction(f, swapped ? ComplexValue{z.im, z.re} : z))
+          << nameOf(f) << " " << z.re << " " << z.im;
+    }
+  }
+  for (const ComplexValue z : {ComplexValue{0, 0},
+                               {0x1p901, 1},
+                               {0x1p-902, 0x1p-901},
+                               {0x1p-901, 0},
+                               {1, std::nan("")},
+                               {std::nan(""), 1},
+                               {1, std::numeric_limits<double>::infinity()}}) {
+    EXPECT_FALSE(fastComplexFunction(Abs, z)) << z.re << " " << z.im;
+    if (z.re != 0.0 || z.im != 0.0) {
+      EXPECT_FALSE(fastComplexFunction(Sqrt, z)) << z.re << " " << z.im;
+    }
+  }
+  EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
+  EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));
+}
+
+TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {
+  const ComplexValue z = {1.5, -0.5};
+  const ComplexValue before = applyFunction(Sin, z);
+  ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+  const bool declined = !fastComplexFunction(Sin, z);
+  const ComplexValue upward = applyFunction(Sin, z);
+  std::fesetround(FE_TONEAREST);
+  EXPECT_TRUE(declined);
+  EXPECT_TRUE(sameBits(before, upward));
+  EXPECT_TRUE(fastComplexFunction(Sin, z));
+}
+
+TEST(FastFunctions, ApplyFunctionKeepsTheExactPathsBits) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    const ComplexValue z = randomArgument(random);
+    for (const ComplexFunction f : kFastFunctions) {
+      const ComplexValue exact = mpcValue(f, z);
+      if (std::isinf(exact.re) || std::isinf(exact.im)) continue;  // EOverflow, tested elsewhere
+      ASSERT_TRUE(sameBits(applyFunction(f, z), exact)) << nameOf(f) << " " << z.re << " " << z.im;
+    }
+  }
+}
+
+// The portrait's colour numbers from hypot and atan2 must be those of the exact abs and arg
+// wherever the tolerance decides them: on random values, on the diagonals (whose hue lies
+// exactly on a step), at exact powers of 2 (a step of the brightness) and next to the cut.
+TEST(PhaseCoordinates, FastOnesAreTheExactOnes) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::vector<ComplexValue> values = {{1, 1},  {-3, 3},        {2, 0},        {0, -0.5},
+                                      {-1, 0}, {-1, -0x1p-60}, {-1, 0x1p-60}, {0x1p-899, 1},
+                                      {3, 4},  {0x1p-1074, 1}};
+  // Parts within 2^10 of each other: a part far smaller than the other puts arg within the
+  // tolerance of 0, of +-pi/2 (a step) or of +-pi (a step and the cut), where the exact path
+  // rightly decides.
+  for (int i = 0; i < 20000; ++i) {
+    const int exponent = static_cast<int>(random() % 80) - 40;
+    const int offset = static_cast<int>(random() % 21) - 10;
+    values.push_back(
+        {std::ldexp(unit(random), exponent), std::ldexp(unit(random), exponent + offset)});
+  }
+  int decided = 0;
+  for (const ComplexValue f : values) {
+    const std::optional<PhaseCoordinates> fast = fastPhaseCoordinates(f);
+    if (!fast) continue;
+    ++decided;
+    EXPECT_EQ(*fast, exactPhaseCoordinates(f)) << f.re << " " << f.im;
+  }
+  EXPECT_GT(decided, 19900);
+  EXPECT_FALSE(fastPhaseCoordinates({1, 1}));  // arg pi/4 lies on a step: the exact path decides
+  for (const ComplexValue f :
+       {ComplexValue{0, 0}, {std::nan(""), 1}, {1, std::nan("")}, {0x1p901, 1}, {0x1p-901, 0}}) {
+    EXPECT_FALSE(fastPhaseCoordinates(f)) << f.re << " " << f.im;
+  }
+}
+
+TEST(RoundingTest, DecidesOnlyWhenTheWholeIntervalRoundsAlike) {
+  using kernels::DoubleDouble;
+  const double half = 0x1p-53;  // half a unit in the last place of 1
+  struct Case {
+    DoubleDouble value;
+    double error;
+    std::optional<double> rounded;
+  };
+  const std::vector<Case> cases = {
+      {{1, half / 2}, 0x1p-70, 1.0},                 // well below the midpoint
+      {{1, half - 0x1p-70}, 0x1p-80, 1.0},           // just below it
+      {{1, half + 0x1p-70}, 0x1p-80, 1 + 2 * half},  // just above it
+      {{1, half - 0x1p-70}, 0x1p-69, std::nullopt},  // the interval holds the midpoint
+      {{1, half}, 0, 1.0},                           // an exact tie: to even
+      {{1 + 2 * half, half}, 0, 1 + 4 * half},       // an exact tie: to even, upwards
+      {{0, 0}, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> rounded = correctlyRounded(c.value, c.error);
+    EXPECT_EQ(rounded.has_value(), c.rounded.has_value()) << c.value.lo << " " << c.error;
+    if (rounded && c.rounded) {
+      EXPECT_EQ(*rounded, *c.rounded) << c.value.lo;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -41,7 +41,27 @@ class Terminal:
         self.seen = b""  # everything the tool wrote so far
 
     def type(self, keys):
-        os.write(self.master, keys)
+        """Types `keys`, reading what the tool writes meanwhile: a tool that writes while the
+        keys arrive (a bell for each key it refuses) would otherwise fill the terminal both
+        ways, each side waiting for the other."""
+        pending = memoryview(keys)
+        deadline = time.monotonic() + PATIENCE
+        os.set_blocking(self.master, False)
+        try:
+            while pending:
+                remaining = deadline - time.monotonic()
+                if remaining <= 0:
+                    raise AssertionError(f"the tool takes no more keys; it shows {self.seen[-200:]!r}")
+                readable, writable, _ = select.select([self.master], [self.master], [], remaining)
+                if readable:
+                    self._take_output()
+                if writable:
+                    try:
+                        pending = pending[os.write(self.master, pending[:1024]):]
+                    except BlockingIOError:
+                        pass
+        finally:
+            os.set_blocking(self.master, True)
 
     def wait_for(self, text, after=0):
         """Reads until `text` appears past offset `after`; returns the offset just past it."""
@@ -58,8 +78,13 @@ class Terminal:
         ready, _, _ = select.select([self.master], [], [], timeout)
         if not ready:
             return False
+        return self._take_output()
+
+    def _take_output(self):
         try:
             chunk = os.read(self.master, 4096)
+        except BlockingIOError:
+            return True
         except OSError:  # the tool has ended and closed the terminal
             return False
         self.seen += chunk

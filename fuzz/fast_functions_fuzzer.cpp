@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt or
-// abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
+// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, tan, sinh, cosh, tanh,
+// sqrt or abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
 // portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
 // (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "engine/functions/complex_functions.h"
@@ -28,11 +29,14 @@ using quorvane::ComplexFunction;
 using quorvane::ComplexValue;
 using quorvane::fuzz::require;
 
-constexpr ComplexFunction kFunctions[] = {ComplexFunction::Exp,  ComplexFunction::Sin,
-                                          ComplexFunction::Cos,  ComplexFunction::Sinh,
-                                          ComplexFunction::Cosh, ComplexFunction::Sqrt};
+constexpr ComplexFunction kFunctions[] = {
+    ComplexFunction::Exp,  ComplexFunction::Sin,  ComplexFunction::Cos,
+    ComplexFunction::Tan,  ComplexFunction::Sinh, ComplexFunction::Cosh,
+    ComplexFunction::Tanh, ComplexFunction::Sqrt};
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
-constexpr MpcFunction kMpcFunctions[] = {mpc_exp, mpc_sin, mpc_cos, mpc_sinh, mpc_cosh, mpc_sqrt};
+constexpr MpcFunction kMpcFunctions[] = {mpc_exp,  mpc_sin,  mpc_cos,  mpc_tan,
+                                         mpc_sinh, mpc_cosh, mpc_tanh, mpc_sqrt};
+constexpr std::size_t kFunctionCount = std::size(kFunctions);
 
 double partFrom(const std::uint8_t* bytes, bool raw) {
   std::uint64_t bits = 0;
@@ -73,8 +77,8 @@ std::string describe(ComplexValue z, ComplexValue fast, ComplexValue exact) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 17) return 0;
-  const std::size_t pick = data[0] % 6;
-  const bool raw = (data[0] / 6) % 2 == 1;
+  const std::size_t pick = data[0] % kFunctionCount;
+  const bool raw = (data[0] / kFunctionCount) % 2 == 1;
   const ComplexValue z = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
 
   if (const auto fast = quorvane::fastComplexFunction(kFunctions[pick], z)) {

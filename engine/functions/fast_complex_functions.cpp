@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/functions/complex_parts.h"
+#include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
@@ -26,36 +28,14 @@ constexpr double kSqrtQuotientPartError = 0x1p-97;
 constexpr double kSqrtMinImaginary = 0x1p-800;
 constexpr double kSqrtMinPart = 0x1p-900;
 
-// The proven bound of complex_product.g on a double-double product's error, relative to the
-// product of the high parts.
-constexpr double kProductRelativeError = 0x1p-100;
-
-// A real factor of a part: its double-double value and a bound on its absolute error.
-struct Factor {
-  DoubleDouble value;
-  double error;
-};
-
-DoubleDouble product(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble p = kernels::twoProduct(a.hi, b.hi);
-  return kernels::fastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
+using Factor = BoundedValue;
 
 // Every part of the five functions is one product t h of real factors (exp(x + iy) = e^x cos y +
-// i e^x sin y, sin(x + iy) = sin x cosh y + i cos x sinh y, ...). The whole part's error: with
-// T = t.hi + t.lo within dt of t and H within dh of h,
-//   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
-// |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
-// product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
-// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
+// i e^x sin y, sin(x + iy) = sin x cosh y + i cos x sinh y, ...), its error bounded by
+// boundedProduct's.
 std::optional<double> part(const Factor& t, const Factor& h) {
-  const DoubleDouble m = product(t.value, h.value);
-  const double tSize = std::fabs(t.value.hi);
-  const double hSize = std::fabs(h.value.hi);
-  const double error = (tSize * h.error + hSize * t.error + t.error * h.error +
-                        kProductRelativeError * tSize * hSize) *
-                       (1 + 0x1p-20);
-  return correctlyRounded(m, error);
+  const BoundedValue m = boundedProduct(t, h);
+  return correctlyRounded(m.value, m.error);
 }
 
 std::optional<ComplexValue> bothParts(std::optional<double> re, std::optional<double> im) {
@@ -74,25 +54,6 @@ std::optional<ComplexValue> exp(ComplexValue z) {
   if (!e || !trig) return std::nullopt;
   const Factor growth = {*e, kernels::errorBound(kernels::kExpRelativeError, *e)};
   return bothParts(part({trig->cos, trig->error}, growth), part({trig->sin, trig->error}, growth));
-}
-
-// The factors of sin, cos (trigonometric of re, hyperbolic of im) and of sinh, cosh (the other
-// way round).
-struct Factors {
-  Factor sin;
-  Factor cos;
-  Factor sinh;
-  Factor cosh;
-};
-
-std::optional<Factors> factors(double trigonometric, double hyperbolic) {
-  const auto trig = kernels::sineAndCosine(trigonometric);
-  const auto hyp = kernels::hyperbolicCosineAndSine(hyperbolic);
-  if (!trig || !hyp) return std::nullopt;
-  return Factors{{trig->sin, trig->error},
-                 {trig->cos, trig->error},
-                 {hyp->sinh, hyp->sinhError},
-                 {hyp->cosh, hyp->coshError}};
 }
 
 // |z|, a real result.
@@ -152,6 +113,10 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
     case ComplexFunction::Cosh:  // cosh x cos y + i sinh x sin y
       if (!(f = factors(z.im, z.re))) return std::nullopt;
       return bothParts(part(f->cos, f->cosh), part(f->sin, f->sinh));
+    case ComplexFunction::Tan:
+      return fastTangent(z);
+    case ComplexFunction::Tanh:
+      return fastHyperbolicTangent(z);
     default:
       return std::nullopt;
   }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt) against GNU MPC at 53 bits (the exact
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt) against GNU MPC at 53 bits (the exact
 // path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
 // seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
 // outside its domain, and never change what applyFunction answers. Also the rounding test on
@@ -31,7 +31,7 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Tan, Sinh, Cosh, Tanh, Abs, Sqrt};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -53,10 +53,14 @@ Reference referenceOf(ComplexFunction f) {
       return {"sin", mpc_sin};
     case Cos:
       return {"cos", mpc_cos};
+    case Tan:
+      return {"tan", mpc_tan};
     case Sinh:
       return {"sinh", mpc_sinh};
     case Cosh:
       return {"cosh", mpc_cosh};
+    case Tanh:
+      return {"tanh", mpc_tanh};
     case Sqrt:
       return {"sqrt", mpc_sqrt};
     default:
@@ -186,6 +190,20 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},
       {"NegativeZeros", {-0.0, -0.0}},
+      // tan and tanh: next to their poles (the double nearest 29 pi/2 lies within 6e-19 of it),
+      // where the denominator cos^2 + sinh^2 is tiny, and far from the real axis, where one part
+      // is tiny beside the other; up to the domain's edge and beyond it.
+      {"NearestPole", {0x1.6c6cbc45dc8dep+5, 0}},
+      {"NearestPoleOffAxis", {0x1.6c6cbc45dc8dep+5, 0x1p-30}},
+      {"PoleTwoUnitsAway", {std::nextafter(std::nextafter(kPi / 2, 4.0), 4.0), 0}},
+      {"NearPoleCloseToAxis", {kPi / 2 + 1e-6, 1e-7}},
+      {"NearLargePole", {0x1.5a4fbea3a16b6p+13, 1e-9}},
+      {"FarFromAxis", {0.75, 40}},
+      {"NearAZeroFarFromAxis", {kPi, 150}},
+      {"TinyRealPartFarFromAxis", {1, 310}},  // 2^-894
+      {"TinyRealPartBelowTheFastOnes", {2.25, 313}},
+      {"BeyondTangentDomain", {2.25, 330}},
+      {"JustBelowFlat", {-1, 399.5}},
   };
   for (const HardCase& c : cases) {
     for (const ComplexFunction f : kFastFunctions) {
@@ -214,9 +232,9 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
   const std::vector<ComplexValue> outside = {{513, 1},      {1, 0x1p15},       {0x1p-320, 1},
                                              {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
   for (const ComplexValue z : outside) {
-    // The hyperbolic factor's argument is re for exp, sinh and cosh, im for sin and cos.
-    for (const ComplexFunction f : {Exp, Sin, Cos, Sinh, Cosh}) {
-      const bool swapped = f == Sin || f == Cos;
+    // The hyperbolic factor's argument is re for exp, sinh, cosh and tanh, im for sin, cos, tan.
+    for (const ComplexFunction f : {Exp, Sin, Cos, Tan, Sinh, Cosh, Tanh}) {
+      const bool swapped = f == Sin || f == Cos || f == Tan;
       EXPECT_FALSE(fastComplexFunction(f, swapped ? ComplexValue{z.im, z.re} : z))
           << nameOf(f) << " " << z.re << " " << z.im;
     }
@@ -233,7 +251,10 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
       EXPECT_FALSE(fastComplexFunction(Sqrt, z)) << z.re << " " << z.im;
     }
   }
-  EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
+  // tan's and tanh's quotient needs its denominator cosh^2 below 2^995.
+  EXPECT_FALSE(fastComplexFunction(Tan, {1, 330}));
+  EXPECT_FALSE(fastComplexFunction(Tanh, {-330, 1}));
+  EXPECT_FALSE(fastComplexFunction(Atan, {1, 1}));
   EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));
 }
 
@@ -256,7 +277,16 @@ TEST(FastFunctions, ApplyFunctionKeepsTheExactPathsBits) {
     for (const ComplexFunction f : kFastFunctions) {
       const ComplexValue exact = mpcValue(f, z);
       if (std::isinf(exact.re) || std::isinf(exact.im)) continue;  // EOverflow, tested elsewhere
-      ASSERT_TRUE(sameBits(applyFunction(f, z), exact)) << nameOf(f) << " " << z.re << " " << z.im;
+      // A subnormal part (tan far from the real axis) is rounded twice by mpcValue, once by the
+      // exact path; the fast stage declines it, and the mpmath tests hold the exact path to it.
+      const auto subnormal = [](double part) {
+        return part != 0.0 && std::fabs(part) < std::numeric_limits<double>::min();
+      };
+      if (subnormal(exact.re) || subnormal(exact.im)) continue;
+      const ComplexValue answer = applyFunction(f, z);
+      ASSERT_TRUE(sameBits(answer, exact))
+          << nameOf(f) << " " << z.re << " " << z.im << std::hexfloat << ": " << answer.re << " "
+          << answer.im << ", MPC " << exact.re << " " << exact.im;
     }
   }
 }

@@ -24,4 +24,12 @@ DoubleDouble quotient(double y, DoubleDouble d) {
   return fastTwoSum(q, remainder / d.hi);
 }
 
+DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
+  const double q = n.hi / d.hi;
+  // n/d = q + (n - q d)/d, with n - q d formed nearly exactly.
+  const DoubleDouble qd = twoProduct(q, d.hi);
+  const double remainder = (((n.hi - qd.hi) - qd.lo) + n.lo) - q * d.lo;
+  return fastTwoSum(q, remainder / d.hi);
+}
+
 }  // namespace quorvane::kernels

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/complex_parts.h"
+
+#include <cmath>
+
+#include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/double_double_roots.h"
+#include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/sin_cos_kernel.h"
+
+namespace quorvane {
+
+using kernels::DoubleDouble;
+
+// With T = t.hi + t.lo within dt of t and H within dh of h,
+//   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
+// |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
+// product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
+// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
+BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h) {
+  const DoubleDouble p = kernels::twoProduct(t.value.hi, h.value.hi);
+  const DoubleDouble m =
+      kernels::fastTwoSum(p.hi, p.lo + (t.value.hi * h.value.lo + t.value.lo * h.value.hi));
+  const double tSize = std::fabs(t.value.hi);
+  const double hSize = std::fabs(h.value.hi);
+  const double error = (tSize * h.error + hSize * t.error + t.error * h.error +
+                        kProductRelativeError * tSize * hSize) *
+                       (1 + 0x1p-20);
+  return {m, error};
+}
+
+// The sum's error: the operands' errors, and the computed sum within
+// kNonnegativeSumRelativeError (a.hi + b.hi) of the operands' exact sum (nonnegative_sum.g); the
+// factor 1 + 2^-20 covers the rounding of the bound's four operations.
+BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b) {
+  const DoubleDouble sum = kernels::twoSum(a.value.hi, b.value.hi);
+  const DoubleDouble s = kernels::fastTwoSum(sum.hi, sum.lo + (a.value.lo + b.value.lo));
+  const double error =
+      (a.error + b.error + kNonnegativeSumRelativeError * (a.value.hi + b.value.hi)) *
+      (1 + 0x1p-20);
+  return {s, error};
+}
+
+// With N = n.hi + n.lo within eN of n, D within eD of d > 0, eD <= 2^-20 d.hi:
+//   N/D - n/d = (N - n)/D + n (d - D)/(D d),
+// so |N/D - n/d| <= (eN + |n| eD/d) / D, with |n| <= |n.hi| (1 + 2^-52) + eN,
+// D >= d.hi (1 - 2^-52) and d >= D - eD >= d.hi (1 - 2^-52 - 2^-20); the computed quotient lies
+// within kQuotientOfDoubleDoublesRelativeError |N/D| <= 2^-100 |n.hi| (1 + 2^-52) / D of N/D
+// (quotient_of_double_doubles.g). Together
+//   |Q - n/d| <= (eN + (|n.hi| + eN) eD/d.hi + 2^-100 |n.hi|) / d.hi (1 + 2^-19.9),
+// and the factor 1 + 2^-18 covers that and the rounding of the bound's seven operations. Where
+// one of them falls below the normal range it errs by at most 2^-1075, far inside that margin of
+// a bound of at least 2^-100 |Q| for a quotient above 2^-900 (a zero n with eN = 0 is exact).
+std::optional<BoundedValue> boundedQuotient(const BoundedValue& n, const BoundedValue& d) {
+  if (!(d.value.hi > 0.0 && d.error <= 0x1p-20 * d.value.hi)) return std::nullopt;
+  if (n.value.hi == 0.0 && n.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};
+  const DoubleDouble q = kernels::quotient(n.value, d.value);
+  const double nSize = std::fabs(n.value.hi);
+  const double error = (n.error + (nSize + n.error) * (d.error / d.value.hi) +
+                        kernels::kQuotientOfDoubleDoublesRelativeError * nSize) /
+                       d.value.hi * (1 + 0x1p-18);
+  return BoundedValue{q, error};
+}
+
+std::optional<Factors> factors(double trigonometric, double hyperbolic) {
+  const auto trig = kernels::sineAndCosine(trigonometric);
+  const auto hyp = kernels::hyperbolicCosineAndSine(hyperbolic);
+  if (!trig || !hyp) return std::nullopt;
+  return Factors{{trig->sin, trig->error},
+                 {trig->cos, trig->error},
+                 {hyp->sinh, hyp->sinhError},
+                 {hyp->cosh, hyp->coshError}};
+}
+
+}  // namespace quorvane

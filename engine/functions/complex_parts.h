@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The parts of the fast stage's complex functions, built from the real kernels' values
+// (kernels/) by products, sums and quotients of double-doubles, each carrying a bound on its
+// absolute error that follows from its operands' bounds and the operation's proven one.
+
+#include <optional>
+
+#include "engine/functions/kernels/double_double.h"
+
+namespace quorvane {
+
+// The proven bounds of complex_product.g (relative to the product of the high parts) and of
+// nonnegative_sum.g (relative to the sum of the high parts).
+constexpr double kProductRelativeError = 0x1p-100;
+constexpr double kNonnegativeSumRelativeError = 0x1p-100;
+
+// A real value as a double-double and a bound on its absolute error.
+struct BoundedValue {
+  kernels::DoubleDouble value;
+  double error;
+};
+
+BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h);
+
+// The sum of two values whose high parts are nonnegative.
+BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b);
+
+// n/d, or nothing when d's bound is not below 2^-20 of d (or d.hi is not positive), where the
+// quotient could say too little to pass a rounding test. Requires the domain of the kernels'
+// quotient of double-doubles (double_double_roots.h), which the callers' domains see to, except
+// that a quotient below 2^-900 in magnitude is left to them to decline.
+std::optional<BoundedValue> boundedQuotient(const BoundedValue& n, const BoundedValue& d);
+
+// The real factors of sin, cos, tan (trigonometric of re, hyperbolic of im) and of sinh, cosh,
+// tanh (the other way round).
+struct Factors {
+  BoundedValue sin;
+  BoundedValue cos;
+  BoundedValue sinh;
+  BoundedValue cosh;
+};
+
+// Nothing outside the kernels' domains.
+std::optional<Factors> factors(double trigonometric, double hyperbolic);
+
+}  // namespace quorvane

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, tan, sinh, cosh, tanh,
-// sqrt or abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
-// portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
+// sqrt or abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides
+// a portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
 // (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
 // in -64 .. 10 and 48 bits of significand (mostly inside them).
@@ -30,9 +30,8 @@ using quorvane::ComplexValue;
 using quorvane::fuzz::require;
 
 constexpr ComplexFunction kFunctions[] = {
-    ComplexFunction::Exp,  ComplexFunction::Sin,  ComplexFunction::Cos,
-    ComplexFunction::Tan,  ComplexFunction::Sinh, ComplexFunction::Cosh,
-    ComplexFunction::Tanh, ComplexFunction::Sqrt};
+    ComplexFunction::Exp,  ComplexFunction::Sin,  ComplexFunction::Cos,  ComplexFunction::Tan,
+    ComplexFunction::Sinh, ComplexFunction::Cosh, ComplexFunction::Tanh, ComplexFunction::Sqrt};
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 constexpr MpcFunction kMpcFunctions[] = {mpc_exp,  mpc_sin,  mpc_cos,  mpc_tan,
                                          mpc_sinh, mpc_cosh, mpc_tanh, mpc_sqrt};

@@ -49,9 +49,11 @@ BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue&
 // within kQuotientOfDoubleDoublesRelativeError |N/D| <= 2^-100 |n.hi| (1 + 2^-52) / D of N/D
 // (quotient_of_double_doubles.g). Together
 //   |Q - n/d| <= (eN + (|n.hi| + eN) eD/d.hi + 2^-100 |n.hi|) / d.hi (1 + 2^-19.9),
-// and the factor 1 + 2^-18 covers that and the rounding of the bound's seven operations. Where
-// one of them falls below the normal range it errs by at most 2^-1075, far inside that margin of
-// a bound of at least 2^-100 |Q| for a quotient above 2^-900 (a zero n with eN = 0 is exact).
+// and the factor 1 + 2^-18 covers that and the rounding of the bound's nine operations, all on
+// nonnegative values. Where one falls below the normal range it errs by at most 2^-1075, far
+// inside that margin: the sum above the division holds 2^-100 |n.hi|, and the callers'
+// numerators lie above 2^-370 (sin, cos and sinh above 2^-305 on the kernels' domains). A zero n
+// with eN = 0 is exact.
 std::optional<BoundedValue> boundedQuotient(const BoundedValue& n, const BoundedValue& d) {
   if (!(d.value.hi > 0.0 && d.error <= 0x1p-20 * d.value.hi)) return std::nullopt;
   if (n.value.hi == 0.0 && n.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};

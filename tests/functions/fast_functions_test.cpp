@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt) against GNU MPC at 53 bits (the exact
-// path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
-// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
-// outside its domain, and never change what applyFunction answers. Also the rounding test on
-// intervals around a midpoint.
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt) against GNU MPC at 53 bits (the
+// exact path's definition): every part it returns must be MPC's, bit for bit, on random arguments
+// (fixed seed, printed) and on constructed hard cases; it must answer most ordinary arguments,
+// decline outside its domain, and never change what applyFunction answers. Also the rounding test
+// on intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>

@@ -19,9 +19,10 @@ namespace {
 // tanh(x + iy) = -i tan(ix - y) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y): the
 // same parts with the arguments' roles exchanged.
 
-// Below this |hyperbolic| argument the denominator, at most cosh^2, stays below 2^995 (the
-// quotient's products split it). Beyond it the trigonometric part is below 2^-900 sin 2x and is
-// declined anyway; from 400 on, tan and tanh are flat (complex_functions.cpp).
+// Up to this |hyperbolic| argument the numerators and the denominator, at most cosh^2 < 2^924,
+// stay below 2^995 (the quotient's products split them). Beyond it the trigonometric part is
+// below 2^-920 |sin 2t| and would be declined anyway; from 400 on, tan and tanh are flat
+// (complex_functions.cpp).
 constexpr double kMaxHyperbolicArgument = 320;
 // Below this the rounding test's interval could reach the subnormals (rounding_test.h), and the
 // quotient's domain ends (double_double_roots.h).

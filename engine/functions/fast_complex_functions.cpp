@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/arc_tangent_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
@@ -95,12 +96,10 @@ std::optional<Factors> factors(double trigonometric, double hyperbolic) {
                  {hyp->cosh, hyp->coshError}};
 }
 
-// |z|, a real result.
-std::optional<ComplexValue> abs(ComplexValue z) {
-  const auto m = kernels::modulus(z.re, z.im);
-  if (!m) return std::nullopt;
-  const auto rounded =
-      correctlyRounded(*m, kernels::errorBound(kernels::kModulusRelativeError, *m));
+// A real result from a kernel's value within relativeError of it.
+std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double relativeError) {
+  if (!value) return std::nullopt;
+  const auto rounded = correctlyRounded(*value, kernels::errorBound(relativeError, *value));
   if (!rounded) return std::nullopt;
   return ComplexValue{*rounded, 0.0};
 }
@@ -135,7 +134,9 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
   std::optional<Factors> f;
   switch (function) {
     case ComplexFunction::Abs:
-      return abs(z);
+      return realResult(kernels::modulus(z.re, z.im), kernels::kModulusRelativeError);
+    case ComplexFunction::Arg:  // z != 0 with a zero imaginary part +0 (applyFunction)
+      return realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);
     case ComplexFunction::Sqrt:
       return sqrt(z);
     case ComplexFunction::Exp:

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt) against GNU MPC at 53 bits (the exact
+// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt, arg) against GNU MPC at 53 bits (the exact
 // path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
 // seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
 // outside its domain, and never change what applyFunction answers. Also the rounding test on
@@ -31,13 +31,18 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt, Arg};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
 int mpcAbs(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
   mpfr_set_zero(mpc_imagref(result), 1);
   return mpc_abs(mpc_realref(result), z, MPFR_RNDN);
+}
+
+int mpcArg(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  mpfr_set_zero(mpc_imagref(result), 1);
+  return mpc_arg(mpc_realref(result), z, MPFR_RNDN);
 }
 
 struct Reference {
@@ -59,6 +64,8 @@ Reference referenceOf(ComplexFunction f) {
       return {"cosh", mpc_cosh};
     case Sqrt:
       return {"sqrt", mpc_sqrt};
+    case Arg:
+      return {"arg", mpcArg};
     default:
       return {"abs", mpcAbs};
   }
@@ -75,8 +82,10 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's cut from above whatever the sign of a zero imaginary part, as applyFunction has it.
-  mpc_set_d_d(argument, z.re, f == Sqrt && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
+  // sqrt's and arg's cut from above whatever the sign of a zero imaginary part, as
+  // applyFunction has it.
+  const bool cut = f == Sqrt || f == Arg;
+  mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
@@ -182,6 +191,14 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"SqrtNegativeZeroImaginary", {-4, -0.0}},
       {"PerfectSquare", {-3, 4}},  // sqrt(-3 + 4i) = 1 + 2i
       {"ModulusDomainEdge", {0x1p900, 0x1p899}},
+      {"ArgDiagonal", {1.5, std::nextafter(1.5, 2.0)}},  // the table's last entry, atan 1
+      {"ArgTableTie", {128, 1}},  // s/l = 1/128 exactly: rounds to the even entry 0
+      {"ArgJustAboveTableTie", {128, std::nextafter(1.0, 2.0)}},
+      {"ArgTableMidpoint", {64, 1.5}},  // s/l = 3/128: halfway between two entries
+      {"ArgSmallestRatio", {-1, 0x1p-300}},
+      {"ArgBelowSmallestRatio", {-1, 0x1p-301}},
+      {"ArgLargeParts", {0x1p1000, -0x1p999}},
+      {"ArgTinyParts", {-0x1p-1000, 0x1p-1000}},
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},
@@ -205,6 +222,13 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   ASSERT_TRUE(realSine);
   EXPECT_TRUE(sameBits(*realSine, mpcValue(Sin, {2.5, 0})));
   EXPECT_EQ(std::bit_cast<std::uint64_t>(realSine->im), 0u);  // cos 2.5 sinh 0 is exactly +0
+  // arg on the axes: 0 exactly, and pi, +-pi/2 rounded (the cut from above for -0).
+  for (const ComplexValue z : {ComplexValue{2, 0}, {-2, 0}, {-2, -0.0}, {0, 3}, {0, -3}}) {
+    const auto axis = fastComplexFunction(Arg, z);
+    ASSERT_TRUE(axis) << z.re << " " << z.im;
+    EXPECT_TRUE(sameBits(*axis, mpcValue(Arg, z))) << z.re << " " << z.im;
+  }
+  EXPECT_TRUE(sameBits(*fastComplexFunction(Arg, {-2, 0}), {std::numbers::pi, 0}));
   const auto imaginarySinh = fastComplexFunction(Sinh, {0, 2.5});
   ASSERT_TRUE(imaginarySinh);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
@@ -232,6 +256,17 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
     if (z.re != 0.0 || z.im != 0.0) {
       EXPECT_FALSE(fastComplexFunction(Sqrt, z)) << z.re << " " << z.im;
     }
+  }
+  // arg near the positive real direction (the proof's bound is absolute there), with tiny
+  // ratios, out of range, or not finite.
+  for (const ComplexValue z : {ComplexValue{1, 0x1p-8},
+                               {3, -0.01},
+                               {-1, 0x1p-310},
+                               {0x1p1001, 1},
+                               {0x1p-1001, 0x1p-1001},
+                               {std::nan(""), 1},
+                               {-1, std::numeric_limits<double>::infinity()}}) {
+    EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
   }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
   EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));

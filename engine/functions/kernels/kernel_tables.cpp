@@ -52,4 +52,13 @@ const std::array<DoubleDouble, kSineTableSize>& sines() {
   return table;
 }
 
+const std::array<DoubleDouble, kArcTangentTableSize>& arcTangents() {
+  static const auto table = computedTable<kArcTangentTableSize>([](mpfr_ptr value, long j) {
+    mpfr_set_si(value, j, MPFR_RNDN);
+    mpfr_div_ui(value, value, kArcTangentTableSize - 1, MPFR_RNDN);  // exact: a power of 2
+    mpfr_atan(value, value, MPFR_RNDN);
+  });
+  return table;
+}
+
 }  // namespace quorvane::kernels

@@ -14,10 +14,13 @@ namespace quorvane::kernels {
 
 constexpr int kExpTableSize = 64;
 constexpr int kSineTableSize = 256;
+constexpr int kArcTangentTableSize = 65;
 
 // 2^(j/64), j = 0 .. 63.
 const std::array<DoubleDouble, kExpTableSize>& powersOfTwo();
 // sin(j pi/128), j = 0 .. 255: the whole circle, cos(j pi/128) being the entry j + 64.
 const std::array<DoubleDouble, kSineTableSize>& sines();
+// atan(j/64), j = 0 .. 64.
+const std::array<DoubleDouble, kArcTangentTableSize>& arcTangents();
 
 }  // namespace quorvane::kernels

@@ -9,6 +9,7 @@
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/rounding_test.h"
@@ -104,6 +105,19 @@ std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double
   return ComplexValue{*rounded, 0.0};
 }
 
+// ln z = log(x^2 + y^2)/2 + i atan2(y, x); a zero y is +0 (the cut from above).
+std::optional<ComplexValue> ln(ComplexValue z) {
+  const auto l = kernels::logarithmOfSquaredModulus(z.re, z.im);
+  if (!l) return std::nullopt;
+  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
+  const auto re =
+      correctlyRounded(half, kernels::errorBound(kernels::kLogarithmRelativeError, half));
+  if (!re) return std::nullopt;
+  const auto im = realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);
+  if (!im) return std::nullopt;
+  return ComplexValue{*re, im->re};
+}
+
 // sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
 // w = sqrt((|z| + |x|)/2) and v = |y|/(2w): no cancellation anywhere. A zero y is +0 (the cut
 // from above, complex_functions.h).
@@ -141,6 +155,8 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
       return sqrt(z);
     case ComplexFunction::Exp:
       return exp(z);
+    case ComplexFunction::Ln:
+      return ln(z);
     case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y
       if (!(f = factors(z.re, z.im))) return std::nullopt;
       return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt, arg) against GNU MPC at 53 bits (the exact
-// path's definition): every part it returns must be MPC's, bit for bit, on random arguments (fixed
-// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
-// outside its domain, and never change what applyFunction answers. Also the rounding test on
-// intervals around a midpoint.
+// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt, arg, ln) against GNU MPC at 53 bits (the
+// exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every part it returns must
+// be MPC's, bit for bit, on random arguments (fixed seed, printed) and on constructed hard cases;
+// it must answer most ordinary arguments, decline outside its domain, and never change what
+// applyFunction answers. Also the rounding test on intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -31,7 +31,7 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt, Arg};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt, Arg, Ln};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -43,6 +43,26 @@ int mpcAbs(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
 int mpcArg(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
   mpfr_set_zero(mpc_imagref(result), 1);
   return mpc_arg(mpc_realref(result), z, MPFR_RNDN);
+}
+
+// ln z as log(x^2 + y^2)/2 + i atan2(y, x), the sum of squares exact at a precision that holds
+// any two doubles' squares: mpc_log misrounds near the unit circle (complex_functions.cpp), and
+// this is another formulation than the exact path's log1p.
+int referenceLn(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  constexpr mpfr_prec_t kExactSquares = 4400;
+  mpfr_t sum;
+  mpfr_t square;
+  mpfr_init2(sum, kExactSquares);
+  mpfr_init2(square, kExactSquares);
+  mpfr_sqr(sum, mpc_realref(z), MPFR_RNDN);
+  mpfr_sqr(square, mpc_imagref(z), MPFR_RNDN);
+  mpfr_add(sum, sum, square, MPFR_RNDN);
+  const int re = mpfr_log(mpc_realref(result), sum, MPFR_RNDN);
+  mpfr_div_2ui(mpc_realref(result), mpc_realref(result), 1, MPFR_RNDN);
+  const int im = mpfr_atan2(mpc_imagref(result), mpc_imagref(z), mpc_realref(z), MPFR_RNDN);
+  mpfr_clear(sum);
+  mpfr_clear(square);
+  return MPC_INEX(re, im);
 }
 
 struct Reference {
@@ -66,6 +86,8 @@ Reference referenceOf(ComplexFunction f) {
       return {"sqrt", mpc_sqrt};
     case Arg:
       return {"arg", mpcArg};
+    case Ln:
+      return {"ln", referenceLn};
     default:
       return {"abs", mpcAbs};
   }
@@ -82,9 +104,9 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's and arg's cut from above whatever the sign of a zero imaginary part, as
+  // sqrt's, arg's and ln's cut from above whatever the sign of a zero imaginary part, as
   // applyFunction has it.
-  const bool cut = f == Sqrt || f == Arg;
+  const bool cut = f == Sqrt || f == Arg || f == Ln;
   mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
@@ -199,6 +221,11 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"ArgBelowSmallestRatio", {-1, 0x1p-301}},
       {"ArgLargeParts", {0x1p1000, -0x1p999}},
       {"ArgTinyParts", {-0x1p-1000, 0x1p-1000}},
+      {"LnBandEdgeTie", {1, 0.0625}},  // |z|^2 = 1 + 2^-8: rounds to the declined entry
+      {"LnJustOutsideBand", {1, std::nextafter(0.0625, 1.0)}},
+      {"LnInsideBand", {-2.33307913782842e-06, -0.9999999999999865}},
+      {"LnPowerOfTwo", {0x1p-600, 0}},                      // log|z| a multiple of ln 2
+      {"LnExponentStep", {0x1.6a09e667f3bcdp-1, 0x1p-30}},  // |z|^2 near 1/2 from m's two sides
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},
@@ -268,8 +295,13 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                {-1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
   }
+  // ln near the unit circle (the logarithm's band) and where arg declines.
+  for (const ComplexValue z :
+       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0.01}, {0x1p1001, 1}}) {
+    EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
+  }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
-  EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));
+  EXPECT_FALSE(fastComplexFunction(Log10, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

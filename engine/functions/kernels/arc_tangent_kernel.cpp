@@ -42,7 +42,7 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
   const double larger = std::max(std::fabs(x), std::fabs(y));
   if (!(larger >= kArcTangentMinPart && larger <= kArcTangentMaxPart)) return std::nullopt;
-  const Octant octant = octantOf(x < 0.0, std::fabs(y) > std::fabs(x));
+  const Octant octant = octantOf(x<0.0, std::fabs(y)> std::fabs(x));
   // l in [1, 2) and s in [0, l], exact: a scaled s that is not exact lies below the ratio's
   // minimum and is declined.
   const auto exponent =
@@ -68,8 +68,7 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   const double denominatorLo = denominator.lo + cs.lo;
   const double uh = numerator.hi / denominator.hi;
   const DoubleDouble m = twoProduct(uh, denominator.hi);
-  const double remainder =
-      ((numerator.hi - m.hi) - m.lo) + (numeratorLo - uh * denominatorLo);
+  const double remainder = ((numerator.hi - m.hi) - m.lo) + (numeratorLo - uh * denominatorLo);
   const double ul = remainder / denominator.hi;
 
   // atan(uh + ul) = uh + ul (1 - uh^2) + uh^3 q(uh^2) + ...

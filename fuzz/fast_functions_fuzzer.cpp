@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt or
-// abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides a
+// The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt, abs
+// or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's those of the
+// exact path (MPC's mpc_log misrounds near the unit circle); whenever it decides a
 // portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
 // (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
@@ -19,6 +20,7 @@
 
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/mpc_function.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"
 
@@ -98,6 +100,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&] {
               return describe(z, *fast, {modulus, 0});
             });
+  }
+  // arg and ln on the cut from above whatever the sign of a zero imaginary part.
+  const ComplexValue onCut = {z.re, z.im == 0 ? 0.0 : z.im};
+  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Arg, z)) {
+    mpfr_t exact;
+    mpfr_init2(exact, 53);
+    mpc_t argument;
+    mpc_init2(argument, 53);
+    mpc_set_d_d(argument, onCut.re, onCut.im, MPC_RNDNN);
+    mpc_arg(exact, argument, MPFR_RNDN);
+    const double angle = mpfr_get_d(exact, MPFR_RNDN) + 0.0;
+    mpc_clear(argument);
+    mpfr_clear(exact);
+    require(sameBits(fast->re, angle) && sameBits(fast->im, 0.0), "the fast arg gives MPC's bits",
+            [&] {
+              return describe(z, *fast, {angle, 0});
+            });
+  }
+  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Ln, z)) {
+    mpc_t result;
+    mpc_init2(result, 53);
+    quorvane::mpcFunctionValue(ComplexFunction::Ln, z, result);
+    const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
+                                mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
+    mpc_clear(result);
+    require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
+            "the fast ln gives the exact path's bits", [&] { return describe(z, *fast, exact); });
   }
   if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
     const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, sinh, cosh, sqrt, abs
-// or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's those of the
-// exact path (MPC's mpc_log misrounds near the unit circle); whenever it decides a
+// or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's and log10's
+// those of the exact path (MPC's mpc_log misrounds near the unit circle); whenever it decides a
 // portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
 // (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
@@ -118,15 +118,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               return describe(z, *fast, {angle, 0});
             });
   }
-  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Ln, z)) {
+  for (const ComplexFunction logarithm : {ComplexFunction::Ln, ComplexFunction::Log10}) {
+    const auto fast = quorvane::fastComplexFunction(logarithm, z);
+    if (!fast) continue;
     mpc_t result;
     mpc_init2(result, 53);
-    quorvane::mpcFunctionValue(ComplexFunction::Ln, z, result);
+    quorvane::mpcFunctionValue(logarithm, z, result);
     const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
                                 mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
     mpc_clear(result);
     require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
-            "the fast ln gives the exact path's bits", [&] { return describe(z, *fast, exact); });
+            "the fast ln and log10 give the exact path's bits",
+            [&] { return describe(z, *fast, exact); });
   }
   if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
     const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);

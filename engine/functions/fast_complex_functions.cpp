@@ -3,6 +3,7 @@
 #include "engine/functions/fast_complex_functions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
@@ -105,17 +106,30 @@ std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double
   return ComplexValue{*rounded, 0.0};
 }
 
-// ln z = log(x^2 + y^2)/2 + i atan2(y, x); a zero y is +0 (the cut from above).
-std::optional<ComplexValue> ln(ComplexValue z) {
+// The parts of ln z = log(x^2 + y^2)/2 + i atan2(y, x), with their error bounds; a zero y is +0
+// (the cut from above).
+std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
   const auto l = kernels::logarithmOfSquaredModulus(z.re, z.im);
-  if (!l) return std::nullopt;
+  const auto angle = kernels::arcTangent2(z.im, z.re);
+  if (!l || !angle) return std::nullopt;
   const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
-  const auto re =
-      correctlyRounded(half, kernels::errorBound(kernels::kLogarithmRelativeError, half));
-  if (!re) return std::nullopt;
-  const auto im = realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);
-  if (!im) return std::nullopt;
-  return ComplexValue{*re, im->re};
+  return std::pair{Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)},
+                   Factor{*angle, kernels::errorBound(kernels::kArcTangentRelativeError, *angle)}};
+}
+
+std::optional<ComplexValue> ln(ComplexValue z) {
+  const auto parts = logarithmParts(z);
+  if (!parts) return std::nullopt;
+  return bothParts(correctlyRounded(parts->first.value, parts->first.error),
+                   correctlyRounded(parts->second.value, parts->second.error));
+}
+
+// log10 z = ln z / ln 10: each part a product with 1/ln 10.
+std::optional<ComplexValue> log10(ComplexValue z) {
+  const auto parts = logarithmParts(z);
+  if (!parts) return std::nullopt;
+  const Factor inverseLn10 = {kernels::kInverseLn10, kernels::kInverseLn10Error};
+  return bothParts(part(parts->first, inverseLn10), part(parts->second, inverseLn10));
 }
 
 // sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
@@ -157,6 +171,8 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
       return exp(z);
     case ComplexFunction::Ln:
       return ln(z);
+    case ComplexFunction::Log10:
+      return log10(z);
     case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y
       if (!(f = factors(z.re, z.im))) return std::nullopt;
       return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt, arg, ln) against GNU MPC at 53 bits (the
-// exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every part it returns must
-// be MPC's, bit for bit, on random arguments (fixed seed, printed) and on constructed hard cases;
-// it must answer most ordinary arguments, decline outside its domain, and never change what
+// The fast stage (exp, sin, cos, sinh, cosh, abs, sqrt, arg, ln, log10) against GNU MPC at 53 bits
+// (the exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every part it returns
+// must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on constructed hard
+// cases; it must answer most ordinary arguments, decline outside its domain, and never change what
 // applyFunction answers. Also the rounding test on intervals around a midpoint.
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt, Arg, Ln};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Sinh, Cosh, Abs, Sqrt, Arg, Ln, Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -88,6 +88,8 @@ Reference referenceOf(ComplexFunction f) {
       return {"arg", mpcArg};
     case Ln:
       return {"ln", referenceLn};
+    case Log10:
+      return {"log10", mpc_log10};
     default:
       return {"abs", mpcAbs};
   }
@@ -104,9 +106,9 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's, arg's and ln's cut from above whatever the sign of a zero imaginary part, as
+  // sqrt's, arg's, ln's and log10's cut from above whatever the sign of a zero imaginary part, as
   // applyFunction has it.
-  const bool cut = f == Sqrt || f == Arg || f == Ln;
+  const bool cut = f == Sqrt || f == Arg || f == Ln || f == Log10;
   mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
@@ -295,13 +297,13 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                {-1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
   }
-  // ln near the unit circle (the logarithm's band) and where arg declines.
+  // ln and log10 near the unit circle (the logarithm's band) and where arg declines.
   for (const ComplexValue z :
        {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0.01}, {0x1p1001, 1}}) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
+    EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 1}));
-  EXPECT_FALSE(fastComplexFunction(Log10, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

@@ -23,6 +23,10 @@ constexpr double kLogarithmRelativeError = 0x1p-65;
 constexpr double kLogarithmMinPart = 0x1p-1000;
 constexpr double kLogarithmMaxPart = 0x1p1000;
 
+// 1/ln 10 as two doubles, within kInverseLn10Error of it (logarithm_polynomial.sollya).
+constexpr DoubleDouble kInverseLn10 = {0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
+constexpr double kInverseLn10Error = 0x1p-110;
+
 // log(x^2 + y^2), or nothing outside the domain.
 std::optional<DoubleDouble> logarithmOfSquaredModulus(double x, double y);
 

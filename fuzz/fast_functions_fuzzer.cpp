@@ -60,6 +60,21 @@ ComplexValue mpcValue(MpcFunction function, ComplexValue z) {
   return value;
 }
 
+// MPC's real-valued abs or arg, likewise.
+using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
+double mpcRealValue(MpcRealFunction function, ComplexValue z) {
+  mpfr_t value;
+  mpfr_init2(value, 53);
+  mpc_t argument;
+  mpc_init2(argument, 53);
+  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+  function(value, argument, MPFR_RNDN);
+  const double result = mpfr_get_d(value, MPFR_RNDN) + 0.0;
+  mpc_clear(argument);
+  mpfr_clear(value);
+  return result;
+}
+
 bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -87,32 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
   }
   if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
-    mpfr_t exact;
-    mpfr_init2(exact, 53);
-    mpc_t argument;
-    mpc_init2(argument, 53);
-    mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
-    mpc_abs(exact, argument, MPFR_RNDN);
-    const double modulus = mpfr_get_d(exact, MPFR_RNDN);
-    mpc_clear(argument);
-    mpfr_clear(exact);
+    const double modulus = mpcRealValue(mpc_abs, z);
     require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",
             [&] {
               return describe(z, *fast, {modulus, 0});
             });
   }
-  // arg and ln on the cut from above whatever the sign of a zero imaginary part.
-  const ComplexValue onCut = {z.re, z.im == 0 ? 0.0 : z.im};
   if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Arg, z)) {
-    mpfr_t exact;
-    mpfr_init2(exact, 53);
-    mpc_t argument;
-    mpc_init2(argument, 53);
-    mpc_set_d_d(argument, onCut.re, onCut.im, MPC_RNDNN);
-    mpc_arg(exact, argument, MPFR_RNDN);
-    const double angle = mpfr_get_d(exact, MPFR_RNDN) + 0.0;
-    mpc_clear(argument);
-    mpfr_clear(exact);
+    // arg's cut from above whatever the sign of a zero imaginary part.
+    const double angle = mpcRealValue(mpc_arg, {z.re, z.im == 0 ? 0.0 : z.im});
     require(sameBits(fast->re, angle) && sameBits(fast->im, 0.0), "the fast arg gives MPC's bits",
             [&] {
               return describe(z, *fast, {angle, 0});

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, tan, sinh, cosh, tanh,
-// sqrt or abs, all parts must be GNU MPC's correctly rounded ones, bit for bit; whenever it decides
-// a portrait colour's two numbers, they must be those of the exact abs and arg. The input: a byte
+// sqrt, abs or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's and
+// log10's those of the exact path (MPC's mpc_log misrounds near the unit circle); whenever it
+// decides a portrait colour's two numbers, they must be those of the exact abs and arg. The input:
+// a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
 // (mostly outside the kernels' domains: the stage must decline) or built from a sign, an exponent
 // in -64 .. 10 and 48 bits of significand (mostly inside them).
@@ -20,6 +22,7 @@
 
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/mpc_function.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"
 
@@ -61,6 +64,21 @@ ComplexValue mpcValue(MpcFunction function, ComplexValue z) {
   return value;
 }
 
+// MPC's real-valued abs or arg, likewise.
+using MpcRealFunction = int (*)(mpfr_ptr, mpc_srcptr, mpfr_rnd_t);
+double mpcRealValue(MpcRealFunction function, ComplexValue z) {
+  mpfr_t value;
+  mpfr_init2(value, 53);
+  mpc_t argument;
+  mpc_init2(argument, 53);
+  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
+  function(value, argument, MPFR_RNDN);
+  const double result = mpfr_get_d(value, MPFR_RNDN) + 0.0;
+  mpc_clear(argument);
+  mpfr_clear(value);
+  return result;
+}
+
 bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -88,19 +106,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
   }
   if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
-    mpfr_t exact;
-    mpfr_init2(exact, 53);
-    mpc_t argument;
-    mpc_init2(argument, 53);
-    mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
-    mpc_abs(exact, argument, MPFR_RNDN);
-    const double modulus = mpfr_get_d(exact, MPFR_RNDN);
-    mpc_clear(argument);
-    mpfr_clear(exact);
+    const double modulus = mpcRealValue(mpc_abs, z);
     require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",
             [&] {
               return describe(z, *fast, {modulus, 0});
             });
+  }
+  if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Arg, z)) {
+    // arg's cut from above whatever the sign of a zero imaginary part.
+    const double angle = mpcRealValue(mpc_arg, {z.re, z.im == 0 ? 0.0 : z.im});
+    require(sameBits(fast->re, angle) && sameBits(fast->im, 0.0), "the fast arg gives MPC's bits",
+            [&] {
+              return describe(z, *fast, {angle, 0});
+            });
+  }
+  for (const ComplexFunction logarithm : {ComplexFunction::Ln, ComplexFunction::Log10}) {
+    const auto fast = quorvane::fastComplexFunction(logarithm, z);
+    if (!fast) continue;
+    mpc_t result;
+    mpc_init2(result, 53);
+    quorvane::mpcFunctionValue(logarithm, z, result);
+    const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
+                                mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
+    mpc_clear(result);
+    require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
+            "the fast ln and log10 give the exact path's bits",
+            [&] { return describe(z, *fast, exact); });
   }
   if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
     const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);

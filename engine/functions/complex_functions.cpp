@@ -212,6 +212,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
       if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
+      if (const auto fast = fastComplexFunction(function, z)) return *fast;
       return {computedReal(mpc_arg, z), 0.0};
     case ComplexFunction::Conj:
       return {positiveZero(z.re), positiveZero(-z.im)};

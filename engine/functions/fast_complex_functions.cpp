@@ -3,13 +3,16 @@
 #include "engine/functions/fast_complex_functions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/arc_tangent_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/rounding_test.h"
@@ -56,14 +59,38 @@ std::optional<ComplexValue> exp(ComplexValue z) {
   return bothParts(part({trig->cos, trig->error}, growth), part({trig->sin, trig->error}, growth));
 }
 
-// |z|, a real result.
-std::optional<ComplexValue> abs(ComplexValue z) {
-  const auto m = kernels::modulus(z.re, z.im);
-  if (!m) return std::nullopt;
-  const auto rounded =
-      correctlyRounded(*m, kernels::errorBound(kernels::kModulusRelativeError, *m));
+// A real result from a kernel's value within relativeError of it.
+std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double relativeError) {
+  if (!value) return std::nullopt;
+  const auto rounded = correctlyRounded(*value, kernels::errorBound(relativeError, *value));
   if (!rounded) return std::nullopt;
   return ComplexValue{*rounded, 0.0};
+}
+
+// The parts of ln z = log(x^2 + y^2)/2 + i atan2(y, x), with their error bounds; a zero y is +0
+// (the cut from above).
+std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
+  const auto l = kernels::logarithmOfSquaredModulus(z.re, z.im);
+  const auto angle = kernels::arcTangent2(z.im, z.re);
+  if (!l || !angle) return std::nullopt;
+  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
+  return std::pair{Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)},
+                   Factor{*angle, kernels::errorBound(kernels::kArcTangentRelativeError, *angle)}};
+}
+
+std::optional<ComplexValue> ln(ComplexValue z) {
+  const auto parts = logarithmParts(z);
+  if (!parts) return std::nullopt;
+  return bothParts(correctlyRounded(parts->first.value, parts->first.error),
+                   correctlyRounded(parts->second.value, parts->second.error));
+}
+
+// log10 z = ln z / ln 10: each part a product with 1/ln 10.
+std::optional<ComplexValue> log10(ComplexValue z) {
+  const auto parts = logarithmParts(z);
+  if (!parts) return std::nullopt;
+  const Factor inverseLn10 = {kernels::kInverseLn10, kernels::kInverseLn10Error};
+  return bothParts(part(parts->first, inverseLn10), part(parts->second, inverseLn10));
 }
 
 // sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
@@ -96,11 +123,17 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
   std::optional<Factors> f;
   switch (function) {
     case ComplexFunction::Abs:
-      return abs(z);
+      return realResult(kernels::modulus(z.re, z.im), kernels::kModulusRelativeError);
+    case ComplexFunction::Arg:  // z != 0 with a zero imaginary part +0 (applyFunction)
+      return realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);
     case ComplexFunction::Sqrt:
       return sqrt(z);
     case ComplexFunction::Exp:
       return exp(z);
+    case ComplexFunction::Ln:
+      return ln(z);
+    case ComplexFunction::Log10:
+      return log10(z);
     case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y
       if (!(f = factors(z.re, z.im))) return std::nullopt;
       return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));

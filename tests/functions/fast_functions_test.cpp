@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt) against GNU MPC at 53 bits (the
-// exact path's definition): every part it returns must be MPC's, bit for bit, on random arguments
-// (fixed seed, printed) and on constructed hard cases; it must answer most ordinary arguments,
-// decline outside its domain, and never change what applyFunction answers. Also the rounding test
-// on intervals around a midpoint.
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt, arg, ln, log10) against GNU
+// MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every
+// part it returns must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on
+// constructed hard cases; it must answer most ordinary arguments, decline outside its domain, and
+// never change what applyFunction answers. Also the rounding test on intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -31,13 +31,39 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Tan, Sinh, Cosh, Tanh, Abs, Sqrt};
+constexpr ComplexFunction kFastFunctions[] = {Exp,  Sin, Cos,  Tan, Sinh, Cosh,
+                                              Tanh, Abs, Sqrt, Arg, Ln,   Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
 int mpcAbs(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
   mpfr_set_zero(mpc_imagref(result), 1);
   return mpc_abs(mpc_realref(result), z, MPFR_RNDN);
+}
+
+int mpcArg(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  mpfr_set_zero(mpc_imagref(result), 1);
+  return mpc_arg(mpc_realref(result), z, MPFR_RNDN);
+}
+
+// ln z as log(x^2 + y^2)/2 + i atan2(y, x), the sum of squares exact at a precision that holds
+// any two doubles' squares: mpc_log misrounds near the unit circle (complex_functions.cpp), and
+// this is another formulation than the exact path's log1p.
+int referenceLn(mpc_ptr result, mpc_srcptr z, mpc_rnd_t) {
+  constexpr mpfr_prec_t kExactSquares = 4400;
+  mpfr_t sum;
+  mpfr_t square;
+  mpfr_init2(sum, kExactSquares);
+  mpfr_init2(square, kExactSquares);
+  mpfr_sqr(sum, mpc_realref(z), MPFR_RNDN);
+  mpfr_sqr(square, mpc_imagref(z), MPFR_RNDN);
+  mpfr_add(sum, sum, square, MPFR_RNDN);
+  const int re = mpfr_log(mpc_realref(result), sum, MPFR_RNDN);
+  mpfr_div_2ui(mpc_realref(result), mpc_realref(result), 1, MPFR_RNDN);
+  const int im = mpfr_atan2(mpc_imagref(result), mpc_imagref(z), mpc_realref(z), MPFR_RNDN);
+  mpfr_clear(sum);
+  mpfr_clear(square);
+  return MPC_INEX(re, im);
 }
 
 struct Reference {
@@ -63,6 +89,12 @@ Reference referenceOf(ComplexFunction f) {
       return {"tanh", mpc_tanh};
     case Sqrt:
       return {"sqrt", mpc_sqrt};
+    case Arg:
+      return {"arg", mpcArg};
+    case Ln:
+      return {"ln", referenceLn};
+    case Log10:
+      return {"log10", mpc_log10};
     default:
       return {"abs", mpcAbs};
   }
@@ -79,8 +111,10 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's cut from above whatever the sign of a zero imaginary part, as applyFunction has it.
-  mpc_set_d_d(argument, z.re, f == Sqrt && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
+  // sqrt's, arg's, ln's and log10's cut from above whatever the sign of a zero imaginary part, as
+  // applyFunction has it.
+  const bool cut = f == Sqrt || f == Arg || f == Ln || f == Log10;
+  mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
@@ -186,6 +220,19 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"SqrtNegativeZeroImaginary", {-4, -0.0}},
       {"PerfectSquare", {-3, 4}},  // sqrt(-3 + 4i) = 1 + 2i
       {"ModulusDomainEdge", {0x1p900, 0x1p899}},
+      {"ArgDiagonal", {1.5, std::nextafter(1.5, 2.0)}},  // the table's last entry, atan 1
+      {"ArgTableTie", {128, 1}},  // s/l = 1/128 exactly: rounds to the even entry 0
+      {"ArgJustAboveTableTie", {128, std::nextafter(1.0, 2.0)}},
+      {"ArgTableMidpoint", {64, 1.5}},  // s/l = 3/128: halfway between two entries
+      {"ArgSmallestRatio", {-1, 0x1p-300}},
+      {"ArgBelowSmallestRatio", {-1, 0x1p-301}},
+      {"ArgLargeParts", {0x1p1000, -0x1p999}},
+      {"ArgTinyParts", {-0x1p-1000, 0x1p-1000}},
+      {"LnBandEdgeTie", {1, 0.0625}},  // |z|^2 = 1 + 2^-8: rounds to the declined entry
+      {"LnJustOutsideBand", {1, std::nextafter(0.0625, 1.0)}},
+      {"LnInsideBand", {-2.33307913782842e-06, -0.9999999999999865}},
+      {"LnPowerOfTwo", {0x1p-600, 0}},                      // log|z| a multiple of ln 2
+      {"LnExponentStep", {0x1.6a09e667f3bcdp-1, 0x1p-30}},  // |z|^2 near 1/2 from m's two sides
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},
@@ -223,6 +270,13 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   ASSERT_TRUE(realSine);
   EXPECT_TRUE(sameBits(*realSine, mpcValue(Sin, {2.5, 0})));
   EXPECT_EQ(std::bit_cast<std::uint64_t>(realSine->im), 0u);  // cos 2.5 sinh 0 is exactly +0
+  // arg on the axes: 0 exactly, and pi, +-pi/2 rounded (the cut from above for -0).
+  for (const ComplexValue z : {ComplexValue{2, 0}, {-2, 0}, {-2, -0.0}, {0, 3}, {0, -3}}) {
+    const auto axis = fastComplexFunction(Arg, z);
+    ASSERT_TRUE(axis) << z.re << " " << z.im;
+    EXPECT_TRUE(sameBits(*axis, mpcValue(Arg, z))) << z.re << " " << z.im;
+  }
+  EXPECT_TRUE(sameBits(*fastComplexFunction(Arg, {-2, 0}), {std::numbers::pi, 0}));
   const auto imaginarySinh = fastComplexFunction(Sinh, {0, 2.5});
   ASSERT_TRUE(imaginarySinh);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
@@ -254,8 +308,24 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
   // tan's and tanh's quotient needs its denominator cosh^2 below 2^995.
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 330}));
   EXPECT_FALSE(fastComplexFunction(Tanh, {-330, 1}));
+  // arg near the positive real direction (the proof's bound is absolute there), with tiny
+  // ratios, out of range, or not finite.
+  for (const ComplexValue z : {ComplexValue{1, 0x1p-8},
+                               {3, -0.01},
+                               {-1, 0x1p-310},
+                               {0x1p1001, 1},
+                               {0x1p-1001, 0x1p-1001},
+                               {std::nan(""), 1},
+                               {-1, std::numeric_limits<double>::infinity()}}) {
+    EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
+  }
+  // ln and log10 near the unit circle (the logarithm's band) and where arg declines.
+  for (const ComplexValue z :
+       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0.01}, {0x1p1001, 1}}) {
+    EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
+    EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
+  }
   EXPECT_FALSE(fastComplexFunction(Atan, {1, 1}));
-  EXPECT_FALSE(fastComplexFunction(Ln, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

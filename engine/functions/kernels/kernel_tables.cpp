@@ -52,4 +52,32 @@ const std::array<DoubleDouble, kSineTableSize>& sines() {
   return table;
 }
 
+const std::array<DoubleDouble, kArcTangentTableSize>& arcTangents() {
+  static const auto table = computedTable<kArcTangentTableSize>([](mpfr_ptr value, long j) {
+    mpfr_set_si(value, j, MPFR_RNDN);
+    mpfr_div_ui(value, value, kArcTangentTableSize - 1, MPFR_RNDN);  // exact: a power of 2
+    mpfr_atan(value, value, MPFR_RNDN);
+  });
+  return table;
+}
+
+const std::array<LogarithmEntry, kLogarithmTableSize>& logarithms() {
+  static const auto table = [] {
+    std::array<LogarithmEntry, kLogarithmTableSize> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const double j = static_cast<double>(kLogarithmTableFirst) + static_cast<double>(i);
+      entries[i].inverse = 128 / j;  // rounded to nearest: the kernel uses this double exactly
+    }
+    const auto logarithmsOfInverses =
+        computedTable<kLogarithmTableSize>([&](mpfr_ptr value, long i) {
+          mpfr_set_d(value, entries[static_cast<std::size_t>(i)].inverse, MPFR_RNDN);  // exact
+          mpfr_log(value, value, MPFR_RNDN);
+          mpfr_neg(value, value, MPFR_RNDN);
+        });
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].logarithm = logarithmsOfInverses[i];
+    return entries;
+  }();
+  return table;
+}
+
 }  // namespace quorvane::kernels

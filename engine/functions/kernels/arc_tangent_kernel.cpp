@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/kernels/arc_tangent_kernel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/kernel_tables.h"
+
+namespace quorvane::kernels {
+namespace {
+
+// atan u = u + u^3 (c3 + c5 u^2 + c7 u^4 + c9 u^6 + c11 u^8) + error, the Taylor coefficients
+// rounded to nearest (arc_tangent_polynomial.sollya bounds the error).
+constexpr double kC3 = -0x1.5555555555555p-2;
+constexpr double kC5 = 0x1.999999999999ap-3;
+constexpr double kC7 = -0x1.2492492492492p-3;
+constexpr double kC9 = 0x1.c71c71c71c71cp-4;
+constexpr double kC11 = -0x1.745d1745d1746p-4;
+
+// pi/2 within 2^-106; pi is twice it, exactly.
+constexpr DoubleDouble kPiOverTwo = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+
+// The octant: the argument is sign(y) (base + direction atan(s/l)).
+struct Octant {
+  DoubleDouble base;
+  double direction;
+};
+
+Octant octantOf(bool negativeX, bool steep) {
+  if (steep) return {kPiOverTwo, negativeX ? 1.0 : -1.0};
+  if (negativeX) return {{2 * kPiOverTwo.hi, 2 * kPiOverTwo.lo}, -1.0};
+  return {{0.0, 0.0}, 1.0};
+}
+
+}  // namespace
+
+std::optional<DoubleDouble> arcTangent2(double y, double x) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
+  const double larger = std::max(std::fabs(x), std::fabs(y));
+  if (!(larger >= kArcTangentMinPart && larger <= kArcTangentMaxPart)) return std::nullopt;
+  const Octant octant = octantOf(x<0.0, std::fabs(y)> std::fabs(x));
+  // l in [1, 2) and s in [0, l], exact: a scaled s that is not exact lies below the ratio's
+  // minimum and is declined.
+  const auto exponent =
+      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const double l = larger * powerOfTwo(-exponent);
+  const double s = std::min(std::fabs(x), std::fabs(y)) * powerOfTwo(-exponent);
+  if (s == 0.0 && octant.base.hi == 0.0) return DoubleDouble{0.0, 0.0};
+  if (s != 0.0 && s < kArcTangentMinRatio) return std::nullopt;
+
+  // j = s/l rounded to a multiple of 1/64, ties to even: |s/l - c| <= 2^-7 + 2^-53.
+  constexpr double kShifter = 0x1.8p52;
+  const double j = (64 * (s / l) + kShifter) - kShifter;
+  if (j == 0.0 && octant.base.hi == 0.0) return std::nullopt;
+  const double c = j / 64;
+
+  // u = (s - c l)/(l + c s) as uh + ul: numerator and denominator nearly exact, then the
+  // quotient's remainder.
+  const DoubleDouble cl = twoProduct(c, l);
+  const DoubleDouble numerator = twoSum(s, -cl.hi);
+  const double numeratorLo = numerator.lo - cl.lo;
+  const DoubleDouble cs = twoProduct(c, s);
+  const DoubleDouble denominator = twoSum(l, cs.hi);
+  const double denominatorLo = denominator.lo + cs.lo;
+  const double uh = numerator.hi / denominator.hi;
+  const DoubleDouble m = twoProduct(uh, denominator.hi);
+  const double remainder = ((numerator.hi - m.hi) - m.lo) + (numeratorLo - uh * denominatorLo);
+  const double ul = remainder / denominator.hi;
+
+  // atan(uh + ul) = uh + ul (1 - uh^2) + uh^3 q(uh^2) + ...
+  const double w = uh * uh;
+  const double q = kC3 + w * (kC5 + w * (kC7 + w * (kC9 + w * kC11)));
+  const double tail = (uh * w) * q;
+  const DoubleDouble t = arcTangents()[static_cast<std::size_t>(j)];
+  const double low = (t.lo + ul) + (tail - ul * w);
+
+  // base + direction (t + uh + low)
+  const double d = octant.direction;
+  const DoubleDouble first = twoSum(octant.base.hi, d * t.hi);
+  const DoubleDouble second = twoSum(first.hi, d * uh);
+  const double rest = second.lo + (first.lo + (octant.base.lo + d * low));
+  const DoubleDouble result = twoSum(second.hi, rest);
+  if (y < 0.0) return DoubleDouble{-result.hi, -result.lo};
+  return result;
+}
+
+}  // namespace quorvane::kernels

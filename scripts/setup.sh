@@ -24,6 +24,8 @@ run_packages=(
   libmpfr-dev libgmp-dev libmpc-dev libcli11-dev nlohmann-json3-dev libpng-dev
   # quorvane-calc's interactive prompt: line editing and history
   libedit-dev
+  # quorvane-calc's shell completions are written at build time from its help, by a script
+  python3
   # desktop program; its form font stands in from fonts-urw-base35, its start-up probe uses Xlib;
   # Qt's GUI library ships the JPEG plugin that reads the About box's logo; the launcher icon's
   # sizes are rendered from its SVG drawing

@@ -21,7 +21,8 @@ bool arithmeticBehaves() {
   // multiply-add, exact by definition.
   volatile double a = 1.0 + 0x1p-30 + 0x1p-52;
   volatile double b = 1.0 - 0x1p-29 + 0x1p-51;
-  for (const kernels::DoubleDouble p : {kernels::dekkerTwoProduct(a, b), kernels::twoProduct(a, b)}) {
+  for (const kernels::DoubleDouble p :
+       {kernels::dekkerTwoProduct(a, b), kernels::twoProduct(a, b)}) {
     if (p.hi != a * b || p.lo != std::fma(a, b, -p.hi)) return false;
   }
   const kernels::DoubleDouble s = kernels::twoSum(a, 0x1p-60 * b);

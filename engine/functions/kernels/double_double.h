@@ -61,7 +61,7 @@ inline DoubleDouble dekkerTwoProduct(double a, double b) {
 // An explicit std::fma is a fused operation under -ffp-contract=off too; the x87 and 32-bit
 // x86 keep Dekker's splitting.
 inline DoubleDouble twoProduct(double a, double b) {
-#if defined(__FP_FAST_FMA)
+#if defined(__FMA__) || defined(__aarch64__)
   const double product = a * b;
   return {product, std::fma(a, b, -product)};
 #else

@@ -76,7 +76,11 @@ void call(const ExpressionStep& step, std::string_view text, std::vector<Express
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
                  ComplexValue ans, const ExpressionVariables& variables, AngleUnit unit) {
   auto number = numbers.begin();
-  std::vector<ExpressionValue> stack;
+  // Kept per thread, so that a portrait's million evaluations do not each allocate their own
+  // (an allocation and its release cost about as much as a fast function). No evaluation runs
+  // inside another on one thread.
+  thread_local std::vector<ExpressionValue> stack;
+  stack.clear();
   for (const ExpressionStep& step : program.steps) {
     switch (step.kind) {
       case Step::Real:

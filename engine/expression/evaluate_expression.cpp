@@ -73,6 +73,22 @@ void call(const ExpressionStep& step, std::string_view text, std::vector<Express
   stack.push_back(value);
 }
 
+// Gives a long expression's stack back when its evaluation ends, however it ends: a thread keeps
+// only a small one between evaluations.
+class KeptSmall {
+ public:
+  explicit KeptSmall(std::vector<ExpressionValue>& stack) : stack_(stack) {}
+  ~KeptSmall() {
+    constexpr std::size_t kKeptCapacity = 256;
+    if (stack_.capacity() > kKeptCapacity) std::vector<ExpressionValue>().swap(stack_);
+  }
+  KeptSmall(const KeptSmall&) = delete;
+  KeptSmall& operator=(const KeptSmall&) = delete;
+
+ private:
+  std::vector<ExpressionValue>& stack_;
+};
+
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
                  ComplexValue ans, const ExpressionVariables& variables, AngleUnit unit) {
   auto number = numbers.begin();
@@ -81,6 +97,7 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
   // inside another on one thread.
   thread_local std::vector<ExpressionValue> stack;
   stack.clear();
+  const KeptSmall kept(stack);
   for (const ExpressionStep& step : program.steps) {
     switch (step.kind) {
       case Step::Real:

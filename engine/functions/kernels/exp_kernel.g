@@ -4,8 +4,9 @@
 # table entry, the polynomial's evaluation and the final sums, each operation rounded to nearest
 # in binary64. The error-free transformations of double_double.h are written as the exact values
 # they return (their conditions hold in this domain: every value is either 0 or far above 2^-969);
-# so is x - k c1 (argument_reduction.h). The polynomial's approximation error and the rest of
-# ln 2/64 come from exp_polynomial.sollya, the table entry's error from kernel_tables.h.
+# so is x - k c1 (argument_reduction.h), proven exact by argument_reduction_exp.g. The
+# polynomial's approximation error and the rest of ln 2/64 come from exp_polynomial.sollya, the
+# table entry's error from kernel_tables.h (checked against MPFR by the test suite).
 #
 # The exact value: e^x = 2^e T e^rex with rex = x - k ln 2/64, T = 2^(j/64), and
 #   e^rex = e^rh (1 + rl) (1 + erl) (1 + eta),  |erl| <= rl^2 <= 2^-120, |eta| <= 2^-110

@@ -9,8 +9,9 @@
 # table entry's error from kernel_tables.h (checked against MPFR by the test suite).
 #
 # The exact value: e^x = 2^e T e^rex with rex = x - k ln 2/64, T = 2^(j/64), and
-#   e^rex = e^rh (1 + rl) (1 + erl) (1 + eta),  |erl| <= rl^2 <= 2^-120, |eta| <= 2^-110
-# (|rex - (rh + rl)| <= 2^-112 is the first goal), e^rh = (1 + Sh) (1 + ea) by the Sollya bound.
+#   e^rex = e^rh (1 + rl) (1 + erl) (1 + eta),  |erl| <= 2^-120, |eta| <= 2^-110
+# (mean_value_bounds.g bounds erl; |rex - (rh + rl)| <= 2^-112 is the first goal),
+# e^rh = (1 + Sh) (1 + ea) by the Sollya bound.
 # The result W is scaled by 2^e exactly, but for a low part that lands among the subnormals,
 # which adds a relative error below 2^-330 (es).
 #

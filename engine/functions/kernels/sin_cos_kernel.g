@@ -13,8 +13,8 @@
 # C cos rex + (-S) sin rex is the same sum with (C, -S) for (S, C), and since the hypotheses on S
 # and C are the same, this one proof covers both results. With d = rex - (rh + rl):
 #   sin rex = sin rh + (rl + d) cos rh + e2,  cos rex = cos rh - (rl + d) sin rh + e3,
-# |e2|, |e3| <= (rl + d)^2 <= 2^-116 (Taylor), and sin rh, cos rh within the Sollya bounds of the
-# polynomials at rh.
+# |e2|, |e3| <= (rl + d)^2 <= 2^-116 (Taylor; mean_value_bounds.g), and sin rh, cos rh within the
+# Sollya bounds of the polynomials at rh.
 #
 # Proven: kSinCosAbsoluteError = 2^-72 bounds |Res - sin x|.
 

@@ -12,20 +12,12 @@
 
 #include <cmath>
 
+#include "engine/functions/mpfr_double.h"
+
 namespace quorvane::kernels {
 namespace {
 
-class Exact {
- public:
-  Exact() { mpfr_init2(value_, 1000); }
-  ~Exact() { mpfr_clear(value_); }
-  Exact(const Exact&) = delete;
-  Exact& operator=(const Exact&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
+constexpr mpfr_prec_t kPrecision = 1000;
 
 struct Range {
   double min;
@@ -34,7 +26,7 @@ struct Range {
 
 // |hi + lo - exact| in units of 2^-105, rounded upwards.
 double errorIn2ToMinus105(DoubleDouble entry, mpfr_ptr exact) {
-  Exact difference;
+  MpfrValue difference(kPrecision);
   mpfr_sub_d(difference.get(), exact, entry.hi, MPFR_RNDN);  // exact at 1000 bits
   mpfr_sub_d(difference.get(), difference.get(), entry.lo, MPFR_RNDN);
   mpfr_mul_2si(difference.get(), difference.get(), 105, MPFR_RNDN);
@@ -50,7 +42,7 @@ void expectEntryHolds(const char* table, long j, DoubleDouble entry, mpfr_ptr ex
 }
 
 TEST(KernelTables, EveryEntryHoldsTheProofsHypotheses) {
-  Exact exact;
+  MpfrValue exact(kPrecision);
   for (long j = 0; j < kExpTableSize; ++j) {
     mpfr_set_si(exact.get(), j, MPFR_RNDN);
     mpfr_div_ui(exact.get(), exact.get(), kExpTableSize, MPFR_RNDN);

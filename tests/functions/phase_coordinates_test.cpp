@@ -19,33 +19,25 @@
 
 #include "engine/functions/kernels/colour_angle_kernel.h"
 #include "engine/functions/kernels/colour_modulus_kernel.h"
+#include "engine/functions/mpfr_double.h"
 
 namespace quorvane {
 namespace {
 
-class Mpfr {
- public:
-  Mpfr() { mpfr_init2(value_, 300); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
+// Wide enough for every difference below to be exact.
+constexpr mpfr_prec_t kPrecision = 300;
 
 // |computed - exact| as a double (rounded upwards: never smaller than the true distance).
 double distance(double computed, mpfr_ptr exact) {
-  Mpfr difference;
+  MpfrValue difference(kPrecision);
   mpfr_sub_d(difference.get(), exact, computed, MPFR_RNDN);
   return std::fabs(mpfr_get_d(difference.get(), MPFR_RNDU));
 }
 
 double angleError(double x, double y) {
-  Mpfr exact;
-  Mpfr re;
-  Mpfr im;
+  MpfrValue exact(kPrecision);
+  MpfrValue re(kPrecision);
+  MpfrValue im(kPrecision);
   mpfr_set_d(re.get(), x, MPFR_RNDN);
   mpfr_set_d(im.get(), y == 0.0 ? 0.0 : y, MPFR_RNDN);  // the cut's side from above
   mpfr_atan2(exact.get(), im.get(), re.get(), MPFR_RNDN);
@@ -55,9 +47,9 @@ double angleError(double x, double y) {
 // In the kernel's scale: |scaled - |x + iy| 2^-exponent|.
 double modulusError(double x, double y) {
   const kernels::ScaledModulus m = kernels::colourModulus(x, y);
-  Mpfr exact;
-  Mpfr re;
-  Mpfr im;
+  MpfrValue exact(kPrecision);
+  MpfrValue re(kPrecision);
+  MpfrValue im(kPrecision);
   mpfr_set_d(re.get(), x, MPFR_RNDN);
   mpfr_set_d(im.get(), y, MPFR_RNDN);
   mpfr_hypot(exact.get(), re.get(), im.get(), MPFR_RNDN);

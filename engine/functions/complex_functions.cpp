@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/errors.h"
+#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
@@ -236,6 +237,9 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     throw EZeroDivide();
   }
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
+  if (isSmallWholeNumber(w)) {
+    if (const auto fast = fastWholePower(z, static_cast<int>(w.re))) return *fast;
+  }
   const WideRange range;
   MpcValue base(z);
   MpcValue exponent(w);
@@ -253,6 +257,7 @@ ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexVal
     if (isZero(z1)) throw EInvalidOp();
     throw EZeroDivide();
   }
+  if (const auto fast = fastOperation(op, z1, z2)) return *fast;
   const WideRange range;
   MpcValue left(z1);
   MpcValue right(z2);

@@ -285,7 +285,12 @@ TEST(FastArithmetic, HardCasesGiveMpcsBits) {
       {"x - x", Subtract, {-3.5, 0.25}, {-3.5, 0.25}, true},
       {"a product's tie, to even", Multiply, {1 + 0x1p-52, 0}, {1.5, 0}, true},
       {"a product's other tie", Multiply, {1 + 0x1p-51 + 0x1p-52, 0}, {1.5, 0}, true},
-      {"a complex product's tie", Multiply, {1 + 0x1p-52, 1}, {1.5, 0x1p-60}, false},
+      // The real parts lie 2^-120 below and above a midpoint: a sum that dropped the last of
+      // the four products' parts would round both to even, up.
+      {"a product's tie broken by -2^-120", Multiply, {1 + 0x1p-52, 0x1p-60}, {1.5, 0x1p-60},
+       false},
+      {"a product's tie broken by 2^-120", Multiply, {1 + 0x1p-52, 0x1p-60}, {1.5, -0x1p-60},
+       false},
       {"products that cancel exactly", Multiply, {0.1, 0.3}, {0.3, 0.1}, true},
       {"a real part that cancels exactly, an imaginary part 2^-104 above a tie",
        Multiply,

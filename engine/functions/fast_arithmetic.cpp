@@ -135,8 +135,7 @@ std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
 
 }  // namespace
 
-std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1,
-                                          ComplexValue z2) {
+std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
   if (!fastArithmeticIsSound()) return std::nullopt;
   switch (op) {
     case ArithmeticOperator::Add:

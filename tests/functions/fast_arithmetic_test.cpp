@@ -7,6 +7,8 @@
 // roundedOperation and complexPower must answer MPC's value or the error of a part beyond the
 // double range; and the stage must answer nearly every ordinary operand.
 
+#include "engine/functions/fast_arithmetic.h"
+
 #include <gtest/gtest.h>
 #include <mpc.h>
 
@@ -23,7 +25,6 @@
 
 #include "engine/errors.h"
 #include "engine/functions/complex_functions.h"
-#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/mpfr_double.h"
 
 namespace quorvane {
@@ -287,9 +288,15 @@ TEST(FastArithmetic, HardCasesGiveMpcsBits) {
       {"a product's other tie", Multiply, {1 + 0x1p-51 + 0x1p-52, 0}, {1.5, 0}, true},
       // The real parts lie 2^-120 below and above a midpoint: a sum that dropped the last of
       // the four products' parts would round both to even, up.
-      {"a product's tie broken by -2^-120", Multiply, {1 + 0x1p-52, 0x1p-60}, {1.5, 0x1p-60},
+      {"a product's tie broken by -2^-120",
+       Multiply,
+       {1 + 0x1p-52, 0x1p-60},
+       {1.5, 0x1p-60},
        false},
-      {"a product's tie broken by 2^-120", Multiply, {1 + 0x1p-52, 0x1p-60}, {1.5, -0x1p-60},
+      {"a product's tie broken by 2^-120",
+       Multiply,
+       {1 + 0x1p-52, 0x1p-60},
+       {1.5, -0x1p-60},
        false},
       {"products that cancel exactly", Multiply, {0.1, 0.3}, {0.3, 0.1}, true},
       {"a real part that cancels exactly, an imaginary part 2^-104 above a tie",
@@ -313,7 +320,10 @@ TEST(FastArithmetic, HardCasesGiveMpcsBits) {
       {"a quotient by a real", Divide, {1, tiny}, {3, 0}, true},
       {"a quotient's cancelling numerator", Divide, {0.1, 0.7}, {0.7, -0.1 - 0x1p-56}, false},
       {"a quotient whose numerator cancels exactly", Divide, {0.1, 0.3}, {0.3, -0.1}, true},
-      {"a subnormal quotient's tie", Divide, {kSmallestSubnormal, kSmallestSubnormal}, {2, 0},
+      {"a subnormal quotient's tie",
+       Divide,
+       {kSmallestSubnormal, kSmallestSubnormal},
+       {2, 0},
        false},
       {"a quotient beyond the range", Divide, {1, 0}, {0x1p-1070, 0}, false},
       {"a quotient just inside the range", Divide, {0x1p300, 0}, {0x1p-700, 0x1p-700}, false},
@@ -372,7 +382,8 @@ TEST(FastArithmetic, DeclinesOutsideItsDomain) {
   const double nan = std::nan("");
   const double infinity = std::numeric_limits<double>::infinity();
   for (const ArithmeticOperator op : {Multiply, Divide}) {
-    for (const ComplexValue z : {ComplexValue{0x1p401, 1}, {1, 0x1p-401}, {nan, 1}, {1, infinity}}) {
+    for (const ComplexValue z :
+         {ComplexValue{0x1p401, 1}, {1, 0x1p-401}, {nan, 1}, {1, infinity}}) {
       EXPECT_FALSE(fastOperation(op, z, {1, 1})) << nameOf(op) << describe(z);
       EXPECT_FALSE(fastOperation(op, {1, 1}, z)) << nameOf(op) << describe(z);
     }

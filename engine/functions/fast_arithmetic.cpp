@@ -78,6 +78,14 @@ bool isResult(const BoundedValue& quotient, const BoundedValue& numerator) {
   return numerator.value.hi == 0.0 || (size >= kMinResult && size <= kMaxResult);
 }
 
+// x^2 = (xr^2 - xi^2) + i 2 xr xi: one product fewer, and doubling is exact.
+std::optional<BoundedComplex> square(const BoundedComplex& x) {
+  if (!inRange(x)) return std::nullopt;
+  const BoundedValue p = product(x.re, x.im);
+  return BoundedComplex{boundedSum(product(x.re, x.re), negated(product(x.im, x.im))),
+                        {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
+}
+
 // x / y = x conj(y) / |y|^2, for y != 0: no cancellation in the denominator.
 std::optional<BoundedComplex> quotient(const BoundedComplex& x, const BoundedComplex& y) {
   if (!inRange(x) || !inRange(y)) return std::nullopt;
@@ -116,9 +124,9 @@ std::optional<ComplexValue> rounded(const std::optional<BoundedComplex>& z) {
   return ComplexValue{*re, *im};
 }
 
-// One IEEE addition a part, rounded once to nearest: the correctly rounded sum, exact where it is
-// subnormal. An overflow goes to the exact path, which names it.
-std::optional<ComplexValue> sum(double re, double im) {
+// Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
+// rounded, onto the subnormal grid too. An overflow goes to the exact path, which names it.
+std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
   if (!std::isfinite(re) || !std::isfinite(im)) return std::nullopt;
   return ComplexValue{re + 0.0, im + 0.0};  // a zero part is +0
 }
@@ -127,7 +135,7 @@ std::optional<ComplexValue> sum(double re, double im) {
 std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
   std::optional<BoundedComplex> result = z;
   for (int bit = std::bit_width(n) - 2; bit >= 0 && result; --bit) {
-    result = product(*result, *result);
+    result = square(*result);
     if (result && (n >> bit & 1u) != 0) result = product(*result, z);
   }
   return result;
@@ -139,12 +147,16 @@ std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1
   if (!fastArithmeticIsSound()) return std::nullopt;
   switch (op) {
     case ArithmeticOperator::Add:
-      return sum(z1.re + z2.re, z1.im + z2.im);
+      return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
     case ArithmeticOperator::Subtract:
-      return sum(z1.re - z2.re, z1.im - z2.im);
+      return correctlyRoundedParts(z1.re - z2.re, z1.im - z2.im);
     case ArithmeticOperator::Multiply:
+      // By a real number (a zero part, of either sign), each part is one product.
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
+      if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
       return rounded(product(exactly(z1), exactly(z2)));
     default:
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
       return rounded(quotient(exactly(z1), exactly(z2)));
   }
 }

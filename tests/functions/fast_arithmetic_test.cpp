@@ -242,6 +242,13 @@ TEST(FastArithmetic, RandomOperandsGiveMpcsBitsAndOrdinaryOnesAreAnswered) {
   }
 }
 
+// x with its binary exponent reduced to -2 .. 2, so that high powers stay in the range.
+double modest(double x) {
+  int exponent = 0;
+  const double significand = std::frexp(x, &exponent);
+  return std::ldexp(significand, exponent % 3);
+}
+
 TEST(FastArithmetic, RandomPowersGiveMpcsBitsAndOrdinaryOnesAreAnswered) {
   const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270103);
   const std::uint64_t count = fromEnvironment("QUORVANE_FAST_CASES", 100000);
@@ -252,7 +259,7 @@ TEST(FastArithmetic, RandomPowersGiveMpcsBitsAndOrdinaryOnesAreAnswered) {
     for (std::uint64_t i = 0; i < count / 10; ++i) {
       const int kind = static_cast<int>(random() % 5);
       ComplexValue z = randomOperand(random, kind);
-      if (kind == 0) z = {std::ldexp(z.re, -std::ilogb(z.re) % 4), std::ldexp(z.im, 0)};
+      if (kind == 0) z = {modest(z.re), modest(z.im)};
       if (z.re == 0.0 && z.im == 0.0) z.im = 0.5;
       const bool fast = checkFastPower(z, n);
       answered += fast ? 1 : 0;

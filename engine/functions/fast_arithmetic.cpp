@@ -64,11 +64,10 @@ BoundedValue product(const BoundedValue& t, const BoundedValue& h) {
   return boundedProduct(t, h);
 }
 
-// x y = (xr yr - xi yi) + i (xr yi + xi yr).
-std::optional<BoundedComplex> product(const BoundedComplex& x, const BoundedComplex& y) {
-  if (!inRange(x) || !inRange(y)) return std::nullopt;
-  return BoundedComplex{boundedSum(product(x.re, y.re), negated(product(x.im, y.im))),
-                        boundedSum(product(x.re, y.im), product(x.im, y.re))};
+// x y = (xr yr - xi yi) + i (xr yi + xi yr), for x and y in range.
+BoundedComplex product(const BoundedComplex& x, const BoundedComplex& y) {
+  return {boundedSum(product(x.re, y.re), negated(product(x.im, y.im))),
+          boundedSum(product(x.re, y.im), product(x.im, y.re))};
 }
 
 // A quotient of a nonzero numerator lies in the rounding test's range: below it, its bound could
@@ -78,12 +77,11 @@ bool isResult(const BoundedValue& quotient, const BoundedValue& numerator) {
   return numerator.value.hi == 0.0 || (size >= kMinResult && size <= kMaxResult);
 }
 
-// x^2 = (xr^2 - xi^2) + i 2 xr xi: one product fewer, and doubling is exact.
-std::optional<BoundedComplex> square(const BoundedComplex& x) {
-  if (!inRange(x)) return std::nullopt;
+// x^2 = (xr^2 - xi^2) + i 2 xr xi, for x in range: one product fewer, and doubling is exact.
+BoundedComplex square(const BoundedComplex& x) {
   const BoundedValue p = product(x.re, x.im);
-  return BoundedComplex{boundedSum(product(x.re, x.re), negated(product(x.im, x.im))),
-                        {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
+  return {boundedSum(product(x.re, x.re), negated(product(x.im, x.im))),
+          {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
 }
 
 // x / y = x conj(y) / |y|^2, for y != 0: no cancellation in the denominator.
@@ -116,10 +114,9 @@ std::optional<double> rounded(const BoundedValue& v) {
   return part;
 }
 
-std::optional<ComplexValue> rounded(const std::optional<BoundedComplex>& z) {
-  if (!z) return std::nullopt;
-  const auto re = rounded(z->re);
-  const auto im = rounded(z->im);
+std::optional<ComplexValue> rounded(const BoundedComplex& z) {
+  const auto re = rounded(z.re);
+  const auto im = rounded(z.im);
   if (!re || !im) return std::nullopt;
   return ComplexValue{*re, *im};
 }
@@ -133,10 +130,13 @@ std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
 
 // z^n for n >= 1 by squaring and multiplying, from the highest bit of n down.
 std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
-  std::optional<BoundedComplex> result = z;
-  for (int bit = std::bit_width(n) - 2; bit >= 0 && result; --bit) {
-    result = square(*result);
-    if (result && (n >> bit & 1u) != 0) result = product(*result, z);
+  BoundedComplex result = z;
+  for (int bit = std::bit_width(n) - 2; bit >= 0; --bit) {
+    if (!inRange(result)) return std::nullopt;
+    result = square(result);
+    if ((n >> bit & 1u) == 0) continue;
+    if (!inRange(result)) return std::nullopt;
+    result = product(result, z);
   }
   return result;
 }
@@ -154,18 +154,24 @@ std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1
       // By a real number (a zero part, of either sign), each part is one product.
       if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
       if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
+      if (!inRange(exactly(z1)) || !inRange(exactly(z2))) return std::nullopt;
       return rounded(product(exactly(z1), exactly(z2)));
     default:
       if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
-      return rounded(quotient(exactly(z1), exactly(z2)));
+      if (const auto q = quotient(exactly(z1), exactly(z2))) return rounded(*q);
+      return std::nullopt;
   }
 }
 
 std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
   if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
-  const auto w = power(exactly(z), static_cast<unsigned>(std::abs(n)));
-  if (n > 0 || !w) return rounded(w);
-  return rounded(quotient(exactly({1.0, 0.0}), *w));
+  const BoundedComplex base = exactly(z);
+  if (!inRange(base)) return std::nullopt;
+  const auto w = power(base, static_cast<unsigned>(std::abs(n)));
+  if (!w) return std::nullopt;
+  if (n > 0) return rounded(*w);
+  if (const auto q = quotient(exactly({1.0, 0.0}), *w)) return rounded(*q);
+  return std::nullopt;
 }
 
 }  // namespace quorvane

@@ -167,6 +167,12 @@ std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
   if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
   const BoundedComplex base = exactly(z);
   if (!inRange(base)) return std::nullopt;
+  if (n == 2) {
+    // (x + iy)^2 = x^2 - y^2 + i 2xy: 2xy is one IEEE product, of 2x (exact) and y.
+    const auto re = rounded(square(base).re);
+    if (!re) return std::nullopt;
+    return correctlyRoundedParts(*re, (z.re + z.re) * z.im);
+  }
   const auto w = power(base, static_cast<unsigned>(std::abs(n)));
   if (!w) return std::nullopt;
   if (n > 0) return rounded(*w);

@@ -9,57 +9,36 @@
 // 48 bits of significand (mostly inside the stage's domain), and a byte for the power's exponent,
 // -66 .. 66.
 
-#include <mpc.h>
-
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "engine/errors.h"
 #include "engine/functions/fast_arithmetic.h"
-#include "engine/functions/mpfr_double.h"
+#include "engine/functions/mpc_function.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_doubles.h"
 
 namespace {
 
 using quorvane::ArithmeticOperator;
 using quorvane::ComplexValue;
+using quorvane::fuzz::doubleFrom;
 using quorvane::fuzz::require;
 
-double partFrom(const std::uint8_t* bytes, bool raw) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, bytes, sizeof bits);
-  if (raw) return std::bit_cast<double>(bits);
-  const int exponent = static_cast<int>(bits & 0xFF) % 75 - 64;
-  const double significand = 1 + std::ldexp(static_cast<double>(bits >> 16), -48);
-  return ((bits >> 8) & 1 ? -1 : 1) * std::ldexp(significand, exponent);
-}
-
-// MPC's value with each part on the double's grid, or nothing beyond the double range.
-std::optional<ComplexValue> mpcValue(int pick, int n, ComplexValue z1, ComplexValue z2) {
-  mpc_t a;
-  mpc_t b;
-  mpc_t result;
-  mpc_init2(a, 53);
-  mpc_init2(b, 53);
-  mpc_init2(result, 53);
-  mpc_set_d_d(a, z1.re, z1.im, MPC_RNDNN);
-  mpc_set_d_d(b, z2.re, z2.im, MPC_RNDNN);
-  using MpcOperation = int (*)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t);
-  constexpr MpcOperation kOperations[] = {mpc_add, mpc_sub, mpc_mul, mpc_div};
-  const int ternary =
-      pick < 4 ? kOperations[pick](result, a, b, MPC_RNDNN) : mpc_pow_si(result, a, n, MPC_RNDNN);
-  const double re = quorvane::roundedToDouble(mpc_realref(result), MPC_INEX_RE(ternary));
-  const double im = quorvane::roundedToDouble(mpc_imagref(result), MPC_INEX_IM(ternary));
-  mpc_clear(a);
-  mpc_clear(b);
-  mpc_clear(result);
-  if (!std::isfinite(re) || !std::isfinite(im)) return std::nullopt;
-  return ComplexValue{re + 0.0, im + 0.0};
+// The exact path's value (MPC's, each part rounded onto the double's grid), or nothing beyond the
+// double range.
+std::optional<ComplexValue> exactValue(int pick, int n, ComplexValue z1, ComplexValue z2) {
+  try {
+    return pick < 4 ? quorvane::exactOperation(static_cast<ArithmeticOperator>(pick), z1, z2)
+                    : quorvane::exactWholePower(z1, n);
+  } catch (const quorvane::EOverflow&) {
+    return std::nullopt;
+  }
 }
 
 bool sameBits(double a, double b) {
@@ -83,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int pick = data[0] % 5;  // 0 .. 3 the operators, 4 the power
   const bool raw = (data[0] / 5) % 2 == 1;
   const int n = static_cast<std::int8_t>(data[33]) % 67;
-  const ComplexValue z1 = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
-  const ComplexValue z2 = {partFrom(data + 17, raw), partFrom(data + 25, raw)};
+  const ComplexValue z1 = {doubleFrom(data + 1, raw), doubleFrom(data + 9, raw)};
+  const ComplexValue z2 = {doubleFrom(data + 17, raw), doubleFrom(data + 25, raw)};
   const bool zeroDivisor = pick == 3 ? z2.re == 0.0 && z2.im == 0.0 : false;
   const bool zeroBase = pick == 4 && ((z1.re == 0.0 && z1.im == 0.0) || n == 0);
   if (zeroDivisor || zeroBase) return 0;  // the exact path's cases, never the fast stage's
@@ -92,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         ? quorvane::fastOperation(static_cast<ArithmeticOperator>(pick), z1, z2)
                         : quorvane::fastWholePower(z1, n);
   if (!fast) return 0;
-  const auto exact = mpcValue(pick, n, z1, z2);
+  const auto exact = exactValue(pick, n, z1, z2);
   require(exact && sameBits(fast->re, exact->re) && sameBits(fast->im, exact->im),
           "the fast arithmetic gives MPC's bits",
           [&] { return describe(pick, n, z1, z2, *fast, exact); });

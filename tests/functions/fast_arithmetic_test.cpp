@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage of + - * / and of whole powers (fast_arithmetic.h) against GNU MPC at 53 bits
-// (mpc_add, mpc_sub, mpc_mul, mpc_div, mpc_pow_si; each part then rounded onto the double's grid
-// with MPC's ternary value): every part it returns must be MPC's, bit for bit, on random operands
-// over many binades, on cancelling pairs, on exact cases and ties, and at the domain's edges;
-// roundedOperation and complexPower must answer MPC's value or the error of a part beyond the
-// double range; and the stage must answer nearly every ordinary operand.
+// The fast stage of + - * / and of whole powers (fast_arithmetic.h) against the exact path, GNU
+// MPC at 53 bits (mpc_add, mpc_sub, mpc_mul, mpc_div, mpc_pow_si; each part then rounded onto the
+// double's grid with MPC's ternary value): every part it returns must be MPC's, bit for bit, on
+// random operands over many binades, on cancelling pairs, on exact cases and ties, and at the
+// domain's edges; roundedOperation and complexPower must answer MPC's value or the error of a
+// part beyond the double range; and the stage must answer nearly every ordinary operand.
 
 #include "engine/functions/fast_arithmetic.h"
 
 #include <gtest/gtest.h>
-#include <mpc.h>
 
 #include <bit>
 #include <cfenv>
@@ -25,7 +24,7 @@
 
 #include "engine/errors.h"
 #include "engine/functions/complex_functions.h"
-#include "engine/functions/mpfr_double.h"
+#include "engine/functions/mpc_function.h"
 
 namespace quorvane {
 namespace {
@@ -49,50 +48,21 @@ const char* nameOf(ArithmeticOperator op) {
   }
 }
 
-// A call of MPC at 53 bits on two complex operands (or on one and the exponent n).
+// A call of the exact path: an operator, or the power to the exponent n.
 struct MpcCall {
   ArithmeticOperator op;
-  long n;  // the exponent of a power, when op is not used
+  long n;
   bool isPower;
 };
 
-// MPC's value, each part rounded onto the double's grid (nothing for a part beyond the double
-// range, where the language throws EOverflow), a zero part +0.
+// The exact path's value (MPC's, each part rounded onto the double's grid with MPC's ternary
+// value), or nothing for a part beyond the double range, where the language throws EOverflow.
 std::optional<ComplexValue> mpcValue(const MpcCall& call, ComplexValue z1, ComplexValue z2) {
-  mpc_t a;
-  mpc_t b;
-  mpc_t result;
-  mpc_init2(a, 53);
-  mpc_init2(b, 53);
-  mpc_init2(result, 53);
-  mpc_set_d_d(a, z1.re, z1.im, MPC_RNDNN);
-  mpc_set_d_d(b, z2.re, z2.im, MPC_RNDNN);
-  int ternary = 0;
-  if (call.isPower) {
-    ternary = mpc_pow_si(result, a, call.n, MPC_RNDNN);
-  } else {
-    switch (call.op) {
-      case Add:
-        ternary = mpc_add(result, a, b, MPC_RNDNN);
-        break;
-      case Subtract:
-        ternary = mpc_sub(result, a, b, MPC_RNDNN);
-        break;
-      case Multiply:
-        ternary = mpc_mul(result, a, b, MPC_RNDNN);
-        break;
-      default:
-        ternary = mpc_div(result, a, b, MPC_RNDNN);
-        break;
-    }
+  try {
+    return call.isPower ? exactWholePower(z1, call.n) : exactOperation(call.op, z1, z2);
+  } catch (const EOverflow&) {
+    return std::nullopt;
   }
-  const double re = roundedToDouble(mpc_realref(result), MPC_INEX_RE(ternary));
-  const double im = roundedToDouble(mpc_imagref(result), MPC_INEX_IM(ternary));
-  mpc_clear(a);
-  mpc_clear(b);
-  mpc_clear(result);
-  if (std::isinf(re) || std::isinf(im)) return std::nullopt;
-  return ComplexValue{re == 0.0 ? 0.0 : re, im == 0.0 ? 0.0 : im};
 }
 
 bool sameBits(ComplexValue a, ComplexValue b) {

@@ -57,20 +57,20 @@ ExpressionValue constant(std::string_view name) {
   return value;
 }
 
-// A function of the arguments on top of the stack, which it replaces.
-void call(const ExpressionStep& step, std::string_view text, std::vector<ExpressionValue>& stack,
-          AngleUnit unit) {
+// A function of the arguments on top of the stack (values[0, depth)), which it replaces; the
+// stack's new depth.
+std::size_t call(const ExpressionStep& step, std::string_view text, ExpressionValue* values,
+                 std::size_t depth, AngleUnit unit) {
   const auto count = static_cast<std::size_t>(argumentCount(step.function));
-  const std::span<const ExpressionValue> arguments(stack.end() - static_cast<std::ptrdiff_t>(count),
-                                                   stack.end());
+  const std::span<const ExpressionValue> arguments(values + (depth - count), count);
   if (const char* problem = argumentProblem(step.function, arguments)) {
     const auto offset = static_cast<std::size_t>(step.text.data() - text.data());
     throw ESyntaxError(columnAt(text, offset),
                        describeToken({TokenKind::Function, step.text, offset}) + " " + problem);
   }
-  ExpressionValue value = called(step.function, arguments, unit);
-  stack.resize(stack.size() - count);
-  stack.push_back(value);
+  const ExpressionValue value = called(step.function, arguments, unit);
+  values[depth - count] = value;
+  return depth - count + 1;
 }
 
 // Gives a long expression's stack back when its evaluation ends, however it ends: a thread keeps
@@ -94,47 +94,49 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
   auto number = numbers.begin();
   // Kept per thread, so that a portrait's million evaluations do not each allocate their own
   // (an allocation and its release cost about as much as a fast function). No evaluation runs
-  // inside another on one thread.
+  // inside another on one thread. As deep as the program is long, since a step pushes one value
+  // at most: a push or a pop is then an index's step, with no test for growth.
   thread_local std::vector<ExpressionValue> stack;
-  stack.clear();
   const KeptSmall kept(stack);
+  if (stack.size() < program.steps.size()) stack.resize(program.steps.size());
+  ExpressionValue* const values = stack.data();
+  std::size_t depth = 0;
   for (const ExpressionStep& step : program.steps) {
     switch (step.kind) {
       case Step::Real:
-        stack.push_back({{*number++, 0.0}});
+        values[depth++] = {{*number++, 0.0}};
         break;
       case Step::Imaginary:
-        stack.push_back({{0.0, *number++}});
+        values[depth++] = {{0.0, *number++}};
         break;
       case Step::Unit:
-        stack.push_back({{0.0, 1.0}});
+        values[depth++] = {{0.0, 1.0}};
         break;
       case Step::Ans:
-        stack.push_back({ans});
+        values[depth++] = {ans};
         break;
       case Step::Constant:
-        stack.push_back(constant(step.text));
+        values[depth++] = constant(step.text);
         break;
       case Step::Variable:
-        stack.push_back({variables.find(step.text)->second});
+        values[depth++] = {variables.find(step.text)->second};
         break;
       case Step::Function:
-        call(step, program.text, stack, unit);
+        depth = call(step, program.text, values, depth, unit);
         break;
       case Step::Negate:
-        stack.back() = negated(stack.back());
+        values[depth - 1] = negated(values[depth - 1]);
         break;
       case Step::Degree:
-        stack.back() = inDegrees(stack.back(), unit);
+        values[depth - 1] = inDegrees(values[depth - 1], unit);
         break;
       default: {
-        const ExpressionValue right = stack.back();
-        stack.pop_back();
-        stack.back() = combined(stack.back(), right, step.kind, unit);
+        --depth;
+        values[depth - 1] = combined(values[depth - 1], values[depth], step.kind, unit);
       }
     }
   }
-  return plainValue(stack.back());
+  return plainValue(values[depth - 1]);
 }
 
 }  // namespace

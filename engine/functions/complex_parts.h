@@ -46,13 +46,38 @@ inline BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h)
   return {m, error};
 }
 
-// The sum of two values whose high parts are nonnegative.
-BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b);
+// The sum of two values whose high parts are nonnegative. Inline, as boundedProduct: the
+// arithmetic's parts are sums of products.
+// The sum's error: the operands' errors, and the computed sum within
+// kNonnegativeSumRelativeError (a.hi + b.hi) of the operands' exact sum (nonnegative_sum.g); the
+// factor 1 + 2^-20 covers the rounding of the bound's four operations.
+inline BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b) {
+  const kernels::DoubleDouble sum = kernels::twoSum(a.value.hi, b.value.hi);
+  const kernels::DoubleDouble s = kernels::fastTwoSum(sum.hi, sum.lo + (a.value.lo + b.value.lo));
+  const double error =
+      (a.error + b.error + kNonnegativeSumRelativeError * (a.value.hi + b.value.hi)) *
+      (1 + 0x1p-20);
+  return {s, error};
+}
 
 // The sum of two values of any signs. Its bound is relative to the operands' magnitudes, not to
 // the sum's: where the sum cancels, the bound is large against it and the rounding test declines;
 // where the sum happens to be exact, it adds nothing to the operands' errors.
-BoundedValue boundedSum(const BoundedValue& a, const BoundedValue& b);
+// The steps of boundedSumOfNonnegatives, with twoSum for the last one, since a cancelling sum can
+// leave a high part smaller than the low one (or zero); its bound is that of double_double_sum.g,
+// which |a.hi| + |b.hi| exceeds. The two inner additions' own errors are kept too (twoSum): when
+// both are 0, the sum of the values is exact and adds no error (a difference of two equal squares
+// is exactly 0, for one). The factor 1 + 2^-20 covers the rounding of the bound's five operations.
+inline BoundedValue boundedSum(const BoundedValue& a, const BoundedValue& b) {
+  const kernels::DoubleDouble high = kernels::twoSum(a.value.hi, b.value.hi);
+  const kernels::DoubleDouble low = kernels::twoSum(a.value.lo, b.value.lo);
+  const kernels::DoubleDouble middle = kernels::twoSum(high.lo, low.hi);
+  const kernels::DoubleDouble s = kernels::twoSum(high.hi, middle.hi);
+  const bool exact = low.lo == 0.0 && middle.lo == 0.0;
+  const double rounding =
+      exact ? 0.0 : kSumRelativeError * (std::fabs(a.value.hi) + std::fabs(b.value.hi));
+  return {s, (a.error + b.error + rounding) * (1 + 0x1p-20)};
+}
 
 // n/d, or nothing when d's bound is not below 2^-20 of d (or d.hi is not positive), where the
 // quotient could say too little to pass a rounding test. Requires the domain of the kernels'

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/functions/complex_parts.h"
+#include "engine/functions/fast_stage_entry_points.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double.h"
 #include "engine/functions/rounding_test.h"
@@ -104,21 +105,23 @@ std::optional<BoundedComplex> quotient(const BoundedComplex& x, const BoundedCom
 // An exact value (error 0: the products and sums above never let a bound underflow to 0, the
 // quotients are kept from it) needs only its one rounding, the IEEE addition of its two parts,
 // onto the subnormal grid too; an inexact one the rounding test, in its domain. A zero part is +0.
-std::optional<double> rounded(const BoundedValue& v) {
+// The part is written through a reference, not returned as an optional double: the optional's
+// two halves, stored apart and loaded as one, stalled the caller (the store was not forwarded).
+bool rounded(const BoundedValue& v, double& part) {
   if (v.error != 0.0) {
     const double size = std::fabs(v.value.hi);
-    if (!(size >= kMinResult && size <= kMaxResult)) return std::nullopt;
+    if (!(size >= kMinResult && size <= kMaxResult)) return false;
   }
-  const auto part = correctlyRounded(v.value, v.error);
-  if (!part || !std::isfinite(*part)) return std::nullopt;
-  return part;
+  const auto value = correctlyRounded(v.value, v.error);
+  if (!value || !std::isfinite(*value)) return false;
+  part = *value;
+  return true;
 }
 
 std::optional<ComplexValue> rounded(const BoundedComplex& z) {
-  const auto re = rounded(z.re);
-  const auto im = rounded(z.im);
-  if (!re || !im) return std::nullopt;
-  return ComplexValue{*re, *im};
+  ComplexValue parts;
+  if (!rounded(z.re, parts.re) || !rounded(z.im, parts.im)) return std::nullopt;
+  return parts;
 }
 
 // Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
@@ -145,6 +148,8 @@ std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
 
 std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
   if (!fastArithmeticIsSound()) return std::nullopt;
+  // Sums and the products and quotients by a real number are single IEEE operations, the same in
+  // both copies: the fused one is asked only for what has error-free products.
   switch (op) {
     case ArithmeticOperator::Add:
       return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
@@ -154,24 +159,36 @@ std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1
       // By a real number (a zero part, of either sign), each part is one product.
       if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
       if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
-      if (!inRange(exactly(z1)) || !inRange(exactly(z2))) return std::nullopt;
-      return rounded(product(exactly(z1), exactly(z2)));
+      break;
     default:
       if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
-      if (const auto q = quotient(exactly(z1), exactly(z2))) return rounded(*q);
-      return std::nullopt;
   }
+  std::optional<ComplexValue> fused;
+  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::operation, fused, static_cast<int>(op),
+                          z1.re, z1.im, z2.re, z2.im)) {
+    return fused;
+  }
+  if (op == ArithmeticOperator::Multiply) {
+    if (!inRange(exactly(z1)) || !inRange(exactly(z2))) return std::nullopt;
+    return rounded(product(exactly(z1), exactly(z2)));
+  }
+  if (const auto q = quotient(exactly(z1), exactly(z2))) return rounded(*q);
+  return std::nullopt;
 }
 
 std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
   if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
+  std::optional<ComplexValue> fused;
+  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::wholePower, fused, z.re, z.im, n)) {
+    return fused;
+  }
   const BoundedComplex base = exactly(z);
   if (!inRange(base)) return std::nullopt;
   if (n == 2) {
     // (x + iy)^2 = x^2 - y^2 + i 2xy: 2xy is one IEEE product, of 2x (exact) and y.
-    const auto re = rounded(square(base).re);
-    if (!re) return std::nullopt;
-    return correctlyRoundedParts(*re, (z.re + z.re) * z.im);
+    double re = 0.0;
+    if (!rounded(square(base).re, re)) return std::nullopt;
+    return correctlyRoundedParts(re, (z.re + z.re) * z.im);
   }
   const auto w = power(base, static_cast<unsigned>(std::abs(n)));
   if (!w) return std::nullopt;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
-#include "engine/functions/fast_stage_variant.h"
+#include "engine/functions/fast_stage_entry_points.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
@@ -17,10 +17,6 @@
 #include "engine/functions/kernels/modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/rounding_test.h"
-
-// The fused copy's entry point, defined where that copy is built (fast_stage_variant.h).
-extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
-                                                   double* parts);
 
 namespace quorvane {
 namespace {
@@ -161,29 +157,12 @@ std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z)
 }  // namespace
 
 std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
-#if defined(QUORVANE_HAS_FMA_VARIANT)
-  if (fastStageVariant() == FastStageVariant::WithFusedMultiplyAdd) {
-    double parts[2];
-    if (!quorvaneFastComplexFunctionWithFma(static_cast<int>(function), z.re, z.im, parts)) {
-      return std::nullopt;
-    }
-    return ComplexValue{parts[0], parts[1]};
+  std::optional<ComplexValue> fused;
+  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::complexFunction, fused,
+                          static_cast<int>(function), z.re, z.im)) {
+    return fused;
   }
-#endif
   return inThisCopy(function, z);
 }
 
 }  // namespace quorvane
-
-#if defined(QUORVANE_FMA_VARIANT)
-// The fused copy's entry point (fast_stage_variant.h): its quorvane is quorvane_with_fma.
-extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
-                                                   double* parts) {
-  const auto value =
-      quorvane::inThisCopy(static_cast<quorvane::ComplexFunction>(function), {re, im});
-  if (!value) return false;
-  parts[0] = value->re;
-  parts[1] = value->im;
-  return true;
-}
-#endif

@@ -16,7 +16,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/complex/complex_arithmetic.h"
 #include "engine/functions/complex_functions.h"
+#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/fast_stage_variant.h"
 #include "engine/functions/kernels/double_double.h"
@@ -115,6 +117,57 @@ TEST_F(FastStageVariants, GiveTheSameBitsAndDeclineAlike) {
     }
   }
   EXPECT_GT(answered, 400000);  // most of the 720,000: the comparison is not of declines
+}
+
+bool sameAnswers(const std::optional<ComplexValue>& a, const std::optional<ComplexValue>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (sameBits(a->re, b->re) && sameBits(a->im, b->im));
+}
+
+// The arithmetic's products, quotients and powers: operands of every size the domains admit and
+// beyond them (declines must agree too), and near-cancelling ones, whose rounding tests decide
+// narrowly.
+TEST_F(FastStageVariants, GiveTheSameArithmeticBits) {
+  std::mt19937_64 random(3434);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const auto operand = [&](int kind) -> ComplexValue {
+    switch (kind) {
+      case 0:
+        return {4 * unit(random), 4 * unit(random)};
+      case 1:
+        return {std::ldexp(unit(random), static_cast<int>(random() % 1000) - 500),
+                std::ldexp(unit(random), static_cast<int>(random() % 1000) - 500)};
+      default:
+        return {1.0 + std::ldexp(unit(random), -static_cast<int>(random() % 60)),
+                std::ldexp(unit(random), -static_cast<int>(random() % 60))};
+    }
+  };
+  const auto inBoth = [](const auto& compute) {
+    chooseFastStageVariant(FastStageVariant::Portable);
+    const std::optional<ComplexValue> portable = compute();
+    chooseFastStageVariant(FastStageVariant::WithFusedMultiplyAdd);
+    return std::pair{portable, compute()};
+  };
+  int answered = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const ComplexValue z1 = operand(i % 3);
+    // A near-conjugate or near-reciprocal of z1 now and then: cancellation in a part.
+    const ComplexValue z2 =
+        i % 5 == 0 ? ComplexValue{z1.re * (1 + 0x1p-40 * unit(random)), -z1.im} : operand(i % 3);
+    for (const ArithmeticOperator op : {ArithmeticOperator::Multiply, ArithmeticOperator::Divide}) {
+      const auto [portable, fused] = inBoth([&] { return fastOperation(op, z1, z2); });
+      ASSERT_TRUE(sameAnswers(portable, fused))
+          << static_cast<int>(op) << std::hexfloat << " of " << z1.re << " " << z1.im << " and "
+          << z2.re << " " << z2.im;
+      answered += portable.has_value();
+    }
+    const int n = static_cast<int>(random() % 139) - 69;  // beyond kMaxFastExponent too
+    const auto [portable, fused] = inBoth([&] { return fastWholePower(z1, n); });
+    ASSERT_TRUE(sameAnswers(portable, fused))
+        << std::hexfloat << z1.re << " " << z1.im << " ^ " << std::dec << n;
+    answered += portable.has_value();
+  }
+  EXPECT_GT(answered, 150000);  // most of the 300,000: the comparison is not of declines
 }
 
 }  // namespace

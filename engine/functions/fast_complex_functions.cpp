@@ -85,10 +85,14 @@ std::optional<ComplexValue> ln(ComplexValue z) {
                    correctlyRounded(parts->second.value, parts->second.error));
 }
 
-// log10 z = ln z / ln 10: each part a product with 1/ln 10.
+// log10 z = ln z / ln 10: each part a product with 1/ln 10, whose proof takes factors above
+// 2^-700 (complex_product.g): a smaller angle, next to the positive real direction, is declined.
 std::optional<ComplexValue> log10(ComplexValue z) {
+  constexpr double kMinFactor = 0x1p-700;
   const auto parts = logarithmParts(z);
   if (!parts) return std::nullopt;
+  const double angle = std::fabs(parts->second.value.hi);
+  if (angle != 0.0 && angle < kMinFactor) return std::nullopt;
   const Factor inverseLn10 = {kernels::kInverseLn10, kernels::kInverseLn10Error};
   return bothParts(part(parts->first, inverseLn10), part(parts->second, inverseLn10));
 }

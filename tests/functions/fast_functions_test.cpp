@@ -262,6 +262,51 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
   }
 }
 
+// Next to the positive real direction arg is atan of a small ratio, answered relative to it down
+// to a ratio of 2^-900 (ln's imaginary part too; log10's down to 2^-700): ratios on both sides
+// of the table's first step (1/128, a tie at 2^-7 exactly), where the polynomial's terms stop
+// mattering (2^-27, 2^-40), next to a midpoint (atan t just below t for t near 2^-25.7), and
+// down to the domain's edge and beyond it, where the exact path answers.
+TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
+  struct SmallAngle {
+    ComplexValue z;
+    bool argAnswered;
+    bool lnAnswered;  // not where |z| lies within about 1/512 of 1
+  };
+  const std::vector<SmallAngle> cases = {
+      {{128, 1}, true, true},  // s/l = 2^-7 exactly
+      {{128, std::nextafter(1.0, 2.0)}, true, true},  // the table's first entry, atan 1/64
+      {{1, std::nextafter(0x1p-7, 0.0)}, true, false},
+      {{3, 0.01}, true, true},
+      {{2, 0x1p-26}, true, true},
+      {{1.5, std::nextafter(0x1p-40, 1.0)}, true, true},
+      {{4, 0x1.3988e1408d30ep-24}, true, true},
+      // atan(2^-53/(1 - 2^-53)) lies 2^-106 of it above a midpoint: left to the exact path.
+      {{std::nextafter(1.0, 0.0), 0x1p-53}, false, false},
+      {{0x1p1000, 0x1p500}, true, true},
+      {{0x1p-100, 0x1p-999}, true, true},
+      {{0x1p-200, 0x1p-1074}, true, true},  // a subnormal part, a ratio of 2^-874
+      {{1.5, 0x1p-900}, true, true},         // the domain's edge (for the scaled smaller part)
+      {{1.5, 0x1p-901}, false, false},
+      {{3, 0x1p-1000}, false, false},
+      {{1, 0x1p-1074}, false, false},
+      {{-1, 0x1p-800}, true, false},  // next to pi and to pi/2, absolute bounds suffice
+      {{0x1p-850, 3}, true, true},
+  };
+  for (const SmallAngle& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      const ComplexValue z = {c.z.re, sign * c.z.im};
+      EXPECT_EQ(checkFast(Arg, z), c.argAnswered) << std::hexfloat << z.re << " " << z.im;
+      EXPECT_EQ(checkFast(Ln, z), c.lnAnswered) << std::hexfloat << z.re << " " << z.im;
+      checkFast(Log10, z);
+      for (const ComplexFunction f : {Arg, Ln, Log10}) {
+        EXPECT_TRUE(sameBits(applyFunction(f, z), mpcValue(f, z)))
+            << nameOf(f) << std::hexfloat << " " << z.re << " " << z.im;
+      }
+    }
+  }
+}
+
 TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   const auto one = fastComplexFunction(Exp, {0, 0});
   ASSERT_TRUE(one);
@@ -308,11 +353,10 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
   // tan's and tanh's quotient needs its denominator cosh^2 below 2^995.
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 330}));
   EXPECT_FALSE(fastComplexFunction(Tanh, {-330, 1}));
-  // arg near the positive real direction (the proof's bound is absolute there), with tiny
-  // ratios, out of range, or not finite.
-  for (const ComplexValue z : {ComplexValue{1, 0x1p-8},
-                               {3, -0.01},
-                               {-1, 0x1p-310},
+  // arg with ratios below the domain's 2^-900, out of range, or not finite.
+  for (const ComplexValue z : {ComplexValue{1, 0x1p-901},
+                               {-1, -0x1p-910},
+                               {0x1p-100, 0x1p-1074},
                                {0x1p1001, 1},
                                {0x1p-1001, 0x1p-1001},
                                {std::nan(""), 1},
@@ -321,10 +365,11 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
   }
   // ln and log10 near the unit circle (the logarithm's band) and where arg declines.
   for (const ComplexValue z :
-       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0.01}, {0x1p1001, 1}}) {
+       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0x1p-905}, {0x1p1001, 1}}) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
+  EXPECT_FALSE(fastComplexFunction(Log10, {5, 0x1p-705}));  // the product's smallest factor
   EXPECT_FALSE(fastComplexFunction(Atan, {1, 1}));
 }
 

@@ -44,7 +44,8 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   if (!(larger >= kArcTangentMinPart && larger <= kArcTangentMaxPart)) return std::nullopt;
   const Octant octant = octantOf(x<0.0, std::fabs(y)> std::fabs(x));
   // l in [1, 2) and s in [0, l], exact: a scaled s that is not exact lies below the ratio's
-  // minimum and is declined.
+  // minimum and is declined. Near the positive real direction (base 0 and j = 0 below) the
+  // same operations give atan(s/l) within the bound relative to it (arc_tangent_small.g).
   const auto exponent =
       static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
   const double l = larger * powerOfTwo(-exponent);
@@ -55,7 +56,6 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   // j = s/l rounded to a multiple of 1/64, ties to even: |s/l - c| <= 2^-7 + 2^-53.
   constexpr double kShifter = 0x1.8p52;
   const double j = (64 * (s / l) + kShifter) - kShifter;
-  if (j == 0.0 && octant.base.hi == 0.0) return std::nullopt;
   const double c = j / 64;
 
   // u = (s - c l)/(l + c s) as uh + ul: numerator and denominator nearly exact, then the

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mpc.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -271,12 +272,12 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
   struct SmallAngle {
     ComplexValue z;
     bool argAnswered;
-    bool lnAnswered;  // not where |z| lies within about 1/512 of 1
+    bool lnAnswered;
   };
   const std::vector<SmallAngle> cases = {
       {{128, 1}, true, true},  // s/l = 2^-7 exactly
       {{128, std::nextafter(1.0, 2.0)}, true, true},  // the table's first entry, atan 1/64
-      {{1, std::nextafter(0x1p-7, 0.0)}, true, false},
+      {{1, std::nextafter(0x1p-7, 0.0)}, true, true},
       {{3, 0.01}, true, true},
       {{2, 0x1p-26}, true, true},
       {{1.5, std::nextafter(0x1p-40, 1.0)}, true, true},
@@ -290,7 +291,7 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
       {{1.5, 0x1p-901}, false, false},
       {{3, 0x1p-1000}, false, false},
       {{1, 0x1p-1074}, false, false},
-      {{-1, 0x1p-800}, true, false},  // next to pi and to pi/2, absolute bounds suffice
+      {{-1, 0x1p-800}, true, false},  // next to pi (absolute bounds suffice); |z|^2 - 1 2^-1600
       {{0x1p-850, 3}, true, true},
   };
   for (const SmallAngle& c : cases) {
@@ -304,6 +305,44 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
             << nameOf(f) << std::hexfloat << " " << z.re << " " << z.im;
       }
     }
+  }
+}
+
+// Next to the unit circle ln's real part is log1p(x^2 + y^2 - 1)/2: exactly +0 on it (only at
+// 1, i, -1, -i for doubles), and answered where |z| lies within 1e-15 of 1 and the sum cancels:
+// the doubles nearest Pythagorean points (3/5, 4/5), (5/13, 12/13), (20/29, 21/29) and their
+// neighbours, 1 - 2^-53 with y^2 cancelling its 2^-52, angles of the circle, and up to where
+// x^2 + y^2 - 1 falls below 2^-900 (the exact path answers).
+TEST(FastFunctions, NearTheUnitCircleLnIsAnsweredWithTheReferencesBits) {
+  std::vector<ComplexValue> points = {{1, 0},  {0, 1}, {-1, 0}, {0, -1}, {1, 0x1p-27},
+                                      {std::nextafter(1.0, 0.0), 0x1p-26},
+                                      {std::nextafter(1.0, 0.0), std::nextafter(0x1p-26, 1.0)},
+                                      {std::nextafter(1.0, 2.0), 0x1p-400}, {1, 0x1p-450},
+                                      {0.999, 0.0447102}, {1.0075, 0.001}};
+  for (const auto& [p, q, r] : {std::array{3.0, 4.0, 5.0}, {5, 12, 13}, {20, 21, 29}}) {
+    for (int up = -1; up <= 1; ++up) {
+      for (int right = -1; right <= 1; ++right) {
+        const double x = p / r;
+        const double y = q / r;
+        points.push_back({up == 0 ? x : std::nextafter(x, up), right == 0 ? y : std::nextafter(y, right)});
+      }
+    }
+  }
+  for (int k = 1; k < 64; ++k) points.push_back({std::cos(k * 0.1), std::sin(k * 0.1)});
+  int answered = 0;
+  for (const ComplexValue z : points) {
+    answered += checkFast(Ln, z) ? 1 : 0;
+    checkFast(Log10, z);
+    for (const ComplexFunction f : {Ln, Log10}) {
+      EXPECT_TRUE(sameBits(applyFunction(f, z), mpcValue(f, z)))
+          << nameOf(f) << std::hexfloat << " " << z.re << " " << z.im;
+    }
+  }
+  EXPECT_GE(answered, static_cast<int>(points.size()) - 2);
+  for (const ComplexValue z : {ComplexValue{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+    const auto exact = fastComplexFunction(Ln, z);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(exact->re), 0u);  // +0
   }
 }
 
@@ -363,9 +402,9 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                {-1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
   }
-  // ln and log10 near the unit circle (the logarithm's band) and where arg declines.
+  // ln and log10 where arg declines, out of range, or where |z|^2 - 1 is not 0 but below 2^-900.
   for (const ComplexValue z :
-       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0x1p-905}, {0x1p1001, 1}}) {
+       {ComplexValue{5, 0x1p-905}, {0x1p1001, 1}, {1, 0x1p-460}, {-1, 0x1p-500}}) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }

@@ -275,7 +275,7 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
     bool lnAnswered;
   };
   const std::vector<SmallAngle> cases = {
-      {{128, 1}, true, true},  // s/l = 2^-7 exactly
+      {{128, 1}, true, true},                         // s/l = 2^-7 exactly
       {{128, std::nextafter(1.0, 2.0)}, true, true},  // the table's first entry, atan 1/64
       {{1, std::nextafter(0x1p-7, 0.0)}, true, true},
       {{3, 0.01}, true, true},
@@ -287,7 +287,7 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
       {{0x1p1000, 0x1p500}, true, true},
       {{0x1p-100, 0x1p-999}, true, true},
       {{0x1p-200, 0x1p-1074}, true, true},  // a subnormal part, a ratio of 2^-874
-      {{1.5, 0x1p-900}, true, true},         // the domain's edge (for the scaled smaller part)
+      {{1.5, 0x1p-900}, true, true},        // the domain's edge (for the scaled smaller part)
       {{1.5, 0x1p-901}, false, false},
       {{3, 0x1p-1000}, false, false},
       {{1, 0x1p-1074}, false, false},
@@ -314,17 +314,24 @@ TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
 // neighbours, 1 - 2^-53 with y^2 cancelling its 2^-52, angles of the circle, and up to where
 // x^2 + y^2 - 1 falls below 2^-900 (the exact path answers).
 TEST(FastFunctions, NearTheUnitCircleLnIsAnsweredWithTheReferencesBits) {
-  std::vector<ComplexValue> points = {{1, 0},  {0, 1}, {-1, 0}, {0, -1}, {1, 0x1p-27},
+  std::vector<ComplexValue> points = {{1, 0},
+                                      {0, 1},
+                                      {-1, 0},
+                                      {0, -1},
+                                      {1, 0x1p-27},
                                       {std::nextafter(1.0, 0.0), 0x1p-26},
                                       {std::nextafter(1.0, 0.0), std::nextafter(0x1p-26, 1.0)},
-                                      {std::nextafter(1.0, 2.0), 0x1p-400}, {1, 0x1p-450},
-                                      {0.999, 0.0447102}, {1.0075, 0.001}};
+                                      {std::nextafter(1.0, 2.0), 0x1p-400},
+                                      {1, 0x1p-450},
+                                      {0.999, 0.0447102},
+                                      {1.0075, 0.001}};
   for (const auto& [p, q, r] : {std::array{3.0, 4.0, 5.0}, {5, 12, 13}, {20, 21, 29}}) {
     for (int up = -1; up <= 1; ++up) {
       for (int right = -1; right <= 1; ++right) {
         const double x = p / r;
         const double y = q / r;
-        points.push_back({up == 0 ? x : std::nextafter(x, up), right == 0 ? y : std::nextafter(y, right)});
+        points.push_back(
+            {up == 0 ? x : std::nextafter(x, up), right == 0 ? y : std::nextafter(y, right)});
       }
     }
   }

@@ -193,6 +193,36 @@ TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
   }
 }
 
+// arg, ln and log10 where their small results need relative bounds: angles down to a ratio of
+// 2^-1000 on both sides of the positive real direction, and |z| within 2^-60 to 2^-7 of 1 (a
+// point of the circle scaled by 1 + d, rounded), every one answered or left to the exact path
+// with the reference's bits.
+TEST(FastFunctions, RandomSmallLogarithmsAndAnglesGiveTheReferencesBits) {
+  const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
+  const std::uint64_t kCount = fromEnvironment("QUORVANE_FAST_CASES", 100000);
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_real_distribution<double> angle(-std::numbers::pi, std::numbers::pi);
+  for (const ComplexFunction f : {Arg, Ln, Log10}) {
+    std::uint64_t answered = 0;
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+      ComplexValue z;
+      if (random() % 2 == 0) {
+        const double x =
+            std::ldexp(1 + std::fabs(unit(random)), static_cast<int>(random() % 400) - 200);
+        z = {x, x * std::ldexp(unit(random), -static_cast<int>(random() % 1000))};
+      } else {
+        const double t = angle(random);
+        const double scale = 1 + std::ldexp(unit(random), -7 - static_cast<int>(random() % 54));
+        z = {scale * std::cos(t), scale * std::sin(t)};
+      }
+      answered += checkFast(f, z) ? 1 : 0;
+    }
+    std::printf("%s: %llu answered fast\n", nameOf(f), static_cast<unsigned long long>(answered));
+    EXPECT_GT(answered, kCount * 8 / 10) << nameOf(f);
+  }
+}
+
 struct HardCase {
   const char* name;
   ComplexValue z;

@@ -30,6 +30,22 @@ struct Octant {
   double direction;
 };
 
+// q(w) with w = u^2.
+double seriesOfSquare(double w) {
+  return kC3 + w * (kC5 + w * (kC7 + w * (kC9 + w * kC11)));
+}
+
+// atan(s/l) for s/l at most 2^-7 (1 + 2^-52), relative to it (arc_tangent_small.g): the general
+// path's operations once c = 0 has made its products, its table entry and its base 0.
+DoubleDouble smallArcTangent(double s, double l) {
+  const double uh = s / l;
+  const DoubleDouble m = twoProduct(uh, l);
+  const double ul = ((s - m.hi) - m.lo) / l;
+  const double w = uh * uh;
+  const double tail = (uh * w) * seriesOfSquare(w);
+  return twoSum(uh, ul + (tail - ul * w));
+}
+
 Octant octantOf(bool negativeX, bool steep) {
   if (steep) return {kPiOverTwo, negativeX ? 1.0 : -1.0};
   if (negativeX) return {{2 * kPiOverTwo.hi, 2 * kPiOverTwo.lo}, -1.0};
@@ -44,8 +60,7 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   if (!(larger >= kArcTangentMinPart && larger <= kArcTangentMaxPart)) return std::nullopt;
   const Octant octant = octantOf(x<0.0, std::fabs(y)> std::fabs(x));
   // l in [1, 2) and s in [0, l], exact: a scaled s that is not exact lies below the ratio's
-  // minimum and is declined. Near the positive real direction (base 0 and j = 0 below) the
-  // same operations give atan(s/l) within the bound relative to it (arc_tangent_small.g).
+  // minimum and is declined.
   const auto exponent =
       static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
   const double l = larger * powerOfTwo(-exponent);
@@ -56,6 +71,10 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   // j = s/l rounded to a multiple of 1/64, ties to even: |s/l - c| <= 2^-7 + 2^-53.
   constexpr double kShifter = 0x1.8p52;
   const double j = (64 * (s / l) + kShifter) - kShifter;
+  if (j == 0.0 && octant.base.hi == 0.0) {
+    const DoubleDouble small = smallArcTangent(s, l);
+    return y < 0.0 ? DoubleDouble{-small.hi, -small.lo} : small;
+  }
   const double c = j / 64;
 
   // u = (s - c l)/(l + c s) as uh + ul: numerator and denominator nearly exact, then the
@@ -73,8 +92,7 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
 
   // atan(uh + ul) = uh + ul (1 - uh^2) + uh^3 q(uh^2) + ...
   const double w = uh * uh;
-  const double q = kC3 + w * (kC5 + w * (kC7 + w * (kC9 + w * kC11)));
-  const double tail = (uh * w) * q;
+  const double tail = (uh * w) * seriesOfSquare(w);
   const DoubleDouble t = arcTangents()[static_cast<std::size_t>(j)];
   const double low = (t.lo + ul) + (tail - ul * w);
 

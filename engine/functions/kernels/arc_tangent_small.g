@@ -4,7 +4,7 @@
 # c = j/64 = 0, so U = s/l with 2^-901 <= U <= 2^-7 (1 + 2^-52) (s >= 2^-900 scaled, l in
 # [1, 2); j = 0 puts the rounded s/l at or below 2^-7). There c l, c s, their low parts, the
 # table's atan 0 and every term of the final sums but uh and low are 0, so the kernel returns
-# uh + low exactly (its last twoSum), with
+# uh + low exactly (its last twoSum; smallArcTangent computes just these operations), with
 #   uh = rnd(s/l), rem = rnd(rnd(s - mh) - ml) (mh + ml = uh l exactly, twoProduct: uh l is
 #   above 2^-902; s - mh exact by Sterbenz, mh within 2^-52 of s), ul = rnd(rem/l),
 #   w = rnd(uh^2), q the polynomial at w, tail = rnd(rnd(uh w) q), xw = rnd(ul w),

@@ -16,7 +16,7 @@
 # |d| <= 2^-1075 (one of them 0), d/U (D below) at most 2^-174: uh = U (1 + e0), the remainder
 # s - uh l = -U l e0, and so on. The exact value is E = atan U = atan(uh) + theta (U - uh),
 # theta = 1/(1 + xi^2) for some xi between uh and U, so |theta - (1 - uh^2)| <= 2^-27 as in
-# arc_tangent_kernel.g, and atan(uh) = P(uh) (1 + ea), |ea| <= 2^-67 (arc_tangent_polynomial.sollya
+# arc_tangent_kernel.g (mean_value_bounds.g), and atan(uh) = P(uh) (1 + ea), |ea| <= 2^-67 (arc_tangent_polynomial.sollya
 # bounds |P/atan - 1| by 2^-68 on |u| <= 0x1.0002p-7); Ex below is E/U.
 #
 # Proven: kArcTangentRelativeError = 2^-65 bounds |Res - Ex| / |Ex|.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
+#include "engine/functions/fast_stage_variant.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
@@ -18,6 +19,10 @@
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/kernels/squared_modulus_minus_one.h"
 #include "engine/functions/rounding_test.h"
+
+// The fused copy's entry point, defined where that copy is built (fast_stage_variant.h).
+extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
+                                                   double* parts);
 
 namespace quorvane {
 namespace {
@@ -147,9 +152,7 @@ std::optional<ComplexValue> sqrt(ComplexValue z) {
   return ComplexValue{*other, sign * *root};
 }
 
-}  // namespace
-
-std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
+std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z) {
   if (!fastArithmeticIsSound()) return std::nullopt;
   std::optional<Factors> f;
   switch (function) {
@@ -186,4 +189,32 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
   }
 }
 
+}  // namespace
+
+std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
+#if defined(QUORVANE_HAS_FMA_VARIANT)
+  if (fastStageVariant() == FastStageVariant::WithFusedMultiplyAdd) {
+    double parts[2];
+    if (!quorvaneFastComplexFunctionWithFma(static_cast<int>(function), z.re, z.im, parts)) {
+      return std::nullopt;
+    }
+    return ComplexValue{parts[0], parts[1]};
+  }
+#endif
+  return inThisCopy(function, z);
+}
+
 }  // namespace quorvane
+
+#if defined(QUORVANE_FMA_VARIANT)
+// The fused copy's entry point (fast_stage_variant.h): its quorvane is quorvane_with_fma.
+extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
+                                                   double* parts) {
+  const auto value =
+      quorvane::inThisCopy(static_cast<quorvane::ComplexFunction>(function), {re, im});
+  if (!value) return false;
+  parts[0] = value->re;
+  parts[1] = value->im;
+  return true;
+}
+#endif

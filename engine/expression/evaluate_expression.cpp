@@ -132,7 +132,14 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
         break;
       default: {
         --depth;
-        values[depth - 1] = combined(values[depth - 1], values[depth], step.kind, unit);
+        ExpressionValue& left = values[depth - 1];
+        const ExpressionValue& right = values[depth];
+        // A plain value's other members are unused: only its value changes.
+        if (combinesPlainly(left, right, step.kind)) {
+          left.value = combinedPlainly(left.value, right.value, step.kind);
+        } else {
+          left = combined(left, right, step.kind, unit);
+        }
       }
     }
   }

@@ -40,6 +40,11 @@ ExpressionValue negated(const ExpressionValue& v);
 // correctly rounded (roundedOperation, complex_functions.h).
 ExpressionValue combined(const ExpressionValue& a, const ExpressionValue& b,
                          ExpressionStep::Kind kind, AngleUnit unit);
+// Whether combined(a, b, kind, unit) is plainly one operation on the two values: both plain, and
+// kind one of the four operators or Power. Then combinedPlainly gives its value, with no
+// ExpressionValue passing through memory (on a portrait's hot path).
+bool combinesPlainly(const ExpressionValue& a, const ExpressionValue& b, ExpressionStep::Kind kind);
+ComplexValue combinedPlainly(ComplexValue a, ComplexValue b, ExpressionStep::Kind kind);
 
 // What is wrong with the arguments of a function beyond their count (atan2 of a complex
 // argument, root of a degree that is no whole number other than 0), or nullptr.

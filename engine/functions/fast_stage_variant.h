@@ -9,8 +9,8 @@
 // product is always there, on 32-bit x86 never.
 //
 // The second copy's names are those of the first with the namespace quorvane_with_fma in place
-// of quorvane; the first calls into it through a C entry point per public function
-// (fast_complex_functions.cpp), since the two copies' types have different names.
+// of quorvane; the first calls into it through one table of C entry points, a row per public
+// function (fast_stage_entry_points.h), since the two copies' types have different names.
 
 #include <atomic>
 

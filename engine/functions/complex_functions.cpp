@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/errors.h"
+#include "engine/functions/ball_functions.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
@@ -208,11 +209,13 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
       if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
       if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
       if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_arg, z), 0.0};
     case ComplexFunction::Conj:
       return {positiveZero(z.re), positiveZero(-z.im)};
@@ -226,6 +229,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
   if (const auto fast = fastComplexFunction(function, z)) return *fast;
+  if (const auto middle = ballComplexFunction(function, z)) return *middle;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 
@@ -236,13 +240,17 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     throw EZeroDivide();
   }
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
+  const bool whole = isSmallWholeNumber(w);
+  if (const auto middle = whole ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w)) {
+    return *middle;
+  }
   const WideRange range;
   MpcValue base(z);
   MpcValue exponent(w);
   MpcValue result;
   // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
   // spends most of its time there). Both round correctly, so the value is the same.
-  const int ternary = isSmallWholeNumber(w)
+  const int ternary = whole
                           ? mpc_pow_si(result.get(), base.get(), static_cast<long>(w.re), MPC_RNDNN)
                           : mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
   return rounded(result, ternary, range);

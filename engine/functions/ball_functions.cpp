@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/ball_functions.h"
+
+#include <acb.h>
+
+#include <cfenv>
+#include <cmath>
+
+namespace quorvane {
+namespace {
+
+// Enough for 53 correct bits after the few bits that Arb's error propagation costs in ordinary
+// arguments, so that the rounding test below passes for all but about one in 2^60 of them.
+constexpr slong kBallBits = 128;
+// Beyond this, trigonometric and exponential arguments need their reduction's extra bits.
+constexpr double kLargestPart = 0x1p64;
+// A part rounded to nearest in the double's normal range, away from overflow: between these, the
+// rounding to 53 bits with an unbounded exponent is the double's rounding.
+constexpr slong kSmallestNormalExponent = -1022;
+constexpr slong kOverflowExponent = 1023;
+
+// One thread's Arb variables, reused by each call (allocating them costs more than setting them)
+// and freed at the thread's end with FLINT's thread-local caches (of pi, of log 2, of the
+// exponential's tables), which would otherwise outlive a portrait's worker threads.
+class BallWorkspace {
+ public:
+  BallWorkspace() {
+    acb_init(z);
+    acb_init(w);
+    acb_init(result);
+    arb_init(scratch);
+    arf_init(lower);
+    arf_init(upper);
+  }
+  ~BallWorkspace() {
+    acb_clear(z);
+    acb_clear(w);
+    acb_clear(result);
+    arb_clear(scratch);
+    arf_clear(lower);
+    arf_clear(upper);
+    flint_cleanup();
+  }
+  BallWorkspace(const BallWorkspace&) = delete;
+  BallWorkspace& operator=(const BallWorkspace&) = delete;
+
+  acb_t z;
+  acb_t w;
+  acb_t result;
+  arb_t scratch;
+  arf_t lower;
+  arf_t upper;
+};
+
+BallWorkspace& workspace() {
+  thread_local BallWorkspace balls;
+  return balls;
+}
+
+bool withinReach(ComplexValue z) {
+  return std::fabs(z.re) <= kLargestPart && std::fabs(z.im) <= kLargestPart;
+}
+
+bool onNegativeRealAxis(ComplexValue z) {
+  return z.im == 0.0 && z.re < 0.0;
+}
+
+// The cuts of complex_functions.h's table whose side this stage does not build in: Arb's
+// functions take a point there to whichever side their formula gives, so it is left to MPC.
+bool onCutLeftToMpc(ComplexFunction function, ComplexValue z) {
+  switch (function) {
+    case ComplexFunction::Asin:
+    case ComplexFunction::Acos:
+    case ComplexFunction::Atanh:
+      return z.im == 0.0 && std::fabs(z.re) > 1.0;
+    case ComplexFunction::Acosh:
+      return z.im == 0.0 && z.re < 1.0;
+    case ComplexFunction::Atan:
+    case ComplexFunction::Asinh:
+      return z.re == 0.0 && std::fabs(z.im) > 1.0;
+    default:
+      return false;
+  }
+}
+
+// The double that every point of `part` rounds to, when they all round to one normal double (or
+// the part is exactly 0, which gives +0). Rounding to nearest is monotonic, so it suffices that
+// a lower and an upper bound of the ball round alike.
+std::optional<double> roundedPart(const arb_t part, BallWorkspace& balls) {
+  if (arb_is_zero(part)) return 0.0;
+  if (!arb_is_finite(part)) return std::nullopt;
+  arb_get_lbound_arf(balls.lower, part, kBallBits);
+  arb_get_ubound_arf(balls.upper, part, kBallBits);
+  if (arf_sgn(balls.lower) != arf_sgn(balls.upper)) return std::nullopt;
+  for (const arf_struct* bound : {balls.lower, balls.upper}) {
+    if (arf_cmpabs_2exp_si(bound, kSmallestNormalExponent) < 0 ||
+        arf_cmpabs_2exp_si(bound, kOverflowExponent) >= 0) {
+      return std::nullopt;
+    }
+  }
+  arf_set_round(balls.lower, balls.lower, 53, ARF_RND_NEAR);  // ties to even
+  arf_set_round(balls.upper, balls.upper, 53, ARF_RND_NEAR);
+  if (!arf_equal(balls.lower, balls.upper)) return std::nullopt;
+  return arf_get_d(balls.lower, ARF_RND_NEAR);  // exact: 53 bits in the normal range
+}
+
+std::optional<ComplexValue> roundedResult(BallWorkspace& balls) {
+  const auto re = roundedPart(acb_realref(balls.result), balls);
+  if (!re) return std::nullopt;
+  const auto im = roundedPart(acb_imagref(balls.result), balls);
+  if (!im) return std::nullopt;
+  return ComplexValue{*re, *im};
+}
+
+// ln z for z on the negative real axis, from above: log|x| + i pi.
+void logarithmFromAbove(acb_t result, ComplexValue z) {
+  arb_set_d(acb_realref(result), -z.re);
+  arb_log(acb_realref(result), acb_realref(result), kBallBits);
+  arb_const_pi(acb_imagref(result), kBallBits);
+}
+
+// ln z with the table's side of the cut.
+void principalLogarithm(acb_t result, const acb_t ball, ComplexValue z) {
+  if (onNegativeRealAxis(z)) {
+    logarithmFromAbove(result, z);
+  } else {
+    acb_log(result, ball, kBallBits);
+  }
+}
+
+using BallFunction = void (*)(acb_t, const acb_t, slong);
+
+BallFunction analyticFunction(ComplexFunction function) {
+  switch (function) {
+    case ComplexFunction::Exp:
+      return acb_exp;
+    case ComplexFunction::Sin:
+      return acb_sin;
+    case ComplexFunction::Cos:
+      return acb_cos;
+    case ComplexFunction::Tan:
+      return acb_tan;
+    case ComplexFunction::Sinh:
+      return acb_sinh;
+    case ComplexFunction::Cosh:
+      return acb_cosh;
+    case ComplexFunction::Tanh:
+      return acb_tanh;
+    case ComplexFunction::Asin:
+      return acb_asin;
+    case ComplexFunction::Acos:
+      return acb_acos;
+    case ComplexFunction::Atan:
+      return acb_atan;
+    case ComplexFunction::Asinh:
+      return acb_asinh;
+    case ComplexFunction::Acosh:
+      return acb_acosh;
+    case ComplexFunction::Atanh:
+      return acb_atanh;
+    default:
+      return nullptr;
+  }
+}
+
+// function(z) into balls.result; false for a function this stage does not take.
+bool evaluated(ComplexFunction function, ComplexValue z, BallWorkspace& balls) {
+  acb_ptr result = balls.result;
+  switch (function) {
+    case ComplexFunction::Sqrt:  // the cut from above: sqrt(x) = i sqrt|x| for x < 0
+      if (onNegativeRealAxis(z)) {
+        arb_zero(acb_realref(result));
+        arb_set_d(acb_imagref(result), -z.re);
+        arb_sqrt(acb_imagref(result), acb_imagref(result), kBallBits);
+      } else {
+        acb_sqrt(result, balls.z, kBallBits);
+      }
+      return true;
+    case ComplexFunction::Ln:
+      principalLogarithm(result, balls.z, z);
+      return true;
+    case ComplexFunction::Log10:
+      principalLogarithm(result, balls.z, z);
+      arb_log_ui(balls.scratch, 10, kBallBits);
+      acb_div_arb(result, result, balls.scratch, kBallBits);
+      return true;
+    case ComplexFunction::Abs:
+      acb_abs(acb_realref(result), balls.z, kBallBits);
+      arb_zero(acb_imagref(result));
+      return true;
+    case ComplexFunction::Arg:  // z != 0; on the negative real axis pi (the cut from above)
+      if (onNegativeRealAxis(z)) {
+        arb_const_pi(acb_realref(result), kBallBits);
+      } else {
+        acb_arg(acb_realref(result), balls.z, kBallBits);
+      }
+      arb_zero(acb_imagref(result));
+      return true;
+    default:
+      break;
+  }
+  const BallFunction f = analyticFunction(function);
+  if (f == nullptr) return false;
+  f(result, balls.z, kBallBits);
+  return true;
+}
+
+// Arb's results are rigorous whatever the rounding mode; the rounding test above is not, since it
+// compares doubles produced by conversions that follow the mode.
+bool roundsToNearest() {
+  return std::fegetround() == FE_TONEAREST;
+}
+
+}  // namespace
+
+std::optional<ComplexValue> ballComplexFunction(ComplexFunction function, ComplexValue z) {
+  if (!withinReach(z) || onCutLeftToMpc(function, z) || !roundsToNearest()) return std::nullopt;
+  BallWorkspace& balls = workspace();
+  acb_set_d_d(balls.z, z.re, z.im);
+  if (!evaluated(function, z, balls)) return std::nullopt;
+  return roundedResult(balls);
+}
+
+std::optional<ComplexValue> ballWholePower(ComplexValue z, long n) {
+  if (!withinReach(z) || !roundsToNearest()) return std::nullopt;
+  BallWorkspace& balls = workspace();
+  acb_set_d_d(balls.z, z.re, z.im);
+  acb_pow_si(balls.result, balls.z, n, kBallBits);
+  return roundedResult(balls);
+}
+
+std::optional<ComplexValue> ballPower(ComplexValue z, ComplexValue w) {
+  if (!withinReach(z) || !withinReach(w) || !roundsToNearest()) return std::nullopt;
+  BallWorkspace& balls = workspace();
+  acb_set_d_d(balls.z, z.re, z.im);
+  acb_set_d_d(balls.w, w.re, w.im);
+  if (onNegativeRealAxis(z)) {  // exp(w ln z) with ln z from above
+    logarithmFromAbove(balls.result, z);
+    acb_mul(balls.result, balls.result, balls.w, kBallBits);
+    acb_exp(balls.result, balls.result, kBallBits);
+  } else {
+    acb_pow(balls.result, balls.z, balls.w, kBallBits);
+  }
+  return roundedResult(balls);
+}
+
+}  // namespace quorvane

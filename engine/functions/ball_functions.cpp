@@ -13,8 +13,10 @@ namespace {
 // Enough for 53 correct bits after the few bits that Arb's error propagation costs in ordinary
 // arguments, so that the rounding test below passes for all but about one in 2^60 of them.
 constexpr slong kBallBits = 128;
-// Beyond this, trigonometric and exponential arguments need their reduction's extra bits.
-constexpr double kLargestPart = 0x1p64;
+// Beyond this, the argument of a trigonometric or exponential function needs as many extra bits
+// for its reduction as its exponent says. The other functions take any finite argument: a
+// logarithm or a square root costs the same at 2^1000 as at 2.
+constexpr double kLargestPeriodicPart = 0x1p64;
 // A part rounded to nearest in the double's normal range, away from overflow: between these, the
 // rounding to 53 bits with an unbounded exponent is the double's rounding.
 constexpr slong kSmallestNormalExponent = -1022;
@@ -58,8 +60,28 @@ BallWorkspace& workspace() {
   return balls;
 }
 
-bool withinReach(ComplexValue z) {
-  return std::fabs(z.re) <= kLargestPart && std::fabs(z.im) <= kLargestPart;
+bool isFinite(ComplexValue z) {
+  return std::isfinite(z.re) && std::isfinite(z.im);
+}
+
+// An argument for exp, for trigonometric and hyperbolic functions, and an exponent.
+bool withinPeriodicReach(ComplexValue z) {
+  return std::fabs(z.re) <= kLargestPeriodicPart && std::fabs(z.im) <= kLargestPeriodicPart;
+}
+
+bool withinReach(ComplexFunction function, ComplexValue z) {
+  switch (function) {
+    case ComplexFunction::Exp:
+    case ComplexFunction::Sin:
+    case ComplexFunction::Cos:
+    case ComplexFunction::Tan:
+    case ComplexFunction::Sinh:
+    case ComplexFunction::Cosh:
+    case ComplexFunction::Tanh:
+      return withinPeriodicReach(z);
+    default:
+      return isFinite(z);
+  }
 }
 
 bool onNegativeRealAxis(ComplexValue z) {
@@ -215,7 +237,9 @@ bool roundsToNearest() {
 }  // namespace
 
 std::optional<ComplexValue> ballComplexFunction(ComplexFunction function, ComplexValue z) {
-  if (!withinReach(z) || onCutLeftToMpc(function, z) || !roundsToNearest()) return std::nullopt;
+  if (!withinReach(function, z) || onCutLeftToMpc(function, z) || !roundsToNearest()) {
+    return std::nullopt;
+  }
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
   if (!evaluated(function, z, balls)) return std::nullopt;
@@ -223,7 +247,7 @@ std::optional<ComplexValue> ballComplexFunction(ComplexFunction function, Comple
 }
 
 std::optional<ComplexValue> ballWholePower(ComplexValue z, long n) {
-  if (!withinReach(z) || !roundsToNearest()) return std::nullopt;
+  if (!isFinite(z) || !roundsToNearest()) return std::nullopt;
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
   acb_pow_si(balls.result, balls.z, n, kBallBits);
@@ -231,7 +255,7 @@ std::optional<ComplexValue> ballWholePower(ComplexValue z, long n) {
 }
 
 std::optional<ComplexValue> ballPower(ComplexValue z, ComplexValue w) {
-  if (!withinReach(z) || !withinReach(w) || !roundsToNearest()) return std::nullopt;
+  if (!isFinite(z) || !withinPeriodicReach(w) || !roundsToNearest()) return std::nullopt;
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
   acb_set_d_d(balls.w, w.re, w.im);

@@ -9,8 +9,9 @@
 // whose WideRange rounding decides it), a ball that is exactly 0 standing for the part +0.
 //
 // Nothing else is answered, and MPC answers as before: an argument on a branch cut where the
-// table's side (complex_functions.h) is not built in here, a part beyond 2^64 in magnitude (Arb's
-// cost grows with the exponents: sin(1e300) needs a thousand bits of pi), a ball too wide (next
+// table's side (complex_functions.h) is not built in here, a part of the argument of exp, of a
+// trigonometric or hyperbolic function or of an exponent beyond 2^64 in magnitude (the cost of
+// its reduction grows with its exponent: sin(1e300) needs a thousand bits of pi), a ball too wide (next
 // to a pole, a cancellation, or an exact result whose ball is not a point), a rounding mode other
 // than to nearest. So the middle stage never changes a result bit or an error.
 //

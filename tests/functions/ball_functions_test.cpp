@@ -235,6 +235,9 @@ TEST(BallFunctions, HardCasesGiveTheExactPathsBits) {
       {"TinyReal", {0x1p-600, 0}},
       {"Huge", {0x1p60, -0x1p59}},
       {"BeyondReach", {0x1p70, 1}},
+      {"FarApartParts", {0x1.1d5b8f056a25p+87, 0x1.9b844c1bb7e7cp-148}},
+      {"LargestParts", {0x1p1020, -0x1p1021}},
+      {"HugeAndOne", {0x1p300, 1}},  // Arb's asinh gives an indeterminate ball: MPC answers
       {"ExpOverflowEdge", {709.78, 1}},
       {"ExpUnderflowEdge", {-708.5, 2}},
       {"SubnormalResult", {-745, 0.5}},
@@ -281,7 +284,10 @@ TEST(BallFunctions, AnswersExactAndCutValues) {
                                                  {Sin, {2, 0}},
                                                  {Asin, {0.5, 0}},
                                                  {Atan, {0, 0.5}},
-                                                 {Abs, {3, 4}}}) {
+                                                 {Abs, {3, 4}},
+                                                 // Far beyond the periodic functions' reach.
+                                                 {Arg, {0x1p87, 0x1p-148}},
+                                                 {Ln, {-0x1p-173, -0x1p171}}}) {
     EXPECT_TRUE(checkBall(e.f, e.z)) << nameOf(e.f) << " " << e.z.re << " " << e.z.im;
   }
   EXPECT_TRUE(sameBits(*ballComplexFunction(Sqrt, {-4, -0.0}), {0, 2}));
@@ -296,6 +302,28 @@ TEST(BallFunctions, AnswersExactAndCutValues) {
   ASSERT_TRUE(cubeRoot);
   EXPECT_TRUE(sameBits(*cubeRoot, exactPower({-8, 0}, {1.0 / 3, 0}, false)));
   EXPECT_GT(cubeRoot->im, 0);  // from above: 1 + 1.73i, not 1 - 1.73i
+}
+
+// GNU MPC 1.3.1's asin, acos and acosh do not end (their precision grows until memory runs out)
+// where x^2 - y^2 = 1 exactly, and asinh where y^2 - x^2 = 1: the middle stage answers there, so
+// applyFunction does. The expected values are mpmath's, at 300 bits.
+TEST(BallFunctions, AnswersWhereMpcDoesNotEnd) {
+  struct Known {
+    ComplexFunction f;
+    ComplexValue z;
+    ComplexValue value;
+  };
+  for (const Known& k : std::vector<Known>{
+           {Asin, {1.25, 0.75}, {0x1.d2cf5c7c70f0cp-1, 0x1.081eb4b421591p+0}},
+           {Acos, {2.125, 1.875}, {0x1.821d0965ad9b7p-1, -0x1.bb7d2fe4dd78ep+0}},
+           {Acosh, {1.25, 0.75}, {0x1.081eb4b421591p+0, 0x1.51700e0c14b25p-1}},
+           {Asinh, {0.75, 1.25}, {0x1.081eb4b421591p+0, 0x1.d2cf5c7c70f0cp-1}}}) {
+    const auto ball = ballComplexFunction(k.f, k.z);
+    ASSERT_TRUE(ball) << nameOf(k.f);
+    EXPECT_TRUE(sameBits(*ball, k.value)) << nameOf(k.f) << std::hexfloat << " " << ball->re
+                                          << " " << ball->im;
+    EXPECT_TRUE(sameBits(applyFunction(k.f, k.z), k.value)) << nameOf(k.f);
+  }
 }
 
 TEST(BallFunctions, DeclinesWhereItSays) {

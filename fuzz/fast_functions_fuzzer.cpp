@@ -153,8 +153,9 @@ void checkBallFunction(ComplexFunction function, ComplexValue z) {
   if (!ball || !mpcEnds(function, z)) return;
   const auto exact = exactFunction(function, z);
   require(exact && sameBits(ball->re, exact->re) && sameBits(ball->im, exact->im),
-          "the middle stage gives the exact path's bits",
-          [&] { return describe(z, *ball, exact.value_or(ComplexValue{NAN, NAN})); });
+          "the middle stage gives the exact path's bits", [&] {
+            return describe(z, *ball, exact.value_or(ComplexValue{NAN, NAN}));
+          });
 }
 
 // z^w as complexPower computes it, for z != 0 with a zero imaginary part +0.
@@ -162,8 +163,8 @@ void checkBallPower(ComplexValue z, ComplexValue w) {
   if (z.re == 0 && z.im == 0) return;
   z.im = z.im == 0 ? 0.0 : z.im;
   const bool whole = w.im == 0 && std::trunc(w.re) == w.re && std::fabs(w.re) <= 1024;
-  const auto ball = whole ? quorvane::ballWholePower(z, static_cast<long>(w.re))
-                          : quorvane::ballPower(z, w);
+  const auto ball =
+      whole ? quorvane::ballWholePower(z, static_cast<long>(w.re)) : quorvane::ballPower(z, w);
   if (!ball) return;
   mpc_t base;
   mpc_t exponent;

@@ -11,9 +11,9 @@
 // Nothing else is answered, and MPC answers as before: an argument on a branch cut where the
 // table's side (complex_functions.h) is not built in here, a part of the argument of exp, of a
 // trigonometric or hyperbolic function or of an exponent beyond 2^64 in magnitude (the cost of
-// its reduction grows with its exponent: sin(1e300) needs a thousand bits of pi), a ball too wide (next
-// to a pole, a cancellation, or an exact result whose ball is not a point), a rounding mode other
-// than to nearest. So the middle stage never changes a result bit or an error.
+// its reduction grows with its exponent: sin(1e300) needs a thousand bits of pi), a ball too wide
+// (next to a pole, a cancellation, or an exact result whose ball is not a point), a rounding mode
+// other than to nearest. So the middle stage never changes a result bit or an error.
 //
 // The callers handle the poles, the flat tails of tan and tanh, zero bases and the sign of a zero
 // imaginary part of arg's argument and of the base, as applyFunction and complexPower do. Each

@@ -5,6 +5,8 @@
 // bit for bit, on random arguments (fixed seed, printed) and on a table of hard cases; it must
 // answer most ordinary arguments, decline where it says it does, and work on several threads.
 
+#include "engine/functions/ball_functions.h"
+
 #include <gtest/gtest.h>
 #include <mpc.h>
 
@@ -22,7 +24,6 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/functions/ball_functions.h"
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/mpc_function.h"
 
@@ -35,9 +36,9 @@ constexpr ComplexFunction kFunctions[] = {Sqrt, Exp,  Ln,   Log10, Sin,   Cos,  
                                           Tanh, Asin, Acos, Atan,  Asinh, Acosh, Atanh, Abs,  Arg};
 
 const char* nameOf(ComplexFunction f) {
-  constexpr const char* kNames[] = {"sqrt", "exp",  "ln",   "log10", "sin",   "cos",
-                                    "tan",  "sinh", "cosh", "tanh",  "asin",  "acos",
-                                    "atan", "asinh", "acosh", "atanh", "abs", "arg"};
+  constexpr const char* kNames[] = {"sqrt", "exp",   "ln",    "log10", "sin",  "cos",
+                                    "tan",  "sinh",  "cosh",  "tanh",  "asin", "acos",
+                                    "atan", "asinh", "acosh", "atanh", "abs",  "arg"};
   return kNames[static_cast<int>(f)];
 }
 
@@ -116,8 +117,8 @@ bool checkPower(ComplexValue z, ComplexValue w) {
   if (!ball) return false;
   const ComplexValue exact = exactPower(z, w, whole);
   EXPECT_TRUE(sameBits(*ball, exact))
-      << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im
-      << ") gave " << ball->re << " " << ball->im << ", MPC " << exact.re << " " << exact.im;
+      << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ") gave "
+      << ball->re << " " << ball->im << ", MPC " << exact.re << " " << exact.im;
   return true;
 }
 
@@ -313,15 +314,15 @@ TEST(BallFunctions, AnswersWhereMpcDoesNotEnd) {
     ComplexValue z;
     ComplexValue value;
   };
-  for (const Known& k : std::vector<Known>{
-           {Asin, {1.25, 0.75}, {0x1.d2cf5c7c70f0cp-1, 0x1.081eb4b421591p+0}},
-           {Acos, {2.125, 1.875}, {0x1.821d0965ad9b7p-1, -0x1.bb7d2fe4dd78ep+0}},
-           {Acosh, {1.25, 0.75}, {0x1.081eb4b421591p+0, 0x1.51700e0c14b25p-1}},
-           {Asinh, {0.75, 1.25}, {0x1.081eb4b421591p+0, 0x1.d2cf5c7c70f0cp-1}}}) {
+  for (const Known& k :
+       std::vector<Known>{{Asin, {1.25, 0.75}, {0x1.d2cf5c7c70f0cp-1, 0x1.081eb4b421591p+0}},
+                          {Acos, {2.125, 1.875}, {0x1.821d0965ad9b7p-1, -0x1.bb7d2fe4dd78ep+0}},
+                          {Acosh, {1.25, 0.75}, {0x1.081eb4b421591p+0, 0x1.51700e0c14b25p-1}},
+                          {Asinh, {0.75, 1.25}, {0x1.081eb4b421591p+0, 0x1.d2cf5c7c70f0cp-1}}}) {
     const auto ball = ballComplexFunction(k.f, k.z);
     ASSERT_TRUE(ball) << nameOf(k.f);
-    EXPECT_TRUE(sameBits(*ball, k.value)) << nameOf(k.f) << std::hexfloat << " " << ball->re
-                                          << " " << ball->im;
+    EXPECT_TRUE(sameBits(*ball, k.value))
+        << nameOf(k.f) << std::hexfloat << " " << ball->re << " " << ball->im;
     EXPECT_TRUE(sameBits(applyFunction(k.f, k.z), k.value)) << nameOf(k.f);
   }
 }

@@ -10,7 +10,8 @@
 // in -64 .. 10 and 48 bits of significand (mostly inside them).
 // The middle stage (Arb's balls) likewise: whenever it answers the function the first byte picks
 // among all eighteen, its parts must be the exact path's; and given 16 more bytes, an exponent
-// w read the same way, whenever it answers z^w, MPC's mpc_pow (or mpc_pow_si for a whole w).
+// w read the same way, whenever it answers z^w, the exact path's (MPC's mpc_pow, or mpc_pow_si
+// for a whole w).
 
 #include <mpc.h>
 
@@ -161,28 +162,16 @@ void checkBallFunction(ComplexFunction function, ComplexValue z) {
 // z^w as complexPower computes it, for z != 0 with a zero imaginary part +0.
 void checkBallPower(ComplexValue z, ComplexValue w) {
   if (z.re == 0 && z.im == 0) return;
-  z.im = z.im == 0 ? 0.0 : z.im;
+  z.im = z.im == 0 ? 0.0 : z.im;  // complexPower's, before the middle stage
   const bool whole = w.im == 0 && std::trunc(w.re) == w.re && std::fabs(w.re) <= 1024;
   const auto ball =
       whole ? quorvane::ballWholePower(z, static_cast<long>(w.re)) : quorvane::ballPower(z, w);
   if (!ball) return;
-  mpc_t base;
-  mpc_t exponent;
   mpc_t result;
-  mpc_init2(base, 53);
-  mpc_init2(exponent, 53);
   mpc_init2(result, 53);
-  mpc_set_d_d(base, z.re, z.im, MPC_RNDNN);
-  mpc_set_d_d(exponent, w.re, w.im, MPC_RNDNN);
-  if (whole) {
-    mpc_pow_si(result, base, static_cast<long>(w.re), MPC_RNDNN);
-  } else {
-    mpc_pow(result, base, exponent, MPC_RNDNN);
-  }
+  quorvane::mpcPowerValue(z, w, result);
   const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
                               mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
-  mpc_clear(base);
-  mpc_clear(exponent);
   mpc_clear(result);
   require(sameBits(ball->re, exact.re) && sameBits(ball->im, exact.im),
           "the middle stage's power gives MPC's bits", [&] { return describe(z, *ball, exact); });
@@ -223,15 +212,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ComplexFunction logarithm : {ComplexFunction::Ln, ComplexFunction::Log10}) {
     const auto fast = quorvane::fastComplexFunction(logarithm, z);
     if (!fast) continue;
-    mpc_t result;
-    mpc_init2(result, 53);
-    quorvane::mpcFunctionValue(logarithm, z, result);
-    const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
-                                mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
-    mpc_clear(result);
-    require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
-            "the fast ln and log10 give the exact path's bits",
-            [&] { return describe(z, *fast, exact); });
+    const auto exact = exactFunction(logarithm, z);
+    require(exact && sameBits(fast->re, exact->re) && sameBits(fast->im, exact->im),
+            "the fast ln and log10 give the exact path's bits", [&] {
+              return describe(z, *fast, exact.value_or(ComplexValue{NAN, NAN}));
+            });
   }
   if (const auto fast = quorvane::fastPhaseCoordinates(z)) {
     const quorvane::PhaseCoordinates exact = quorvane::exactPhaseCoordinates(z);

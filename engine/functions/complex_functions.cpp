@@ -205,6 +205,18 @@ int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result) {
   return mpcFunction(function)(result, argument.get(), MPC_RNDNN);
 }
 
+int mpcPowerValue(ComplexValue z, ComplexValue w, mpc_ptr result) {
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
+  MpcValue base(z);
+  // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
+  // spends most of its time there). Both round correctly, so the value is the same.
+  if (isSmallWholeNumber(w)) {
+    return mpc_pow_si(result, base.get(), static_cast<long>(w.re), MPC_RNDNN);
+  }
+  MpcValue exponent(w);
+  return mpc_pow(result, base.get(), exponent.get(), MPC_RNDNN);
+}
+
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
@@ -240,19 +252,12 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     throw EZeroDivide();
   }
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
-  const bool whole = isSmallWholeNumber(w);
-  if (const auto middle = whole ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w)) {
-    return *middle;
-  }
+  const auto middle =
+      isSmallWholeNumber(w) ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w);
+  if (middle) return *middle;
   const WideRange range;
-  MpcValue base(z);
-  MpcValue exponent(w);
   MpcValue result;
-  // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
-  // spends most of its time there). Both round correctly, so the value is the same.
-  const int ternary = whole
-                          ? mpc_pow_si(result.get(), base.get(), static_cast<long>(w.re), MPC_RNDNN)
-                          : mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  const int ternary = mpcPowerValue(z, w, result.get());
   return rounded(result, ternary, range);
 }
 

@@ -5,6 +5,7 @@
 // functions built on them that need more bits than a double's: the poles thrown and the point on
 // a cut moved to the table's side exactly as applyFunction does. Returns MPC's ternary value.
 // Only for Sqrt to Atanh. Include only from source files: the engine's headers do not show MPC.
+// Also the power, likewise.
 
 #include <mpc.h>
 
@@ -14,5 +15,9 @@
 namespace quorvane {
 
 int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result);
+
+// z^w as complexPower computes it after its zero base (z != 0): the base's cut from above, and
+// mpc_pow_si for a small whole exponent.
+int mpcPowerValue(ComplexValue z, ComplexValue w, mpc_ptr result);
 
 }  // namespace quorvane

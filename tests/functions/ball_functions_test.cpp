@@ -72,24 +72,12 @@ std::optional<ComplexValue> exactValue(ComplexFunction f, ComplexValue z) {
   return value;
 }
 
-// complexPower's exact path: the base's cut from above, mpc_pow_si for a whole exponent.
-ComplexValue exactPower(ComplexValue z, ComplexValue w, bool whole) {
-  mpc_t base;
-  mpc_t exponent;
+// complexPower's exact path: the base's cut from above, mpc_pow_si for a small whole exponent.
+ComplexValue exactPower(ComplexValue z, ComplexValue w) {
   mpc_t result;
-  mpc_init2(base, 53);
-  mpc_init2(exponent, 53);
   mpc_init2(result, 53);
-  mpc_set_d_d(base, z.re, z.im == 0.0 ? 0.0 : z.im, MPC_RNDNN);
-  mpc_set_d_d(exponent, w.re, w.im, MPC_RNDNN);
-  if (whole) {
-    mpc_pow_si(result, base, static_cast<long>(w.re), MPC_RNDNN);
-  } else {
-    mpc_pow(result, base, exponent, MPC_RNDNN);
-  }
+  mpcPowerValue(z, w, result);
   const ComplexValue value = {partOf(mpc_realref(result)), partOf(mpc_imagref(result))};
-  mpc_clear(base);
-  mpc_clear(exponent);
   mpc_clear(result);
   return value;
 }
@@ -115,7 +103,7 @@ bool checkPower(ComplexValue z, ComplexValue w) {
   const std::optional<ComplexValue> ball =
       whole ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w);
   if (!ball) return false;
-  const ComplexValue exact = exactPower(z, w, whole);
+  const ComplexValue exact = exactPower(z, w);
   EXPECT_TRUE(sameBits(*ball, exact))
       << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ") gave "
       << ball->re << " " << ball->im << ", MPC " << exact.re << " " << exact.im;
@@ -301,7 +289,7 @@ TEST(BallFunctions, AnswersExactAndCutValues) {
   EXPECT_TRUE(sameBits(*squared, {0, 2}));  // exact in Arb, the zero part +0
   const auto cubeRoot = ballPower({-8, 0}, {1.0 / 3, 0});
   ASSERT_TRUE(cubeRoot);
-  EXPECT_TRUE(sameBits(*cubeRoot, exactPower({-8, 0}, {1.0 / 3, 0}, false)));
+  EXPECT_TRUE(sameBits(*cubeRoot, exactPower({-8, 0}, {1.0 / 3, 0})));
   EXPECT_GT(cubeRoot->im, 0);  // from above: 1 + 1.73i, not 1 - 1.73i
 }
 

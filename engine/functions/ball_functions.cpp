@@ -4,6 +4,7 @@
 
 #include <acb.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -11,16 +12,21 @@ namespace quorvane {
 namespace {
 
 // Enough for 53 correct bits after the few bits that Arb's error propagation costs in ordinary
-// arguments, so that the rounding test below passes for all but about one in 2^60 of them.
+// arguments, so that the rounding test below passes for nearly all of them.
 constexpr slong kBallBits = 128;
+// A second try, where a part came out too wide: at most this many bits (Arb's cost grows with
+// them), and aiming at this many bits of relative accuracy, 53 and a margin.
+constexpr slong kMostBallBits = 1024;
+constexpr slong kWantedAccuracy = 80;
 // Beyond this, the argument of a trigonometric or exponential function needs as many extra bits
 // for its reduction as its exponent says. The other functions take any finite argument: a
 // logarithm or a square root costs the same at 2^1000 as at 2.
 constexpr double kLargestPeriodicPart = 0x1p64;
-// A part rounded to nearest in the double's normal range, away from overflow: between these, the
-// rounding to 53 bits with an unbounded exponent is the double's rounding.
+// From the smallest normal double on, rounding to 53 bits with an unbounded exponent is the
+// double's rounding, as long as it stays below 2^1024 (IEEE 754 overflows exactly where that
+// rounding reaches 2^1024).
 constexpr slong kSmallestNormalExponent = -1022;
-constexpr slong kOverflowExponent = 1023;
+constexpr slong kOverflowExponent = 1024;
 
 // One thread's Arb variables, reused by each call (allocating them costs more than setting them)
 // and freed at the thread's end with FLINT's thread-local caches (of pi, of log 2, of the
@@ -112,18 +118,16 @@ bool onCutLeftToMpc(ComplexFunction function, ComplexValue z) {
 std::optional<double> roundedPart(const arb_t part, BallWorkspace& balls) {
   if (arb_is_zero(part)) return 0.0;
   if (!arb_is_finite(part)) return std::nullopt;
-  arb_get_lbound_arf(balls.lower, part, kBallBits);
-  arb_get_ubound_arf(balls.upper, part, kBallBits);
+  arb_get_lbound_arf(balls.lower, part, kMostBallBits);
+  arb_get_ubound_arf(balls.upper, part, kMostBallBits);
   if (arf_sgn(balls.lower) != arf_sgn(balls.upper)) return std::nullopt;
   for (const arf_struct* bound : {balls.lower, balls.upper}) {
-    if (arf_cmpabs_2exp_si(bound, kSmallestNormalExponent) < 0 ||
-        arf_cmpabs_2exp_si(bound, kOverflowExponent) >= 0) {
-      return std::nullopt;
-    }
+    if (arf_cmpabs_2exp_si(bound, kSmallestNormalExponent) < 0) return std::nullopt;
   }
   arf_set_round(balls.lower, balls.lower, 53, ARF_RND_NEAR);  // ties to even
   arf_set_round(balls.upper, balls.upper, 53, ARF_RND_NEAR);
   if (!arf_equal(balls.lower, balls.upper)) return std::nullopt;
+  if (arf_cmpabs_2exp_si(balls.lower, kOverflowExponent) >= 0) return std::nullopt;
   return arf_get_d(balls.lower, ARF_RND_NEAR);  // exact: 53 bits in the normal range
 }
 
@@ -135,19 +139,50 @@ std::optional<ComplexValue> roundedResult(BallWorkspace& balls) {
   return ComplexValue{*re, *im};
 }
 
+// The precision of a second try after the first one's `result` did not round: enough for the
+// relative accuracy that its widest part lacked (a part that is small beside the values it was
+// computed from -- ln next to the unit circle, atan's imaginary part far along the real axis --
+// carries Arb's error of the large ones), or twice the bits where the parts were accurate and lay
+// next to a rounding boundary. None where a part's ball holds 0 (it may be an exact 0, which no
+// precision decides) or is not finite, and none beyond kMostBallBits.
+std::optional<slong> retryPrecision(const acb_t result, slong precision) {
+  slong accuracy = ARF_PREC_EXACT;
+  for (const arb_struct* part : {acb_realref(result), acb_imagref(result)}) {
+    if (arb_is_zero(part)) continue;
+    if (!arb_is_finite(part) || arb_contains_zero(part)) return std::nullopt;
+    accuracy = std::min(accuracy, arb_rel_accuracy_bits(part));
+  }
+  const slong next =
+      accuracy >= kWantedAccuracy ? 2 * precision : precision + kWantedAccuracy - accuracy;
+  if (next > kMostBallBits) return std::nullopt;
+  return next;
+}
+
+// `evaluate(precision)` leaves its value in balls.result: tried at kBallBits, then once more where
+// retryPrecision says.
+template <typename Evaluate>
+std::optional<ComplexValue> evaluatedAndRounded(BallWorkspace& balls, Evaluate evaluate) {
+  evaluate(kBallBits);
+  if (const auto value = roundedResult(balls)) return value;
+  const auto precision = retryPrecision(balls.result, kBallBits);
+  if (!precision) return std::nullopt;
+  evaluate(*precision);
+  return roundedResult(balls);
+}
+
 // ln z for z on the negative real axis, from above: log|x| + i pi.
-void logarithmFromAbove(acb_t result, ComplexValue z) {
+void logarithmFromAbove(acb_t result, ComplexValue z, slong precision) {
   arb_set_d(acb_realref(result), -z.re);
-  arb_log(acb_realref(result), acb_realref(result), kBallBits);
-  arb_const_pi(acb_imagref(result), kBallBits);
+  arb_log(acb_realref(result), acb_realref(result), precision);
+  arb_const_pi(acb_imagref(result), precision);
 }
 
 // ln z with the table's side of the cut.
-void principalLogarithm(acb_t result, const acb_t ball, ComplexValue z) {
+void principalLogarithm(acb_t result, const acb_t ball, ComplexValue z, slong precision) {
   if (onNegativeRealAxis(z)) {
-    logarithmFromAbove(result, z);
+    logarithmFromAbove(result, z, precision);
   } else {
-    acb_log(result, ball, kBallBits);
+    acb_log(result, ball, precision);
   }
 }
 
@@ -186,46 +221,58 @@ BallFunction analyticFunction(ComplexFunction function) {
   }
 }
 
-// function(z) into balls.result; false for a function this stage does not take.
-bool evaluated(ComplexFunction function, ComplexValue z, BallWorkspace& balls) {
+// sqrt, ln, log10, abs and arg: built here from Arb's functions, with the table's side of their
+// cut.
+bool isBuiltHere(ComplexFunction function) {
+  switch (function) {
+    case ComplexFunction::Sqrt:
+    case ComplexFunction::Ln:
+    case ComplexFunction::Log10:
+    case ComplexFunction::Abs:
+    case ComplexFunction::Arg:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// function(z) into balls.result.
+void evaluate(ComplexFunction function, ComplexValue z, BallWorkspace& balls, slong precision) {
   acb_ptr result = balls.result;
   switch (function) {
     case ComplexFunction::Sqrt:  // the cut from above: sqrt(x) = i sqrt|x| for x < 0
       if (onNegativeRealAxis(z)) {
         arb_zero(acb_realref(result));
         arb_set_d(acb_imagref(result), -z.re);
-        arb_sqrt(acb_imagref(result), acb_imagref(result), kBallBits);
+        arb_sqrt(acb_imagref(result), acb_imagref(result), precision);
       } else {
-        acb_sqrt(result, balls.z, kBallBits);
+        acb_sqrt(result, balls.z, precision);
       }
-      return true;
+      return;
     case ComplexFunction::Ln:
-      principalLogarithm(result, balls.z, z);
-      return true;
+      principalLogarithm(result, balls.z, z, precision);
+      return;
     case ComplexFunction::Log10:
-      principalLogarithm(result, balls.z, z);
-      arb_log_ui(balls.scratch, 10, kBallBits);
-      acb_div_arb(result, result, balls.scratch, kBallBits);
-      return true;
+      principalLogarithm(result, balls.z, z, precision);
+      arb_log_ui(balls.scratch, 10, precision);
+      acb_div_arb(result, result, balls.scratch, precision);
+      return;
     case ComplexFunction::Abs:
-      acb_abs(acb_realref(result), balls.z, kBallBits);
+      acb_abs(acb_realref(result), balls.z, precision);
       arb_zero(acb_imagref(result));
-      return true;
+      return;
     case ComplexFunction::Arg:  // z != 0; on the negative real axis pi (the cut from above)
       if (onNegativeRealAxis(z)) {
-        arb_const_pi(acb_realref(result), kBallBits);
+        arb_const_pi(acb_realref(result), precision);
       } else {
-        acb_arg(acb_realref(result), balls.z, kBallBits);
+        acb_arg(acb_realref(result), balls.z, precision);
       }
       arb_zero(acb_imagref(result));
-      return true;
+      return;
     default:
-      break;
+      analyticFunction(function)(result, balls.z, precision);
+      return;
   }
-  const BallFunction f = analyticFunction(function);
-  if (f == nullptr) return false;
-  f(result, balls.z, kBallBits);
-  return true;
 }
 
 // Arb's results are rigorous whatever the rounding mode; the rounding test above is not, since it
@@ -237,21 +284,22 @@ bool roundsToNearest() {
 }  // namespace
 
 std::optional<ComplexValue> ballComplexFunction(ComplexFunction function, ComplexValue z) {
+  if (analyticFunction(function) == nullptr && !isBuiltHere(function)) return std::nullopt;
   if (!withinReach(function, z) || onCutLeftToMpc(function, z) || !roundsToNearest()) {
     return std::nullopt;
   }
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
-  if (!evaluated(function, z, balls)) return std::nullopt;
-  return roundedResult(balls);
+  return evaluatedAndRounded(balls,
+                             [&](slong precision) { evaluate(function, z, balls, precision); });
 }
 
 std::optional<ComplexValue> ballWholePower(ComplexValue z, long n) {
   if (!isFinite(z) || !roundsToNearest()) return std::nullopt;
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
-  acb_pow_si(balls.result, balls.z, n, kBallBits);
-  return roundedResult(balls);
+  return evaluatedAndRounded(
+      balls, [&](slong precision) { acb_pow_si(balls.result, balls.z, n, precision); });
 }
 
 std::optional<ComplexValue> ballPower(ComplexValue z, ComplexValue w) {
@@ -259,14 +307,15 @@ std::optional<ComplexValue> ballPower(ComplexValue z, ComplexValue w) {
   BallWorkspace& balls = workspace();
   acb_set_d_d(balls.z, z.re, z.im);
   acb_set_d_d(balls.w, w.re, w.im);
-  if (onNegativeRealAxis(z)) {  // exp(w ln z) with ln z from above
-    logarithmFromAbove(balls.result, z);
-    acb_mul(balls.result, balls.result, balls.w, kBallBits);
-    acb_exp(balls.result, balls.result, kBallBits);
-  } else {
-    acb_pow(balls.result, balls.z, balls.w, kBallBits);
-  }
-  return roundedResult(balls);
+  return evaluatedAndRounded(balls, [&](slong precision) {
+    if (onNegativeRealAxis(z)) {  // exp(w ln z) with ln z from above
+      logarithmFromAbove(balls.result, z, precision);
+      acb_mul(balls.result, balls.result, balls.w, precision);
+      acb_exp(balls.result, balls.result, precision);
+    } else {
+      acb_pow(balls.result, balls.z, balls.w, precision);
+    }
+  });
 }
 
 }  // namespace quorvane

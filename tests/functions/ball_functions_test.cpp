@@ -274,6 +274,14 @@ TEST(BallFunctions, AnswersExactAndCutValues) {
                                                  {Asin, {0.5, 0}},
                                                  {Atan, {0, 0.5}},
                                                  {Abs, {3, 4}},
+                                                 // Parts between 2^1023 and the largest double.
+                                                 {Exp, {709.7, 0.5}},
+                                                 {Cosh, {-709.7, 0.25}},
+                                                 // Small parts beside large intermediate values,
+                                                 // answered by the second try.
+                                                 {Ln, {-0x1.8e881c063583cp-52, -1}},
+                                                 {Atan, {0x1.62107ddd1715cp+11, -0x1p-54}},
+                                                 {Acos, {0x1.56e0bb043b82p+10, -0x1p-63}},
                                                  // Far beyond the periodic functions' reach.
                                                  {Arg, {0x1p87, 0x1p-148}},
                                                  {Ln, {-0x1p-173, -0x1p171}}}) {
@@ -329,6 +337,7 @@ TEST(BallFunctions, DeclinesWhereItSays) {
   EXPECT_FALSE(ballComplexFunction(Sin, {0x1p-1030, 0}));
   EXPECT_FALSE(ballComplexFunction(Exp, {-740, 1}));
   EXPECT_FALSE(ballComplexFunction(Exp, {710, 1}));
+  EXPECT_FALSE(ballComplexFunction(Exp, {std::log(0x1.fffffffffffffp1023) + 0x1p-40, 0}));
   EXPECT_FALSE(ballWholePower({2, 0}, 1024));  // 2^1024 overflows
   // A result with an exact part whose ball is not a point: exp(ln 4 / 2 + i pi / 2) = 2i, whose
   // real part's ball holds 0 and its neighbours. MPC decides.

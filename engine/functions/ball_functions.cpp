@@ -177,13 +177,22 @@ void logarithmFromAbove(acb_t result, ComplexValue z, slong precision) {
   arb_const_pi(acb_imagref(result), precision);
 }
 
-// ln z with the table's side of the cut.
-void principalLogarithm(acb_t result, const acb_t ball, ComplexValue z, slong precision) {
+// ln z with the table's side of the cut: Re ln z = log1p(x^2 + y^2 - 1) / 2 with the sum formed
+// exactly (as the exact path does), so that next to the unit circle, where it is tiny, the real
+// part keeps its relative accuracy; Im ln z = arg z.
+void principalLogarithm(BallWorkspace& balls, ComplexValue z, slong precision) {
   if (onNegativeRealAxis(z)) {
-    logarithmFromAbove(result, z, precision);
-  } else {
-    acb_log(result, ball, precision);
+    logarithmFromAbove(balls.result, z, precision);
+    return;
   }
+  arb_ptr re = acb_realref(balls.result);
+  arb_mul(re, acb_realref(balls.z), acb_realref(balls.z), ARF_PREC_EXACT);
+  arb_mul(balls.scratch, acb_imagref(balls.z), acb_imagref(balls.z), ARF_PREC_EXACT);
+  arb_add(re, re, balls.scratch, ARF_PREC_EXACT);
+  arb_sub_ui(re, re, 1, ARF_PREC_EXACT);
+  arb_log1p(re, re, precision);
+  arb_mul_2exp_si(re, re, -1);
+  acb_arg(acb_imagref(balls.result), balls.z, precision);
 }
 
 using BallFunction = void (*)(acb_t, const acb_t, slong);
@@ -250,10 +259,10 @@ void evaluate(ComplexFunction function, ComplexValue z, BallWorkspace& balls, sl
       }
       return;
     case ComplexFunction::Ln:
-      principalLogarithm(result, balls.z, z, precision);
+      principalLogarithm(balls, z, precision);
       return;
     case ComplexFunction::Log10:
-      principalLogarithm(result, balls.z, z, precision);
+      principalLogarithm(balls, z, precision);
       arb_log_ui(balls.scratch, 10, precision);
       acb_div_arb(result, result, balls.scratch, precision);
       return;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The middle stage, between the fast stage (fast_complex_functions.h) and GNU MPC: the function or
-// the power evaluated in Arb's ball arithmetic at 128 bits. Arb returns a ball (a midpoint and a
+// the power evaluated in Arb's ball arithmetic at 128 bits, and where a part came out too wide
+// once more, at the precision it lacked (at most 1024 bits). Arb returns a ball (a midpoint and a
 // radius) that provably holds the exact value, so a part is known when every point of its ball
 // rounds to the same double, ties to even; both parts are returned only when each is known and
 // lies in the double's normal range (a part that could be subnormal or overflow is left to MPC,

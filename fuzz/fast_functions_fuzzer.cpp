@@ -32,11 +32,13 @@
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_doubles.h"
 
 namespace {
 
 using quorvane::ComplexFunction;
 using quorvane::ComplexValue;
+using quorvane::fuzz::doubleFrom;
 using quorvane::fuzz::require;
 
 constexpr ComplexFunction kFunctions[] = {
@@ -46,15 +48,6 @@ using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 constexpr MpcFunction kMpcFunctions[] = {mpc_exp,  mpc_sin,  mpc_cos,  mpc_tan,
                                          mpc_sinh, mpc_cosh, mpc_tanh, mpc_sqrt};
 constexpr std::size_t kFunctionCount = std::size(kFunctions);
-
-double partFrom(const std::uint8_t* bytes, bool raw) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, bytes, sizeof bits);
-  if (raw) return std::bit_cast<double>(bits);
-  const int exponent = static_cast<int>(bits & 0xFF) % 75 - 64;
-  const double significand = 1 + std::ldexp(static_cast<double>(bits >> 16), -48);
-  return ((bits >> 8) & 1 ? -1 : 1) * std::ldexp(significand, exponent);
-}
 
 // MPC's value in MPFR's default range: the fast stage answers only far inside the double range.
 ComplexValue mpcValue(MpcFunction function, ComplexValue z) {
@@ -167,12 +160,8 @@ void checkBallPower(ComplexValue z, ComplexValue w) {
   const auto ball =
       whole ? quorvane::ballWholePower(z, static_cast<long>(w.re)) : quorvane::ballPower(z, w);
   if (!ball) return;
-  mpc_t result;
-  mpc_init2(result, 53);
-  quorvane::mpcPowerValue(z, w, result);
-  const ComplexValue exact = {mpfr_get_d(mpc_realref(result), MPFR_RNDN) + 0.0,
-                              mpfr_get_d(mpc_imagref(result), MPFR_RNDN) + 0.0};
-  mpc_clear(result);
+  const ComplexValue exact =
+      whole ? quorvane::exactWholePower(z, static_cast<long>(w.re)) : quorvane::exactPower(z, w);
   require(sameBits(ball->re, exact.re) && sameBits(ball->im, exact.im),
           "the middle stage's power gives MPC's bits", [&] { return describe(z, *ball, exact); });
 }
@@ -183,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 17) return 0;
   const std::size_t pick = data[0] % kFunctionCount;
   const bool raw = (data[0] / kFunctionCount) % 2 == 1;
-  const ComplexValue z = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
+  const ComplexValue z = {doubleFrom(data + 1, raw), doubleFrom(data + 9, raw)};
 
   if (const auto fast = quorvane::fastComplexFunction(kFunctions[pick], z)) {
     // sqrt's cut from above whatever the sign of a zero imaginary part (complex_functions.h).

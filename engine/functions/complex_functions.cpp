@@ -8,6 +8,7 @@
 
 #include "engine/errors.h"
 #include "engine/functions/ball_functions.h"
+#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
@@ -205,18 +206,6 @@ int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result) {
   return mpcFunction(function)(result, argument.get(), MPC_RNDNN);
 }
 
-int mpcPowerValue(ComplexValue z, ComplexValue w, mpc_ptr result) {
-  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
-  MpcValue base(z);
-  // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
-  // spends most of its time there). Both round correctly, so the value is the same.
-  if (isSmallWholeNumber(w)) {
-    return mpc_pow_si(result, base.get(), static_cast<long>(w.re), MPC_RNDNN);
-  }
-  MpcValue exponent(w);
-  return mpc_pow(result, base.get(), exponent.get(), MPC_RNDNN);
-}
-
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
@@ -252,12 +241,33 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     throw EZeroDivide();
   }
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
-  const auto middle =
-      isSmallWholeNumber(w) ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w);
-  if (middle) return *middle;
+  if (isSmallWholeNumber(w)) {
+    const int n = static_cast<int>(w.re);
+    if (const auto fast = fastWholePower(z, n)) return *fast;
+    if (const auto middle = ballWholePower(z, n)) return *middle;
+    return exactWholePower(z, n);
+  }
+  if (const auto middle = ballPower(z, w)) return *middle;
+  return exactPower(z, w);
+}
+
+ComplexValue exactPower(ComplexValue z, ComplexValue w) {
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
   const WideRange range;
+  MpcValue base(z);
+  MpcValue exponent(w);
   MpcValue result;
-  const int ternary = mpcPowerValue(z, w, result.get());
+  const int ternary = mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  return rounded(result, ternary, range);
+}
+
+// mpc_pow_si is many times faster than mpc_pow (a portrait of z^2 spent most of its time there).
+// Both round correctly, so the value is the same.
+ComplexValue exactWholePower(ComplexValue z, long n) {
+  const WideRange range;
+  MpcValue base(z);
+  MpcValue result;
+  const int ternary = mpc_pow_si(result.get(), base.get(), n, MPC_RNDNN);
   return rounded(result, ternary, range);
 }
 
@@ -266,6 +276,11 @@ ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexVal
     if (isZero(z1)) throw EInvalidOp();
     throw EZeroDivide();
   }
+  if (const auto fast = fastOperation(op, z1, z2)) return *fast;
+  return exactOperation(op, z1, z2);
+}
+
+ComplexValue exactOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
   const WideRange range;
   MpcValue left(z1);
   MpcValue right(z2);

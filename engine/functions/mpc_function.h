@@ -16,8 +16,14 @@ namespace quorvane {
 
 int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result);
 
-// z^w as complexPower computes it after its zero base (z != 0): the base's cut from above, and
-// mpc_pow_si for a small whole exponent.
-int mpcPowerValue(ComplexValue z, ComplexValue w, mpc_ptr result);
+// The exact path of roundedOperation and of complexPower's whole exponents, with no fast stage
+// before it (for the tests and fuzz targets that hold the fast stage to it): z1 op z2 for a
+// nonzero divisor and z^n for z != 0, each part rounded once into the double range (EOverflow
+// beyond it).
+ComplexValue exactOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2);
+ComplexValue exactWholePower(ComplexValue z, long n);
+// z^w for z != 0 and an exponent that is not a small whole number (complexPower's other path):
+// the base's cut from above, mpc_pow, each part rounded once into the double range.
+ComplexValue exactPower(ComplexValue z, ComplexValue w);
 
 }  // namespace quorvane

@@ -72,14 +72,11 @@ std::optional<ComplexValue> exactValue(ComplexFunction f, ComplexValue z) {
   return value;
 }
 
-// complexPower's exact path: the base's cut from above, mpc_pow_si for a small whole exponent.
-ComplexValue exactPower(ComplexValue z, ComplexValue w) {
-  mpc_t result;
-  mpc_init2(result, 53);
-  mpcPowerValue(z, w, result);
-  const ComplexValue value = {partOf(mpc_realref(result)), partOf(mpc_imagref(result))};
-  mpc_clear(result);
-  return value;
+// complexPower's exact path after its zero base: the base's cut from above, mpc_pow_si for a
+// small whole exponent.
+ComplexValue exactPathPower(ComplexValue z, ComplexValue w, bool whole) {
+  if (z.im == 0.0) z.im = 0.0;
+  return whole ? exactWholePower(z, static_cast<long>(w.re)) : exactPower(z, w);
 }
 
 bool sameBits(ComplexValue a, ComplexValue b) {
@@ -103,7 +100,7 @@ bool checkPower(ComplexValue z, ComplexValue w) {
   const std::optional<ComplexValue> ball =
       whole ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w);
   if (!ball) return false;
-  const ComplexValue exact = exactPower(z, w);
+  const ComplexValue exact = exactPathPower(z, w, whole);
   EXPECT_TRUE(sameBits(*ball, exact))
       << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ") gave "
       << ball->re << " " << ball->im << ", MPC " << exact.re << " " << exact.im;
@@ -297,7 +294,7 @@ TEST(BallFunctions, AnswersExactAndCutValues) {
   EXPECT_TRUE(sameBits(*squared, {0, 2}));  // exact in Arb, the zero part +0
   const auto cubeRoot = ballPower({-8, 0}, {1.0 / 3, 0});
   ASSERT_TRUE(cubeRoot);
-  EXPECT_TRUE(sameBits(*cubeRoot, exactPower({-8, 0}, {1.0 / 3, 0})));
+  EXPECT_TRUE(sameBits(*cubeRoot, exactPathPower({-8, 0}, {1.0 / 3, 0}, false)));
   EXPECT_GT(cubeRoot->im, 0);  // from above: 1 + 1.73i, not 1 - 1.73i
 }
 

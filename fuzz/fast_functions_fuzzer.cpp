@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
   }
   checkBallFunction(static_cast<ComplexFunction>(data[0] % kBallFunctionCount), z);
-  if (size >= 33) checkBallPower(z, {partFrom(data + 17, raw), partFrom(data + 25, raw)});
+  if (size >= 33) checkBallPower(z, {doubleFrom(data + 17, raw), doubleFrom(data + 25, raw)});
   if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
     const double modulus = mpcRealValue(mpc_abs, z);
     require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",

@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the proofs of the fast stage's error bounds (engine/functions/kernels/): every Gappa
-# script (.g) must prove its goal, every Sollya script (.sollya) must print "proven", each bound
-# a script proves ("Proven: kName = 2^-N") must be the constant the source states
-# ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs says "Proven
-# exact:" or "Proven steps:" and what), and the kernels' constants (hexadecimal doubles: coefficients,
-# reduction constants) must be the same in the sources and the scripts.
+# script (.g) must prove its goal, with hints that are identities; every Sollya script (.sollya)
+# must print "proven"; each bound a script proves ("Proven: kName = 2^-N") must be the constant
+# the source states ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs
+# says "Proven exact:" or "Proven steps:" and what), and each edge of a domain it names
+# ("Domain: kName = V") the constant the source states ("kName = V;"); and the kernels'
+# constants (hexadecimal doubles: coefficients, reduction constants) must be the same in the
+# sources and the scripts.
 #
 #   scripts/check-proofs.sh [DIR]   (default engine/functions/kernels)
 set -euo pipefail
@@ -30,6 +32,11 @@ sources=("$dir"/*.h "$dir"/*.cpp "$dir"/../*.h "$dir"/../*.cpp)
 for script in "$dir"/*.g; do
   if output=$(gappa "$script" 2>&1); then
     echo "proven: $script"
+    # Gappa only warns when a rewriting hint is no identity, and may then have used it.
+    if grep -q 'not trivially equal' <<<"$output"; then
+      fail "$script has a hint whose two sides differ"
+      grep -A1 'not trivially equal' <<<"$output" >&2
+    fi
   else
     fail "$script does not prove its goal"
     grep -v 'maximum number of iterations' <<<"$output" | head -20 >&2
@@ -40,6 +47,10 @@ for script in "$dir"/*.g; do
     grep -q "<= 1b-$exponent" "$script" || fail "$script has no goal of 2^-$exponent for $name"
   done < <(sed -n 's/.*Proven: \(k[A-Za-z]*\) = 2^-\([0-9]*\).*/\1 \2/p' "$script")
   grep -q 'Proven: k\|Proven exact: \|Proven steps: ' "$script" || fail "$script names no bound it proves"
+  while read -r name value; do
+    grep -qF "$name = $value;" "${sources[@]}" ||
+      fail "$script takes the domain's edge $name = $value, which no source states"
+  done < <(sed -n 's/.*Domain: \(k[A-Za-z]*\) = \([^ ]*\).*/\1 \2/p' "$script")
 done
 
 for script in "$dir"/*.sollya; do

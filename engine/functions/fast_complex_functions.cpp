@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
+#include "engine/functions/fast_inverse_functions.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
@@ -150,6 +151,10 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
       return fastTangent(z);
     case ComplexFunction::Tanh:
       return fastHyperbolicTangent(z);
+    case ComplexFunction::Atanh:
+      return fastInverseHyperbolicTangent(z);
+    case ComplexFunction::Atan:
+      return fastInverseTangent(z);
     default:
       return std::nullopt;
   }

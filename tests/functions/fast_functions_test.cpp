@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt, arg, ln, log10) against GNU
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, atan, atanh, abs, sqrt, arg, ln, log10)
+// against GNU
 // MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every
 // part it returns must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on
 // constructed hard cases; it must answer most ordinary arguments, decline outside its domain, and
@@ -31,8 +32,8 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp,  Sin, Cos,  Tan, Sinh, Cosh,
-                                              Tanh, Abs, Sqrt, Arg, Ln,   Log10};
+constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Tan, Sinh, Cosh,  Tanh,
+                                              Atan, Atanh, Abs, Sqrt, Arg, Ln, Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -95,6 +96,10 @@ Reference referenceOf(ComplexFunction f) {
       return {"ln", referenceLn};
     case Log10:
       return {"log10", mpc_log10};
+    case Atan:
+      return {"atan", mpc_atan};
+    case Atanh:
+      return {"atanh", mpc_atanh};
     default:
       return {"abs", mpcAbs};
   }
@@ -111,10 +116,14 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's, arg's, ln's and log10's cut from above whatever the sign of a zero imaginary part, as
-  // applyFunction has it.
-  const bool cut = f == Sqrt || f == Arg || f == Ln || f == Log10;
-  mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
+  // The cuts' sides of complex_functions.h, whatever the sign of a zero part, as applyFunction
+  // has them: sqrt's, arg's, ln's and log10's from above; atanh's from below right of 1 and from
+  // above left of -1; atan's from the right above i and from the left below -i.
+  const bool fromAbove = f == Sqrt || f == Arg || f == Ln || f == Log10;
+  if (fromAbove && z.im == 0.0) z.im = 0.0;
+  if (f == Atanh && z.im == 0.0) z.im = z.re > 0.0 ? -0.0 : 0.0;
+  if (f == Atan && z.re == 0.0) z.re = z.im > 0.0 ? 0.0 : -0.0;
+  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
@@ -251,6 +260,24 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"TinyRealPartBelowTheFastOnes", {2.25, 313}},
       {"BeyondTangentDomain", {2.25, 330}},
       {"JustBelowFlat", {-1, 399.5}},
+      // atanh (and atan, with the parts exchanged): its poles and branch points +-1, the cuts
+      // beyond them with both signs of zero, next to them, tiny and huge arguments, and results
+      // near zero (x small beside a large y).
+      {"BranchPoint", {1, 0}},
+      {"BranchPointNegativeZero", {1, -0.0}},
+      {"NextToBranchPoint", {1, 0x1p-30}},
+      {"JustBeyondBranchPoint", {std::nextafter(1.0, 2.0), 0}},
+      {"JustBeforeBranchPoint", {std::nextafter(1.0, 0.0), 0}},
+      {"OnTheCut", {2, 0}},
+      {"OnTheCutNegativeZero", {2, -0.0}},
+      {"NextToTheCut", {2, 0x1p-40}},
+      {"InsideTheSegment", {0.5, -0.0}},
+      {"BesideTheUnitCircle", {0.6, 0.8}},  // (1 - x)^2 + y^2 = 2(1 - x): log's band
+      {"TinyArgument", {0x1p-290, -0x1p-295}},
+      {"HugeArgument", {0x1p399, 0x1p398}},
+      {"BeyondTheDomain", {0x1p401, 1}},
+      {"SmallRealPartOfResult", {0x1p-200, 0x1p100}},
+      {"ResultNearIOverTwo", {1e-6, 1e6}},
   };
   for (const HardCase& c : cases) {
     for (const ComplexFunction f : kFastFunctions) {
@@ -280,6 +307,39 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   const auto imaginarySinh = fastComplexFunction(Sinh, {0, 2.5});
   ASSERT_TRUE(imaginarySinh);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
+}
+
+// On atanh's cuts and atan's, whatever the sign of the zero part, the fast stage answers with the
+// side of complex_functions.h, as the exact path does: Im atanh -pi/2 right of 1 and pi/2 left of
+// -1, Re atan pi/2 above i and -pi/2 below -i; a zero part is +0.
+TEST(FastFunctions, InverseTangentsTakeTheCutsSides) {
+  constexpr double kHalfPi = std::numbers::pi / 2;
+  struct CutCase {
+    ComplexFunction f;
+    ComplexValue z;
+    double sidePart;  // Im atanh, Re atan
+  };
+  const std::vector<CutCase> cases = {
+      {Atanh, {3, 0}, -kHalfPi},  {Atanh, {2.5, -0.0}, -kHalfPi},  {Atanh, {-3, 0}, kHalfPi},
+      {Atanh, {-3, -0.0}, kHalfPi}, {Atanh, {0.5, -0.0}, 0.0},   {Atanh, {-0.0, 0}, 0.0},
+      {Atan, {0, 3}, kHalfPi},    {Atan, {-0.0, 2.5}, kHalfPi},    {Atan, {0, -3}, -kHalfPi},
+      {Atan, {-0.0, -3}, -kHalfPi}, {Atan, {-0.0, 0.5}, 0.0},
+  };
+  for (const CutCase& c : cases) {
+    const auto fast = fastComplexFunction(c.f, c.z);
+    ASSERT_TRUE(fast) << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
+    const ComplexValue exact = applyFunction(c.f, c.z);
+    EXPECT_TRUE(sameBits(*fast, exact)) << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
+    EXPECT_TRUE(sameBits(*fast, mpcValue(c.f, c.z))) << nameOf(c.f) << " " << c.z.re;
+    const double side = c.f == Atanh ? fast->im : fast->re;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(side), std::bit_cast<std::uint64_t>(c.sidePart))
+        << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
+  }
+  // The poles are errors, which only the exact path raises.
+  for (const ComplexValue z : {ComplexValue{1, 0}, {-1, -0.0}}) {
+    EXPECT_FALSE(fastComplexFunction(Atanh, z));
+    EXPECT_FALSE(fastComplexFunction(Atan, {z.im, z.re}));
+  }
 }
 
 TEST(FastFunctions, DeclinesOutsideItsDomain) {
@@ -325,7 +385,12 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
-  EXPECT_FALSE(fastComplexFunction(Atan, {1, 1}));
+  for (const ComplexValue z : {ComplexValue{0x1p401, 1}, {1, -0x1p401}, {0x1p-301, 1}, {1, 0x1p-301},
+                               {std::nan(""), 1}, {1, std::numeric_limits<double>::infinity()}}) {
+    EXPECT_FALSE(fastComplexFunction(Atanh, z)) << z.re << " " << z.im;
+    EXPECT_FALSE(fastComplexFunction(Atan, z)) << z.re << " " << z.im;
+  }
+  EXPECT_FALSE(fastComplexFunction(Asin, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

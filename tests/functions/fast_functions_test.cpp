@@ -32,8 +32,8 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp, Sin, Cos, Tan, Sinh, Cosh,  Tanh,
-                                              Atan, Atanh, Abs, Sqrt, Arg, Ln, Log10};
+constexpr ComplexFunction kFastFunctions[] = {Exp,  Sin,   Cos, Tan,  Sinh, Cosh, Tanh,
+                                              Atan, Atanh, Abs, Sqrt, Arg,  Ln,   Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -320,9 +320,9 @@ TEST(FastFunctions, InverseTangentsTakeTheCutsSides) {
     double sidePart;  // Im atanh, Re atan
   };
   const std::vector<CutCase> cases = {
-      {Atanh, {3, 0}, -kHalfPi},  {Atanh, {2.5, -0.0}, -kHalfPi},  {Atanh, {-3, 0}, kHalfPi},
-      {Atanh, {-3, -0.0}, kHalfPi}, {Atanh, {0.5, -0.0}, 0.0},   {Atanh, {-0.0, 0}, 0.0},
-      {Atan, {0, 3}, kHalfPi},    {Atan, {-0.0, 2.5}, kHalfPi},    {Atan, {0, -3}, -kHalfPi},
+      {Atanh, {3, 0}, -kHalfPi},    {Atanh, {2.5, -0.0}, -kHalfPi}, {Atanh, {-3, 0}, kHalfPi},
+      {Atanh, {-3, -0.0}, kHalfPi}, {Atanh, {0.5, -0.0}, 0.0},      {Atanh, {-0.0, 0}, 0.0},
+      {Atan, {0, 3}, kHalfPi},      {Atan, {-0.0, 2.5}, kHalfPi},   {Atan, {0, -3}, -kHalfPi},
       {Atan, {-0.0, -3}, -kHalfPi}, {Atan, {-0.0, 0.5}, 0.0},
   };
   for (const CutCase& c : cases) {
@@ -385,8 +385,12 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
-  for (const ComplexValue z : {ComplexValue{0x1p401, 1}, {1, -0x1p401}, {0x1p-301, 1}, {1, 0x1p-301},
-                               {std::nan(""), 1}, {1, std::numeric_limits<double>::infinity()}}) {
+  for (const ComplexValue z : {ComplexValue{0x1p401, 1},
+                               {1, -0x1p401},
+                               {0x1p-301, 1},
+                               {1, 0x1p-301},
+                               {std::nan(""), 1},
+                               {1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Atanh, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Atan, z)) << z.re << " " << z.im;
   }

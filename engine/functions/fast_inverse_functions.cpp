@@ -7,6 +7,7 @@
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
+#include "engine/functions/kernels/double_double.h"
 #include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/rounding_test.h"
 
@@ -15,62 +16,77 @@ namespace {
 
 using kernels::DoubleDouble;
 
-// atanh(x + iy) = (1/4) log(((1 + x)^2 + y^2) / ((1 - x)^2 + y^2))
-//               + (i/2) (atan2(y, 1 + x) + atan2(y, 1 - x)),
-// the logarithms and arguments of 1 + z and 1/(1 - z). Both arguments have the sign of y, so
-// their sum cancels nowhere; the difference of the logarithms cancels where the quotient is
-// near 1, and its bound, computed with it, lets the rounding test decline there. atanh is odd,
-// so the parts are computed for |x| and |y| and given their signs at the end. 1 + |x| and
-// 1 - |x| are double-doubles (twoSum, exact), and the kernels take doubles: each kernel takes
-// the high part, and the low part moves the value along the derivative (the bounds below).
+// atanh(x + iy) = (1/4) log(1 + 4x / ((1 - x)^2 + y^2)) + (i/2) atan2(2y, (1 - x)(1 + x) - y^2),
+// the logarithm and argument of (1 + z)/(1 - z) = (1 + z)(1 - conj z) / |1 - z|^2, whose real
+// part is 1 + u with u = 4x / |1 - z|^2 and whose imaginary part is 2y / |1 - z|^2. For x >= 0
+// (atanh is odd, so the parts are computed for |x| and |y| and given their signs at the end)
+// nothing cancels in 1 + u; (1 - x)(1 + x) - y^2 cancels near |z| = 1, but there the argument is
+// near pi/2, and an absolute error in the argument's second coordinate moves it by that error
+// over |1 + z| |1 - z|, small away from the branch points. The bounds are computed with the
+// values (complex_parts.h) and the kernels take doubles: each takes the high part of its
+// double-double argument, and the low part moves the value along the derivative (the bounds
+// below), so that where a bound says too little the rounding test declines.
 
-// The domain beyond the kernels': parts at most this (the squares below stay far inside the
-// double range) and 0 or at least the minimum (no product in the corrections or the kernels
-// leaves the normal range).
+// The domain beyond the kernels': parts at most this (the squares stay far inside the double
+// range) and 0 or at least the minimum (no product leaves the normal range).
 constexpr double kMaxPart = 0x1p400;
 constexpr double kMinPart = 0x1p-300;
-// Below this a part's rounding test could reach the subnormals (rounding_test.h).
+// Below this a part's rounding test could reach the subnormals (rounding_test.h), and a quotient
+// leave the domain of the kernels' quotient (double_double_roots.h).
 constexpr double kMinResult = 0x1p-900;
 
 // The extra error of a correction along the derivative, relative to the kernel's value (for
-// the argument) or absolute and relative to it (for the logarithm): the bounds below.
+// the argument) or absolute (for the logarithm): the bounds below.
 constexpr double kCorrectionError = 0x1p-101;
 
 // The proven bound of double_double_difference.g (relative to the larger high part).
 constexpr double kDifferenceRelativeError = 0x1p-100;
 
-// atan2(y, xh + xl) for y >= 0 and |xl| <= 2^-53 |xh| (a twoSum's parts). With X = xh + xl,
-// r^2 = xh^2 + y^2 and A = atan2(y, X):
-//   atan2(y, X) = atan2(y, xh) - y xl / r^2 + R,  |R| <= xl^2 max|d^2/dX^2| / 2,
-// and |d^2/dX^2 atan2(y, X)| = 2 |X| y / (X^2 + y^2)^2 <= 2 y / r^3 (1 + 2^-50) on the segment,
-// so |R| <= 2^-106 xh^2 y / r^3 (1 + 2^-50) <= 2^-105.9 y / r <= 2^-105.8 A (y/r = sin A <= A).
-// The correction itself is at most 2^-53 y |xh| / r^2 <= 2^-52.9 A, computed with five roundings
-// (2^-50.6 of it), and added to the low part with one more (2^-53 of at most 2^-52 A): together
-// below 2^-102.5 A, and with the kernel's kArcTangentRelativeError A, below
+// atan2(y, X) for y >= 0 and X within x.error of x.value = xh + xl, |xl| <= 2^-53 |xh| (a twoSum's
+// parts). With r^2 = xh^2 + y^2 and A = atan2(y, xh + xl):
+//   atan2(y, xh + xl) = atan2(y, xh) - y xl / r^2 + R,  |R| <= xl^2 max|d^2/dX^2| / 2,
+// and |d^2/dX^2 atan2(y, X)| = 2 |X| y / (X^2 + y^2)^2 <= 2 y / r^3 (1 + 2^-50) between xh and
+// xh + xl, so |R| <= 2^-106 xh^2 y / r^3 (1 + 2^-50) <= 2^-105.9 y / r <= 2^-105.8 A (y/r = sin A
+// <= A). The correction itself is at most 2^-53 y |xh| / r^2 <= 2^-52.9 A, computed with five
+// roundings (2^-50.6 of it), and added to the low part with one more (2^-53 of at most 2^-52 A):
+// together below 2^-102.5 A, and with the kernel's kArcTangentRelativeError A, below
 // (kArcTangentRelativeError + kCorrectionError) |hi| (errorBound's margin covers A <= |hi|
-// (1 + 2^-51)).
-std::optional<BoundedValue> argumentBeside(double y, DoubleDouble x) {
-  const auto a = kernels::arcTangent2(y, x.hi);
+// (1 + 2^-51)). The exact X moves the argument by at most x.error times |d/dX atan2(y, X)| =
+// y / (X^2 + y^2) <= y / m, with m at most the least X^2 + y^2 within |xl| + x.error of xh:
+// n = |xh| (1 - 2^-51) - x.error (1 + 2^-50), each term and the difference rounded, is at most
+// |xh| (1 - 2^-53) - x.error <= |xh| - |xl| - x.error (when it is positive; 0 otherwise), and m =
+// n^2 + y^2 is taken smaller by 2^-40 for its own three roundings.
+std::optional<BoundedValue> argument(double y, const BoundedValue& x) {
+  const auto a = kernels::arcTangent2(y, x.value.hi);
   if (!a) return std::nullopt;
-  const double correction = -(y * x.lo) / (x.hi * x.hi + y * y);
+  const double correction = -(y * x.value.lo) / (x.value.hi * x.value.hi + y * y);
   const DoubleDouble value = kernels::twoSum(a->hi, a->lo + correction);
-  return BoundedValue{value,
-                      kernels::errorBound(kernels::kArcTangentRelativeError + kCorrectionError, *a)};
+  const double nearest =
+      std::fmax(std::fabs(x.value.hi) * (1 - 0x1p-51) - x.error * (1 + 0x1p-50), 0.0);
+  const double m = (nearest * nearest + y * y) * (1 - 0x1p-40);
+  if (!(m > 0.0)) return std::nullopt;
+  const double error =
+      kernels::errorBound(kernels::kArcTangentRelativeError + kCorrectionError, *a) +
+      x.error * y / m * (1 + 0x1p-20);
+  return BoundedValue{value, error};
 }
 
-// log((xh + xl)^2 + y^2) for |xl| <= 2^-53 |xh|, likewise: with g(X) = log(X^2 + y^2),
-// g' = 2X / (X^2 + y^2) and |g''| = 2 |y^2 - X^2| / (X^2 + y^2)^2 <= 2 / r^2 (1 + 2^-51), so
-// |R| <= xl^2 / r^2 (1 + 2^-51) <= 2^-105.9; the correction 2 xh xl / r^2 is at most 2^-52,
-// computed within 2^-50.6 of it, added to the low part (at most 2^-52 |hi|) with one rounding
-// (2^-53 of both): together below kCorrectionError (1 + |hi|), beside the kernel's relative
-// kLogarithmRelativeError.
-std::optional<BoundedValue> logarithmBeside(DoubleDouble x, double y) {
-  const auto l = kernels::logarithmOfSquaredModulus(x.hi, y);
+// log(W) for W within w.error of w.value = wh + wl, wh >= 1, |wl| <= 2^-53 wh, likewise: the
+// kernel gives log(wh^2) = 2 log wh; with g = log, |g''| = 1/W^2 <= 1/wh^2 for W >= wh (and
+// (1 + 2^-51) / wh^2 below it), so |R| <= wl^2 / wh^2 (1 + 2^-51) / 2 <= 2^-106.9; the correction
+// wl / wh is at most 2^-53, computed with one rounding, and added to the low part (at most
+// 2^-53 |hi|) with one more (2^-53 of both): together below kCorrectionError (1 + |hi|), beside
+// the kernel's relative kLogarithmRelativeError. The exact W moves it by at most
+// w.error / (wh - |wl| - w.error), which is declined when it says too little.
+std::optional<BoundedValue> logarithm(const BoundedValue& w) {
+  const double least = w.value.hi - std::fabs(w.value.lo) - w.error;
+  if (!(least >= 0.5)) return std::nullopt;
+  const auto l = kernels::logarithmOfSquaredModulus(w.value.hi, 0.0);
   if (!l) return std::nullopt;
-  const double correction = 2 * x.hi * x.lo / (x.hi * x.hi + y * y);
-  const DoubleDouble value = kernels::twoSum(l->hi, l->lo + correction);
-  const double error = (kernels::errorBound(kernels::kLogarithmRelativeError, *l) +
-                        kCorrectionError * (1 + std::fabs(l->hi))) *
+  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
+  const DoubleDouble value = kernels::twoSum(half.hi, half.lo + w.value.lo / w.value.hi);
+  const double error = (kernels::errorBound(kernels::kLogarithmRelativeError, half) +
+                        kCorrectionError * (1 + std::fabs(half.hi)) + w.error / least) *
                        (1 + 0x1p-20);
   return BoundedValue{value, error};
 }
@@ -86,8 +102,8 @@ BoundedValue boundedDifference(const BoundedValue& a, const BoundedValue& b) {
           (a.error + b.error + kDifferenceRelativeError * larger) * (1 + 0x1p-20)};
 }
 
-// value times a power of 2 from 2^-2 to 1: exact on the kernels' values, which lie far above
-// the subnormals.
+// v times a power of 2 from 2^-2 to 1: exact on the values here, which lie far above the
+// subnormals.
 BoundedValue scaled(const BoundedValue& v, double factor) {
   return {{v.value.hi * factor, v.value.lo * factor}, v.error * factor};
 }
@@ -102,23 +118,35 @@ bool inDomain(double part) {
   return size <= kMaxPart && (size == 0.0 || size >= kMinPart);  // false for a NaN
 }
 
-// Re atanh for x, y >= 0: log(((1 + x)^2 + y^2) / ((1 - x)^2 + y^2)) / 4, 0 for x = 0.
-std::optional<double> realPart(double x, double y) {
-  if (x == 0.0) return 0.0;
-  const auto above = logarithmBeside(kernels::twoSum(1.0, x), y);
-  if (!above) return std::nullopt;
-  const auto below = logarithmBeside(kernels::twoSum(1.0, -x), y);
-  if (!below) return std::nullopt;
-  return rounded(scaled(boundedDifference(*above, *below), 0.25));
+BoundedValue exact(DoubleDouble v) {
+  return {v, 0.0};
 }
 
-// Im atanh for x, y >= 0: (atan2(y, 1 + x) + atan2(y, 1 - x)) / 2.
+BoundedValue square(const BoundedValue& v) {
+  return boundedProduct(v, v);
+}
+
+// Re atanh for x, y >= 0: log(1 + 4x / ((1 - x)^2 + y^2)) / 4, 0 for x = 0.
+std::optional<double> realPart(double x, double y) {
+  if (x == 0.0) return 0.0;
+  const BoundedValue d =
+      boundedSumOfNonnegatives(square(exact(kernels::twoSum(1.0, -x))), square(exact({y, 0.0})));
+  if (!(4 * x >= kMinResult * d.value.hi)) return std::nullopt;
+  const auto u = boundedQuotient(exact({4 * x, 0.0}), d);
+  if (!u) return std::nullopt;
+  const auto l = logarithm(boundedSumOfNonnegatives(exact({1.0, 0.0}), *u));
+  if (!l) return std::nullopt;
+  return rounded(scaled(*l, 0.25));
+}
+
+// Im atanh for x, y >= 0: atan2(2y, (1 - x)(1 + x) - y^2) / 2.
 std::optional<double> imaginaryPart(double x, double y) {
-  const auto first = argumentBeside(y, kernels::twoSum(1.0, x));
-  if (!first) return std::nullopt;
-  const auto second = argumentBeside(y, kernels::twoSum(1.0, -x));
-  if (!second) return std::nullopt;
-  return rounded(scaled(boundedSumOfNonnegatives(*first, *second), 0.5));
+  const BoundedValue c = boundedDifference(
+      boundedProduct(exact(kernels::twoSum(1.0, -x)), exact(kernels::twoSum(1.0, x))),
+      square(exact({y, 0.0})));
+  const auto a = argument(2 * y, c);
+  if (!a) return std::nullopt;
+  return rounded(scaled(*a, 0.5));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The error of the difference of two double-doubles A = ah + al and B = bh + bl
-# (fast_inverse_functions.cpp), each operation rounded to nearest in binary64, twoSum exact
+# (inverse_function_parts.cpp), each operation rounded to nearest in binary64, twoSum exact
 # (double_double.h). Rounding to nearest commutes with negation, and A - B = -(B - A) with the
 # same operations negated, so A is the one with the larger high part in magnitude, ah > 0, and
 # both are scaled by the power of 2 that takes ah into [1, 2] (which changes no rounding while

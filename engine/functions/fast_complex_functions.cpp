@@ -7,6 +7,7 @@
 
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/fast_inverse_functions.h"
+#include "engine/functions/fast_inverse_sines.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
@@ -155,6 +156,14 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
       return fastInverseHyperbolicTangent(z);
     case ComplexFunction::Atan:
       return fastInverseTangent(z);
+    case ComplexFunction::Asin:
+      return fastInverseSine(z);
+    case ComplexFunction::Acos:
+      return fastInverseCosine(z);
+    case ComplexFunction::Asinh:
+      return fastInverseHyperbolicSine(z);
+    case ComplexFunction::Acosh:
+      return fastInverseHyperbolicCosine(z);
     default:
       return std::nullopt;
   }

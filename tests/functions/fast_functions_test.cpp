@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, atan, atanh, abs, sqrt, arg, ln, log10)
-// against GNU
-// MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every
-// part it returns must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on
-// constructed hard cases; it must answer most ordinary arguments, decline outside its domain, and
-// never change what applyFunction answers. Also the rounding test on intervals around a midpoint.
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, the inverse functions, abs, sqrt, arg,
+// ln, log10) against GNU MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the
+// exact x^2 + y^2): every part it returns must be MPC's, bit for bit, on random arguments (fixed
+// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
+// outside its domain, and never change what applyFunction answers. Also the rounding test on
+// intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -32,8 +32,9 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp,  Sin,   Cos, Tan,  Sinh, Cosh, Tanh,
-                                              Atan, Atanh, Abs, Sqrt, Arg,  Ln,   Log10};
+constexpr ComplexFunction kFastFunctions[] = {Exp,   Sin,  Cos,  Tan,  Sinh,  Cosh,
+                                              Tanh,  Asin, Acos, Atan, Asinh, Acosh,
+                                              Atanh, Abs,  Sqrt, Arg,  Ln,    Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -96,8 +97,16 @@ Reference referenceOf(ComplexFunction f) {
       return {"ln", referenceLn};
     case Log10:
       return {"log10", mpc_log10};
+    case Asin:
+      return {"asin", mpc_asin};
+    case Acos:
+      return {"acos", mpc_acos};
     case Atan:
       return {"atan", mpc_atan};
+    case Asinh:
+      return {"asinh", mpc_asinh};
+    case Acosh:
+      return {"acosh", mpc_acosh};
     case Atanh:
       return {"atanh", mpc_atanh};
     default:
@@ -117,12 +126,15 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
   // The cuts' sides of complex_functions.h, whatever the sign of a zero part, as applyFunction
-  // has them: sqrt's, arg's, ln's and log10's from above; atanh's from below right of 1 and from
-  // above left of -1; atan's from the right above i and from the left below -i.
-  const bool fromAbove = f == Sqrt || f == Arg || f == Ln || f == Log10;
+  // has them: sqrt's, arg's, ln's, log10's and acosh's from above; asin's, acos's and atanh's from
+  // below right of 1 and from above left of -1; atan's and asinh's from the right above i and
+  // from the left below -i.
+  const bool fromAbove = f == Sqrt || f == Arg || f == Ln || f == Log10 || f == Acosh;
+  const bool realCut = f == Asin || f == Acos || f == Atanh;
+  const bool imaginaryCut = f == Atan || f == Asinh;
   if (fromAbove && z.im == 0.0) z.im = 0.0;
-  if (f == Atanh && z.im == 0.0) z.im = z.re > 0.0 ? -0.0 : 0.0;
-  if (f == Atan && z.re == 0.0) z.re = z.im > 0.0 ? 0.0 : -0.0;
+  if (realCut && z.im == 0.0) z.im = z.re > 0.0 ? -0.0 : 0.0;
+  if (imaginaryCut && z.re == 0.0) z.re = z.im > 0.0 ? 0.0 : -0.0;
   mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
@@ -309,33 +321,44 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
 }
 
-// On atanh's cuts and atan's, whatever the sign of the zero part, the fast stage answers with the
-// side of complex_functions.h, as the exact path does: Im atanh -pi/2 right of 1 and pi/2 left of
-// -1, Re atan pi/2 above i and -pi/2 below -i; a zero part is +0.
-TEST(FastFunctions, InverseTangentsTakeTheCutsSides) {
-  constexpr double kHalfPi = std::numbers::pi / 2;
+// On the inverse functions' cuts, whatever the sign of the zero part, the fast stage answers with
+// the side of complex_functions.h, as the exact path does: asin, acos and atanh from below right
+// of 1 and from above left of -1, acosh from above, atan and asinh from the right above i and from
+// the left below -i. The side shows in the sign of one part; a zero part is +0.
+TEST(FastFunctions, InverseFunctionsTakeTheCutsSides) {
   struct CutCase {
     ComplexFunction f;
-    ComplexValue z;
-    double sidePart;  // Im atanh, Re atan
+    ComplexValue z;  // its zero part is tried with both signs
+    bool sideInRealPart;
+    bool negative;  // the sign of that part
   };
   const std::vector<CutCase> cases = {
-      {Atanh, {3, 0}, -kHalfPi},    {Atanh, {2.5, -0.0}, -kHalfPi}, {Atanh, {-3, 0}, kHalfPi},
-      {Atanh, {-3, -0.0}, kHalfPi}, {Atanh, {0.5, -0.0}, 0.0},      {Atanh, {-0.0, 0}, 0.0},
-      {Atan, {0, 3}, kHalfPi},      {Atan, {-0.0, 2.5}, kHalfPi},   {Atan, {0, -3}, -kHalfPi},
-      {Atan, {-0.0, -3}, -kHalfPi}, {Atan, {-0.0, 0.5}, 0.0},
+      {Asin, {3, 0}, false, true},    {Asin, {-2.5, 0}, false, false},
+      {Acos, {3, 0}, false, false},   {Acos, {-2.5, 0}, false, true},
+      {Atanh, {3, 0}, false, true},   {Atanh, {-2.5, 0}, false, false},
+      {Acosh, {-3, 0}, false, false}, {Acosh, {0.5, 0}, false, false},
+      {Atan, {0, 3}, true, false},    {Atan, {0, -2.5}, true, true},
+      {Asinh, {0, 3}, true, false},   {Asinh, {0, -2.5}, true, true},
   };
   for (const CutCase& c : cases) {
-    const auto fast = fastComplexFunction(c.f, c.z);
-    ASSERT_TRUE(fast) << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
-    const ComplexValue exact = applyFunction(c.f, c.z);
-    EXPECT_TRUE(sameBits(*fast, exact)) << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
-    EXPECT_TRUE(sameBits(*fast, mpcValue(c.f, c.z))) << nameOf(c.f) << " " << c.z.re;
-    const double side = c.f == Atanh ? fast->im : fast->re;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(side), std::bit_cast<std::uint64_t>(c.sidePart))
-        << nameOf(c.f) << " " << c.z.re << " " << c.z.im;
+    for (const double zero : {0.0, -0.0}) {
+      const ComplexValue z =
+          c.sideInRealPart ? ComplexValue{zero, c.z.im} : ComplexValue{c.z.re, zero};
+      SCOPED_TRACE(testing::Message() << nameOf(c.f) << "(" << z.re << ", " << z.im << ")");
+      const auto fast = fastComplexFunction(c.f, z);
+      ASSERT_TRUE(fast);
+      EXPECT_TRUE(sameBits(*fast, applyFunction(c.f, z)));
+      EXPECT_TRUE(sameBits(*fast, mpcValue(c.f, z)));
+      EXPECT_EQ(std::signbit(c.sideInRealPart ? fast->re : fast->im), c.negative);
+    }
   }
-  // The poles are errors, which only the exact path raises.
+  // Inside the cuts' gaps the part is 0, +0; the poles are errors, which only the exact path
+  // raises.
+  for (const ComplexFunction f : {Asin, Acos, Atanh}) {
+    const auto inside = fastComplexFunction(f, {0.5, -0.0});
+    ASSERT_TRUE(inside) << nameOf(f);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(inside->im), 0u) << nameOf(f);
+  }
   for (const ComplexValue z : {ComplexValue{1, 0}, {-1, -0.0}}) {
     EXPECT_FALSE(fastComplexFunction(Atanh, z));
     EXPECT_FALSE(fastComplexFunction(Atan, {z.im, z.re}));
@@ -391,10 +414,10 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
                                {1, 0x1p-301},
                                {std::nan(""), 1},
                                {1, std::numeric_limits<double>::infinity()}}) {
-    EXPECT_FALSE(fastComplexFunction(Atanh, z)) << z.re << " " << z.im;
-    EXPECT_FALSE(fastComplexFunction(Atan, z)) << z.re << " " << z.im;
+    for (const ComplexFunction f : {Asin, Acos, Atan, Asinh, Acosh, Atanh}) {
+      EXPECT_FALSE(fastComplexFunction(f, z)) << nameOf(f) << " " << z.re << " " << z.im;
+    }
   }
-  EXPECT_FALSE(fastComplexFunction(Asin, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

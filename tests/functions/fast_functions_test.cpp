@@ -20,6 +20,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/functions/complex_functions.h"
@@ -190,6 +191,14 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
   return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
 }
 
+// QUORVANE_FAST_FUNCTIONS, names separated by commas, limits the long run to those functions.
+bool selected(ComplexFunction f) {
+  const char* names = std::getenv("QUORVANE_FAST_FUNCTIONS");
+  if (names == nullptr) return true;
+  return (std::string(",") + names + ",").find(std::string(",") + nameOf(f) + ",") !=
+         std::string::npos;
+}
+
 TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
   const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
   const std::uint64_t kCount = fromEnvironment("QUORVANE_FAST_CASES", 100000);
@@ -197,6 +206,7 @@ TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
               static_cast<unsigned long long>(kCount));
   std::mt19937_64 random(seed);
   for (const ComplexFunction f : kFastFunctions) {
+    if (!selected(f)) continue;
     std::uint64_t answered = 0;
     std::uint64_t ordinaryDeclined = 0;
     for (std::uint64_t i = 0; i < kCount; ++i) {

@@ -9,20 +9,10 @@
 
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/kernel_tables.h"
+#include "engine/functions/kernels/log_one_plus_polynomial.h"
 
 namespace quorvane::kernels {
 namespace {
-
-// log1p r = r - r^2/2 + r^3 (c3 + c4 r + ... + c10 r^7) + error, the Taylor coefficients
-// rounded to nearest (logarithm_polynomial.sollya bounds the error).
-constexpr double kC3 = 0x1.5555555555555p-2;
-constexpr double kC4 = -0.25;
-constexpr double kC5 = 0x1.999999999999ap-3;
-constexpr double kC6 = -0x1.5555555555555p-3;
-constexpr double kC7 = 0x1.2492492492492p-3;
-constexpr double kC8 = -0.125;
-constexpr double kC9 = 0x1.c71c71c71c71cp-4;
-constexpr double kC10 = -0x1.999999999999ap-4;
 
 // ln 2 as two doubles, the first of 42 bits, so that E times it is exact for |E| <= 2^11.
 constexpr double kLn2Hi = 0x1.62e42fefa38p-1;
@@ -59,7 +49,10 @@ std::optional<DoubleDouble> logarithmOfSquaredModulus(double x, double y) {
   const double scale = powerOfTwo(-f);
   const DoubleDouble m = {q.hi * scale, q.lo * scale};
   const double e = static_cast<double>(2 * exponent + f);
+  return logarithmOfReduced(m, e);
+}
 
+std::optional<DoubleDouble> logarithmOfReduced(DoubleDouble m, double e) {
   // j/128 nearest m, ties to even.
   constexpr double kShifter = 0x1.8p52;
   const double j = (128 * m.hi + kShifter) - kShifter;
@@ -73,11 +66,7 @@ std::optional<DoubleDouble> logarithmOfSquaredModulus(double x, double y) {
 
   // log1p(rh + rl) = rh - rh^2/2 + rh^3 P(rh) + rl (1 - rh) + ...
   const DoubleDouble square = twoProduct(r.hi, r.hi);
-  const double poly =
-      kC3 +
-      r.hi *
-          (kC4 +
-           r.hi * (kC5 + r.hi * (kC6 + r.hi * (kC7 + r.hi * (kC8 + r.hi * (kC9 + r.hi * kC10))))));
+  const double poly = logOnePlusPolynomial(r.hi);
   const double tail = (square.hi * r.hi) * poly;
   const double small = ((r.lo - r.lo * r.hi) - square.lo * 0.5) + tail;
 

@@ -30,4 +30,10 @@ constexpr double kInverseLn10Error = 0x1p-110;
 // log(x^2 + y^2), or nothing outside the domain.
 std::optional<DoubleDouble> logarithmOfSquaredModulus(double x, double y);
 
+// The kernel's second half, for the kernels that reduce their own argument: log(2^e (mh + ml))
+// for a whole e and mh + ml a normalized double-double with mh in [0.7, 1.42], or nothing for
+// e = 0 and mh within about 1/256 of 1. Its error is what logarithm_kernel.g proves for the
+// value it is given (log_one_plus_kernel.g for log1p's).
+std::optional<DoubleDouble> logarithmOfReduced(DoubleDouble m, double e);
+
 }  // namespace quorvane::kernels

@@ -47,7 +47,7 @@ std::optional<double> realPart(double x, double y) {
                                                   square(exactValue({y, 0.0})));
   const auto u = boundedQuotientAbove(exactValue({4 * x, 0.0}), d);
   if (!u) return std::nullopt;
-  const auto l = boundedLogarithm(boundedSumOfNonnegatives(exactValue({1.0, 0.0}), *u));
+  const auto l = boundedLogOnePlus(*u);
   if (!l) return std::nullopt;
   return roundedPart(scaled(*l, 0.25));
 }

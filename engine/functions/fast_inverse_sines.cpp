@@ -93,7 +93,7 @@ std::optional<InverseSineParts> inverseSineParts(double x, double y) {
   const auto growth =
       boundedSquareRoot(boundedProduct(p->aMinusOne, sum(p->a, exactValue({1.0, 0.0}))));
   if (!growth) return std::nullopt;
-  const auto logarithm = boundedLogarithm(sum(p->a, *growth));
+  const auto logarithm = boundedLogOnePlus(sum(p->aMinusOne, *growth));
   if (!logarithm) return std::nullopt;
   return InverseSineParts{*root, *logarithm};
 }

@@ -7,6 +7,7 @@
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
+#include "engine/functions/kernels/log_one_plus_kernel.h"
 #include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/rounding_test.h"
 
@@ -120,6 +121,21 @@ std::optional<BoundedValue> boundedLogarithm(const BoundedValue& w) {
                         kCorrectionError * (1 + std::fabs(half.hi)) + w.error / least) *
                        (1 + 0x1p-20);
   return BoundedValue{value, error};
+}
+
+// For V within v.error of v's value: the kernel within kLogOnePlusRelativeError |log1p V| of
+// log1p V, and |log1p v - log1p V| <= v.error / (1 + min(v, V)) <= 2 v.error, as v and V lie
+// above -2^-30; the factor 1 + 2^-20 covers errorBound's margin and the bound's roundings.
+std::optional<BoundedValue> boundedLogOnePlus(const BoundedValue& v) {
+  if (v.value.hi > kernels::kLogOnePlusMaxMagnitude) {
+    return boundedLogarithm(boundedSumOfNonnegatives(exactValue({1.0, 0.0}), v));
+  }
+  if (!(v.error <= 0x1p-30)) return std::nullopt;
+  const auto l = kernels::logOnePlus(v.value);
+  if (!l) return std::nullopt;
+  const double error =
+      (kernels::errorBound(kernels::kLogOnePlusRelativeError, *l) + 2 * v.error) * (1 + 0x1p-20);
+  return BoundedValue{*l, error};
 }
 
 std::optional<double> roundedPart(const BoundedValue& v) {

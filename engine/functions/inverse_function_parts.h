@@ -42,6 +42,10 @@ std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const Bounded
 // 0 among it).
 std::optional<BoundedValue> boundedLogarithm(const BoundedValue& w);
 
+// log(1 + v) for nonnegative v (|v.lo| <= 2^-53 v.hi): the log1p kernel up to 1/2, which is
+// relative however small v is, boundedLogarithm of 1 + v beyond.
+std::optional<BoundedValue> boundedLogOnePlus(const BoundedValue& v);
+
 // The double nearest v when v's bound decides it and v lies above the subnormals (or is exactly
 // 0); nothing otherwise.
 std::optional<double> roundedPart(const BoundedValue& v);

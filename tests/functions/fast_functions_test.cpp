@@ -296,6 +296,8 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"InsideTheSegment", {0.5, -0.0}},
       {"BesideTheUnitCircle", {0.6, 0.8}},  // (1 - x)^2 + y^2 = 2(1 - x): log's band
       {"TinyArgument", {0x1p-290, -0x1p-295}},
+      {"SmallArgument", {1e-5, 2e-5}},
+      {"NextToI", {0x1p-30, 1}},
       {"HugeArgument", {0x1p399, 0x1p398}},
       {"BeyondTheDomain", {0x1p401, 1}},
       {"SmallRealPartOfResult", {0x1p-200, 0x1p100}},

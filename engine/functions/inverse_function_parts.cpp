@@ -23,6 +23,11 @@ constexpr double kCorrectionError = 0x1p-101;
 constexpr double kMinResult = 0x1p-900;
 // Below this a quotient's products could leave the normal range (double_double_roots.h).
 constexpr double kMinQuotient = 0x1p-800;
+// The larger magnitude of an argument's coordinates: within these the squares and their sums
+// stay in the normal range, and the steps' products err by at most 2^-1074 in absolute terms,
+// far below 2^-110 A (the kernel's smallest ratio is 2^-300, so A >= 2^-301).
+constexpr double kMinArgumentPart = 0x1p-500;
+constexpr double kMaxArgumentPart = 0x1p500;
 
 // A lower bound on the magnitudes within v.error and |v.lo| of v.hi, 0 if those reach 0:
 // |hi| (1 - 2^-51) - error (1 + 2^-50), each term and the difference rounded, is at most
@@ -87,10 +92,12 @@ std::optional<BoundedValue> boundedQuotientAbove(const BoundedValue& n, const Bo
 // magnitudes over m, the least X^2 + Y^2 there, which is taken smaller by 2^-40 for the roundings
 // of its own computation.
 std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const BoundedValue& x) {
-  const auto a = kernels::arcTangent2(y.value.hi, x.value.hi);
-  if (!a) return std::nullopt;
   const double xh = x.value.hi;
   const double yh = y.value.hi;
+  const double larger = std::fmax(std::fabs(xh), std::fabs(yh));
+  if (!(larger >= kMinArgumentPart && larger <= kMaxArgumentPart)) return std::nullopt;
+  const auto a = kernels::arcTangent2(yh, xh);
+  if (!a) return std::nullopt;
   const double step = (xh * y.value.lo - yh * x.value.lo) / (xh * xh + yh * yh);
   const DoubleDouble value = kernels::twoSum(a->hi, a->lo + step);
   double error = kernels::errorBound(kernels::kArcTangentRelativeError + kCorrectionError, *a);
@@ -98,7 +105,7 @@ std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const Bounded
     const double nx = leastMagnitude(x);
     const double ny = leastMagnitude(y);
     const double m = (nx * nx + ny * ny) * (1 - 0x1p-40);
-    if (!(m > 0.0)) return std::nullopt;
+    if (!(m >= kMinArgumentPart * kMinArgumentPart)) return std::nullopt;
     error += (x.error * largestMagnitude(y) + y.error * largestMagnitude(x)) / m * (1 + 0x1p-20);
   }
   return BoundedValue{value, error};

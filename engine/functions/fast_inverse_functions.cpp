@@ -15,8 +15,9 @@ namespace {
 using kernels::DoubleDouble;
 
 // atanh(x + iy) = (1/4) log(1 + 4x / ((1 - x)^2 + y^2)) + (i/2) atan2(2y, (1 - x)(1 + x) - y^2),
-// the logarithm and argument of (1 + z)/(1 - z) = (1 + z)(1 - conj z) / |1 - z|^2, whose real
-// part is 1 + u with u = 4x / |1 - z|^2 and whose imaginary part is 2y / |1 - z|^2. For x >= 0
+// half the logarithm of w = (1 + z)/(1 - z): |w|^2 = |1 + z|^2 / |1 - z|^2 = 1 + u with
+// u = 4x / |1 - z|^2, and w = (1 + z)(1 - conj z) / |1 - z|^2 = (1 - x^2 - y^2 + 2iy) / |1 - z|^2
+// gives the argument. For x >= 0
 // (atanh is odd, so the parts are computed for |x| and |y| and given their signs at the end)
 // nothing cancels in 1 + u; (1 - x)(1 + x) - y^2 cancels near |z| = 1, but there the argument is
 // near pi/2, and an absolute error in the argument's second coordinate moves it by that error
@@ -25,16 +26,6 @@ using kernels::DoubleDouble;
 // double-double argument, and the low part moves the value along the derivative (the bounds
 // below, inverse_function_parts.h), so that where a bound says too little the rounding test
 // declines.
-
-// The domain beyond the kernels': parts at most this (the squares stay far inside the double
-// range) and 0 or at least the minimum (no product leaves the normal range).
-constexpr double kMaxPart = 0x1p400;
-constexpr double kMinPart = 0x1p-300;
-
-bool inDomain(double part) {
-  const double size = std::fabs(part);
-  return size <= kMaxPart && (size == 0.0 || size >= kMinPart);  // false for a NaN
-}
 
 BoundedValue square(const BoundedValue& v) {
   return boundedProduct(v, v);
@@ -67,7 +58,7 @@ std::optional<double> imaginaryPart(double x, double y) {
 // A zero y takes the cut's side of complex_functions.h: from below right of 1 (Im -pi/2), from
 // above left of -1 (Im pi/2); between them the imaginary part is 0 either way.
 std::optional<ComplexValue> fastInverseHyperbolicTangent(ComplexValue z) {
-  if (!inDomain(z.re) || !inDomain(z.im)) return std::nullopt;
+  if (!inInverseFunctionDomain(z)) return std::nullopt;
   const double x = std::fabs(z.re);
   const double y = std::fabs(z.im);
   if (x == 1.0 && y == 0.0) return std::nullopt;  // the poles: an error, on the exact path

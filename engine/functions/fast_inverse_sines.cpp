@@ -28,16 +28,6 @@ using kernels::DoubleDouble;
 // takes x's sign through atan2; asinh and acosh follow from them. On the real axis (y = 0) A is
 // max(1, x) exactly and the square roots' arguments exact products.
 
-// The domain beyond the kernels': parts at most this (the squares stay far inside the double
-// range) and 0 or at least the minimum (no product leaves the normal range).
-constexpr double kMaxPart = 0x1p400;
-constexpr double kMinPart = 0x1p-300;
-
-bool inDomain(double part) {
-  const double size = std::fabs(part);
-  return size <= kMaxPart && (size == 0.0 || size >= kMinPart);  // false for a NaN
-}
-
 BoundedValue sum(const BoundedValue& a, const BoundedValue& b) {
   return boundedSumOfNonnegatives(a, b);
 }
@@ -105,7 +95,7 @@ struct Parts {
 
 // The rounded angle and logarithm for |x|, |y|; the angle of acos and acosh for the signed x.
 std::optional<Parts> parts(ComplexValue z, bool sine) {
-  if (!inDomain(z.re) || !inDomain(z.im)) return std::nullopt;
+  if (!inInverseFunctionDomain(z)) return std::nullopt;
   const double x = std::fabs(z.re);
   const auto p = inverseSineParts(x, std::fabs(z.im));
   if (!p) return std::nullopt;

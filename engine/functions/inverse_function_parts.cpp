@@ -29,6 +29,14 @@ constexpr double kMinQuotient = 0x1p-800;
 constexpr double kMinArgumentPart = 0x1p-500;
 constexpr double kMaxArgumentPart = 0x1p500;
 
+constexpr double kMaxPart = 0x1p400;
+constexpr double kMinPart = 0x1p-300;
+
+bool inDomain(double part) {
+  const double size = std::fabs(part);
+  return size <= kMaxPart && (size == 0.0 || size >= kMinPart);  // false for a NaN
+}
+
 // A lower bound on the magnitudes within v.error and |v.lo| of v.hi, 0 if those reach 0:
 // |hi| (1 - 2^-51) - error (1 + 2^-50), each term and the difference rounded, is at most
 // |hi| (1 - 2^-53) - error <= |hi| - |lo| - error when positive.
@@ -42,6 +50,10 @@ double largestMagnitude(const BoundedValue& v) {
 }
 
 }  // namespace
+
+bool inInverseFunctionDomain(ComplexValue z) {
+  return inDomain(z.re) && inDomain(z.im);
+}
 
 // a - b: twoSum of the high parts, the low parts' difference added with two roundings
 // (double_double_difference.g), a last twoSum; the factor 1 + 2^-20 covers the bound's own

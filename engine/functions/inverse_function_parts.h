@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "engine/complex/complex_value.h"
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/kernels/double_double.h"
 
@@ -16,6 +17,11 @@ namespace quorvane {
 
 // The proven bound of double_double_difference.g, relative to the larger high part.
 constexpr double kDifferenceRelativeError = 0x1p-100;
+
+// The domain the inverse functions add to the kernels': parts 0 or between 2^-300 and 2^400 in
+// magnitude, where their squares stay far inside the double range and no product leaves the
+// normal range.
+bool inInverseFunctionDomain(ComplexValue z);
 
 inline BoundedValue exactValue(kernels::DoubleDouble v) {
   return {v, 0.0};

@@ -7,8 +7,9 @@
 // underflow: the correctly rounded result, the same on every machine. GNU MPC computes it (MPC
 // rounds each part correctly); the double's exponent range and subnormals are applied afterwards,
 // as MPFR documents for emulating binary64.
-// For exp, ln, log10, sin, cos, sinh, cosh, sqrt, abs and arg a fast stage answers first where its
-// proven error bound shows the same result (fast_complex_functions.h).
+// For exp, ln, log10, the trigonometric and hyperbolic functions and their inverses, sqrt, abs and
+// arg a fast stage answers first where its proven error bound shows the same result
+// (fast_complex_functions.h).
 //
 // Values are principal values. A point on a branch cut takes the value of the side named below,
 // whatever the sign of a zero part of the argument:

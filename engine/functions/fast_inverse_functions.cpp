@@ -58,6 +58,7 @@ std::optional<double> imaginaryPart(double x, double y) {
 // A zero y takes the cut's side of complex_functions.h: from below right of 1 (Im -pi/2), from
 // above left of -1 (Im pi/2); between them the imaginary part is 0 either way.
 std::optional<ComplexValue> fastInverseHyperbolicTangent(ComplexValue z) {
+  if (const auto nearZero = nearZeroValue(z)) return nearZero;
   if (!inInverseFunctionDomain(z)) return std::nullopt;
   const double x = std::fabs(z.re);
   const double y = std::fabs(z.im);

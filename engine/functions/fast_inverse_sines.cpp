@@ -123,6 +123,7 @@ double withSign(double magnitude, bool negative) {
 }  // namespace
 
 std::optional<ComplexValue> fastInverseSine(ComplexValue z) {
+  if (const auto nearZero = nearZeroValue(z)) return nearZero;
   const auto p = parts(z, true);
   if (!p) return std::nullopt;
   return ComplexValue{withSign(p->angle, z.re < 0.0), withSign(p->logarithm, negativeImaginary(z))};

@@ -55,6 +55,18 @@ bool inInverseFunctionDomain(ComplexValue z) {
   return inDomain(z.re) && inDomain(z.im);
 }
 
+// The four are odd series f(z) = z + sum c_k z^(2k+1) with |c_k| <= 1/3 for k >= 1. Every term of
+// Re z^(2k+1) holds an odd power of x, so |Re z^(2k+1)| <= |x| (|x| + |y|)^(2k) <= |x| (2|z|^2)^k,
+// and likewise |Im z^(2k+1)| <= |y| (2|z|^2)^k: Re f(z) = x (1 + d) with |d| <= 2|z|^2 / (1 -
+// 2|z|^2) < 2^-55.9 for |x|, |y| <= 2^-29, and so for Im f. A value within 2^-54 of a double x,
+// relative, rounds to x: half the gap to either neighbour is at least 2^-54 |x| (2^-54 |x| exactly
+// below a power of 2, where the gap below is the smaller one, and more among the subnormals).
+std::optional<ComplexValue> nearZeroValue(ComplexValue z) {
+  constexpr double kNearZero = 0x1p-29;
+  if (!(std::fabs(z.re) <= kNearZero && std::fabs(z.im) <= kNearZero)) return std::nullopt;
+  return ComplexValue{z.re + 0.0, z.im + 0.0};
+}
+
 // a - b: twoSum of the high parts, the low parts' difference added with two roundings
 // (double_double_difference.g), a last twoSum; the factor 1 + 2^-20 covers the bound's own
 // roundings.

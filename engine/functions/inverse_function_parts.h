@@ -23,6 +23,10 @@ constexpr double kDifferenceRelativeError = 0x1p-100;
 // normal range.
 bool inInverseFunctionDomain(ComplexValue z);
 
+// z itself, each part correctly rounded, for asin, asinh, atan and atanh where both parts lie
+// within 2^-29 of 0 (subnormals too; a zero part is +0); nothing otherwise.
+std::optional<ComplexValue> nearZeroValue(ComplexValue z);
+
 inline BoundedValue exactValue(kernels::DoubleDouble v) {
   return {v, 0.0};
 }

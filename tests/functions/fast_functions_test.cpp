@@ -297,6 +297,9 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"BesideTheUnitCircle", {0.6, 0.8}},  // (1 - x)^2 + y^2 = 2(1 - x): log's band
       {"TinyArgument", {0x1p-290, -0x1p-295}},
       {"SmallArgument", {1e-5, 2e-5}},
+      {"NearZeroEdge", {0x1p-29, -0x1p-29}},
+      {"JustBeyondNearZero", {std::nextafter(0x1p-29, 1.0), 0x1p-29}},
+      {"SubnormalArgument", {0x1p-1074, -0x1p-1060}},
       {"NextToI", {0x1p-30, 1}},
       {"HugeArgument", {0x1p399, 0x1p398}},
       {"BeyondTheDomain", {0x1p401, 1}},
@@ -375,6 +378,27 @@ TEST(FastFunctions, InverseFunctionsTakeTheCutsSides) {
     EXPECT_FALSE(fastComplexFunction(Atanh, z));
     EXPECT_FALSE(fastComplexFunction(Atan, {z.im, z.re}));
   }
+}
+
+// Within 2^-29 of 0 asin, asinh, atan and atanh round to their argument, subnormals too, the
+// largest parts and powers of 2 (where the gap below is the smaller) included.
+TEST(FastFunctions, OddInverseFunctionsAreTheIdentityNearZero) {
+  const double edge = 0x1p-29;
+  const double belowEdge = std::nextafter(edge, 0.0);
+  for (const ComplexValue z : {ComplexValue{edge, -edge},
+                               {-belowEdge, belowEdge},
+                               {0x1p-40, -0.0},
+                               {-0.0, 0x1p-30},
+                               {0x1p-1074, -0x1.8p-1070},
+                               {0x1.fffffffffffffp-31, 0x1p-31}}) {
+    for (const ComplexFunction f : {Asin, Asinh, Atan, Atanh}) {
+      const auto fast = fastComplexFunction(f, z);
+      ASSERT_TRUE(fast) << nameOf(f) << " " << z.re << " " << z.im;
+      EXPECT_TRUE(sameBits(*fast, {z.re + 0.0, z.im + 0.0})) << nameOf(f) << " " << z.re;
+      EXPECT_TRUE(sameBits(*fast, applyFunction(f, z))) << nameOf(f) << " " << z.re;
+    }
+  }
+  EXPECT_FALSE(fastComplexFunction(Atanh, {std::nextafter(0x1p-29, 1.0), 0x1p-301}));
 }
 
 TEST(FastFunctions, DeclinesOutsideItsDomain) {

@@ -4,9 +4,10 @@
 # Checks the proofs of the fast stage's error bounds (engine/functions/kernels/): every Gappa
 # script (.g) must prove its goal, every Sollya script (.sollya) must print "proven", each bound
 # a script proves ("Proven: kName = 2^-N") must be the constant the source states
-# ("kName = 0x1p-N;") and its goal, each edge of a domain a script names ("Domain: kName = V")
-# must be the constant the source states ("kName = V;"), and the kernels' constants (hexadecimal doubles: coefficients,
-# reduction constants) must be the same in the sources and the scripts.
+# ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs says "Proven
+# exact:" or "Proven steps:" and what), each edge of a domain a script names ("Domain: kName = V")
+# must be the constant the source states ("kName = V;"), and the kernels' constants (hexadecimal
+# doubles: coefficients, reduction constants) must be the same in the sources and the scripts.
 #
 #   scripts/check-proofs.sh [DIR]   (default engine/functions/kernels)
 set -euo pipefail
@@ -39,7 +40,7 @@ for script in "$dir"/*.g; do
       fail "$script proves $name = 2^-$exponent, which no source states"
     grep -q "<= 1b-$exponent" "$script" || fail "$script has no goal of 2^-$exponent for $name"
   done < <(sed -n 's/.*Proven: \(k[A-Za-z]*\) = 2^-\([0-9]*\).*/\1 \2/p' "$script")
-  grep -q 'Proven: k' "$script" || fail "$script names no bound it proves"
+  grep -q 'Proven: k\|Proven exact: \|Proven steps: ' "$script" || fail "$script names no bound it proves"
   while read -r name value; do
     grep -qF "$name = $value;" "${sources[@]}" ||
       fail "$script takes the domain's edge $name = $value, which no source states"

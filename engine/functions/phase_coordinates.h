@@ -7,10 +7,11 @@
 // powers of 2, truncation, integer division), so that no machine's own rounding decides a byte.
 //
 // Deciding them fast: each is a non-decreasing function of the rounded abs (or arg), and the
-// rounded value lies between the roundings of any lower and upper bound on the exact one. So the
-// C library's hypot and atan2, widened by a tolerance far beyond their errors, give two bounds;
-// when both give the same whole number, that is the exact path's number, and only where they
-// differ (the value lies next to a step) does the exact path run.
+// rounded value lies between the roundings of any lower and upper bound on the exact one. So a
+// modulus and an angle in plain doubles (kernels/colour_modulus_kernel.h, colour_angle_kernel.h),
+// widened by their proven errors, give two bounds; when both give the same whole number, that is
+// the exact path's number, and only where they differ (the value lies next to a step) does the
+// exact path run.
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,9 @@ struct PhaseCoordinates {
 // From the correctly rounded abs and arg of f != 0; throws what abs throws (EOverflow).
 PhaseCoordinates exactPhaseCoordinates(ComplexValue f);
 
-// The same numbers from double hypot and atan2 when the tolerance decides them, else nothing
-// (also for f = 0, for parts outside 2^-900 .. 2^900, and when the arithmetic is not sound).
+// The same numbers from the plain-double modulus and angle when their errors decide them, else
+// nothing (also for f = 0, for parts outside 2^-900 .. 2^900, and when the arithmetic is not
+// sound).
 std::optional<PhaseCoordinates> fastPhaseCoordinates(ComplexValue f);
 
 }  // namespace quorvane

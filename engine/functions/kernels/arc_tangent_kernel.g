@@ -17,8 +17,8 @@
 # value is E = K + sigma (T + atan U), with
 #   atan U = atan(uh) + theta (U - uh),  theta = 1/(1 + xi^2) for some xi between uh and U,
 # so |theta - (1 - uh^2)| <= |uh^2 - xi^2| + uh^2 xi^2 <= 2^-27 (|U - uh| <= 2^-52, |uh| and
-# |xi| below 0x1.0002p-7), and atan(uh) = P(uh) (1 + ea) with |ea| <= 2^-67: the Sollya script
-# bounds |P/atan - 1| by 2^-68, and e/(1 + e) at most doubles it.
+# |xi| below 0x1.0002p-7; mean_value_bounds.g), and atan(uh) = P(uh) (1 + ea) with
+# |ea| <= 2^-67: the Sollya script bounds |P/atan - 1| by 2^-68, and e/(1 + e) at most doubles it.
 # Away from the arguments near the positive real direction that the kernel declines (K = 0 and
 # c = 0), |E| >= atan(2^-7 (1 - 2^-53)) > 0x1.ffp-8: for c > 0, s/l > 2^-7 (a tie at 2^-7 goes
 # to 0, the even multiple), and K + sigma atan(s/l) >= pi/4 for K > 0.

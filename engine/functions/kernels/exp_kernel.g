@@ -4,12 +4,14 @@
 # table entry, the polynomial's evaluation and the final sums, each operation rounded to nearest
 # in binary64. The error-free transformations of double_double.h are written as the exact values
 # they return (their conditions hold in this domain: every value is either 0 or far above 2^-969);
-# so is x - k c1 (argument_reduction.h). The polynomial's approximation error and the rest of
-# ln 2/64 come from exp_polynomial.sollya, the table entry's error from kernel_tables.h.
+# so is x - k c1 (argument_reduction.h), proven exact by argument_reduction_exp.g. The
+# polynomial's approximation error and the rest of ln 2/64 come from exp_polynomial.sollya, the
+# table entry's error from kernel_tables.h (checked against MPFR by the test suite).
 #
 # The exact value: e^x = 2^e T e^rex with rex = x - k ln 2/64, T = 2^(j/64), and
-#   e^rex = e^rh (1 + rl) (1 + erl) (1 + eta),  |erl| <= rl^2 <= 2^-120, |eta| <= 2^-110
-# (|rex - (rh + rl)| <= 2^-112 is the first goal), e^rh = (1 + Sh) (1 + ea) by the Sollya bound.
+#   e^rex = e^rh (1 + rl) (1 + erl) (1 + eta),  |erl| <= 2^-120, |eta| <= 2^-110
+# (mean_value_bounds.g bounds erl; |rex - (rh + rl)| <= 2^-112 is the first goal),
+# e^rh = (1 + Sh) (1 + ea) by the Sollya bound.
 # The result W is scaled by 2^e exactly, but for a low part that lands among the subnormals,
 # which adds a relative error below 2^-330 (es).
 #

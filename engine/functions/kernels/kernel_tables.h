@@ -4,7 +4,8 @@
 // The kernels' tables, computed once by MPFR at 200 bits when first used, each entry taken apart
 // as hi = the 200-bit value rounded to nearest, lo = the rest rounded to nearest: hi + lo lies
 // within 2^-106 + 2^-199 < 2^-105 of the exact value for entries of magnitude up to 2 (the
-// hypothesis the proofs take for a table entry).
+// hypothesis the proofs take for a table entry, checked for every entry against MPFR at 1000 bits
+// by the test suite).
 
 #include <array>
 

@@ -16,8 +16,8 @@
 #   Lex = log(|z|^2) = E ln 2 + T + log1p(rex),  rex = M inv - 1,
 #   log1p(rex) = log1p(rh) + theta (rex - rh),  theta = 1/(1 + xi) for some xi between rh and
 # rex, so |theta - (1 - rh)| <= xi^2/(1 + xi) + |xi - rh| <= 2^-14 (|xi| <= 0x1.8p-8 and
-# |rex - rh| <= 2^-59, both proven below), and log1p(rh) = P(rh) + ea with |ea| <= 2^-77 by the
-# Sollya bound.
+# |rex - rh| <= 2^-59, both proven below; mean_value_bounds.g), and log1p(rh) = P(rh) + ea with
+# |ea| <= 2^-77 by the Sollya bound.
 # Away from |z|^2 near 1, which the kernel declines (E = 0 and j = 128), |Lex| >= 0x1.fep-9: for
 # E != 0, |Lex| >= ln 2 - log(1.4143) > 0.34; for E = 0 and j > 128, m > 1 + 2^-8 (a tie goes to
 # the even 128) and M within 2^-100 of m; for j < 128, m < 1 - 2^-8.

@@ -4,16 +4,17 @@
 # table entries, the polynomials' evaluation and the final sum of products, each operation rounded
 # to nearest in binary64. The error-free transformations of double_double.h are written as the
 # exact values they return (their conditions hold in this domain: every value is 0 or far above
-# 2^-969), and so is x - k c1 (argument_reduction.h). The polynomials' approximation errors and
-# the rest of pi/128 come from sin_cos_polynomials.sollya, the table entries' errors from
-# kernel_tables.h.
+# 2^-969), and so is x - k c1 (argument_reduction.h), proven exact by
+# argument_reduction_sin_cos.g. The polynomials' approximation errors and the rest of pi/128 come
+# from sin_cos_polynomials.sollya, the table entries' errors from kernel_tables.h (checked against
+# MPFR by the test suite).
 #
 # sin x = S cos rex + C sin rex, with S, C = sin, cos of j pi/128 and rex = x - k pi/128; cos x =
 # C cos rex + (-S) sin rex is the same sum with (C, -S) for (S, C), and since the hypotheses on S
 # and C are the same, this one proof covers both results. With d = rex - (rh + rl):
 #   sin rex = sin rh + (rl + d) cos rh + e2,  cos rex = cos rh - (rl + d) sin rh + e3,
-# |e2|, |e3| <= (rl + d)^2 <= 2^-116 (Taylor), and sin rh, cos rh within the Sollya bounds of the
-# polynomials at rh.
+# |e2|, |e3| <= (rl + d)^2 <= 2^-116 (Taylor; mean_value_bounds.g), and sin rh, cos rh within the
+# Sollya bounds of the polynomials at rh.
 #
 # Proven: kSinCosAbsoluteError = 2^-72 bounds |Res - sin x|.
 

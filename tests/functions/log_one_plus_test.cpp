@@ -78,8 +78,8 @@ TEST(LogOnePlus, WithinItsBoundOverTheWholeDomain) {
 
 TEST(LogOnePlus, EdgesOfItsPaths) {
   const double sqrtHalf = 0x1.6a09e667f3bcdp-1;  // 1 + u crosses sqrt(2)/2: the exponent steps
-  const std::vector<double> edges = {0x1p-70,  0x1.7p-8,     0x1p-8,    0.5,  sqrtHalf - 1,
-                                     0x1p-1074, 0x1p-1022,   0x1p-600,  0x1p-484, 0.25};
+  const std::vector<double> edges = {0x1p-70,   0x1.7p-8,  0x1p-8,   0.5,      sqrtHalf - 1,
+                                     0x1p-1074, 0x1p-1022, 0x1p-600, 0x1p-484, 0.25};
   std::vector<DoubleDouble> arguments;
   for (const double edge : edges) {
     for (const double sign : {1.0, -1.0}) {

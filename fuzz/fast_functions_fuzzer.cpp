@@ -26,11 +26,13 @@
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_doubles.h"
 
 namespace {
 
 using quorvane::ComplexFunction;
 using quorvane::ComplexValue;
+using quorvane::fuzz::doubleFrom;
 using quorvane::fuzz::require;
 
 constexpr ComplexFunction kFunctions[] = {
@@ -40,15 +42,6 @@ using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 constexpr MpcFunction kMpcFunctions[] = {mpc_exp,  mpc_sin,  mpc_cos,  mpc_tan,
                                          mpc_sinh, mpc_cosh, mpc_tanh, mpc_sqrt};
 constexpr std::size_t kFunctionCount = std::size(kFunctions);
-
-double partFrom(const std::uint8_t* bytes, bool raw) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, bytes, sizeof bits);
-  if (raw) return std::bit_cast<double>(bits);
-  const int exponent = static_cast<int>(bits & 0xFF) % 75 - 64;
-  const double significand = 1 + std::ldexp(static_cast<double>(bits >> 16), -48);
-  return ((bits >> 8) & 1 ? -1 : 1) * std::ldexp(significand, exponent);
-}
 
 // MPC's value in MPFR's default range: the fast stage answers only far inside the double range.
 ComplexValue mpcValue(MpcFunction function, ComplexValue z) {
@@ -97,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 17) return 0;
   const std::size_t pick = data[0] % kFunctionCount;
   const bool raw = (data[0] / kFunctionCount) % 2 == 1;
-  const ComplexValue z = {partFrom(data + 1, raw), partFrom(data + 9, raw)};
+  const ComplexValue z = {doubleFrom(data + 1, raw), doubleFrom(data + 9, raw)};
 
   if (const auto fast = quorvane::fastComplexFunction(kFunctions[pick], z)) {
     // sqrt's cut from above whatever the sign of a zero imaginary part (complex_functions.h).

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/errors.h"
+#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
@@ -236,15 +237,26 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     throw EZeroDivide();
   }
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
+  if (isSmallWholeNumber(w)) {
+    const int n = static_cast<int>(w.re);
+    if (const auto fast = fastWholePower(z, n)) return *fast;
+    return exactWholePower(z, n);
+  }
   const WideRange range;
   MpcValue base(z);
   MpcValue exponent(w);
   MpcValue result;
-  // A whole exponent goes through mpc_pow_si, many times faster than mpc_pow (a portrait of z^2
-  // spends most of its time there). Both round correctly, so the value is the same.
-  const int ternary = isSmallWholeNumber(w)
-                          ? mpc_pow_si(result.get(), base.get(), static_cast<long>(w.re), MPC_RNDNN)
-                          : mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  const int ternary = mpc_pow(result.get(), base.get(), exponent.get(), MPC_RNDNN);
+  return rounded(result, ternary, range);
+}
+
+// mpc_pow_si is many times faster than mpc_pow (a portrait of z^2 spent most of its time there).
+// Both round correctly, so the value is the same.
+ComplexValue exactWholePower(ComplexValue z, long n) {
+  const WideRange range;
+  MpcValue base(z);
+  MpcValue result;
+  const int ternary = mpc_pow_si(result.get(), base.get(), n, MPC_RNDNN);
   return rounded(result, ternary, range);
 }
 
@@ -253,6 +265,11 @@ ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexVal
     if (isZero(z1)) throw EInvalidOp();
     throw EZeroDivide();
   }
+  if (const auto fast = fastOperation(op, z1, z2)) return *fast;
+  return exactOperation(op, z1, z2);
+}
+
+ComplexValue exactOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
   const WideRange range;
   MpcValue left(z1);
   MpcValue right(z2);

@@ -9,7 +9,8 @@
 // as MPFR documents for emulating binary64.
 // For exp, ln, log10, the trigonometric and hyperbolic functions and their inverses, sqrt, abs and
 // arg a fast stage answers first where its proven error bound shows the same result
-// (fast_complex_functions.h).
+// (fast_complex_functions.h), and so for + - * / and the powers z^n of a whole n with
+// 0 < |n| <= 64 (fast_arithmetic.h).
 //
 // Values are principal values. A point on a branch cut takes the value of the side named below,
 // whatever the sign of a zero part of the argument:

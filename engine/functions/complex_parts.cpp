@@ -42,6 +42,22 @@ BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue&
   return {s, error};
 }
 
+// The steps of boundedSumOfNonnegatives, with twoSum for the last one, since a cancelling sum can
+// leave a high part smaller than the low one (or zero); its bound is that of double_double_sum.g,
+// which |a.hi| + |b.hi| exceeds. The two inner additions' own errors are kept too (twoSum): when
+// both are 0, the sum of the values is exact and adds no error (a difference of two equal squares
+// is exactly 0, for one). The factor 1 + 2^-20 covers the rounding of the bound's five operations.
+BoundedValue boundedSum(const BoundedValue& a, const BoundedValue& b) {
+  const DoubleDouble high = kernels::twoSum(a.value.hi, b.value.hi);
+  const DoubleDouble low = kernels::twoSum(a.value.lo, b.value.lo);
+  const DoubleDouble middle = kernels::twoSum(high.lo, low.hi);
+  const DoubleDouble s = kernels::twoSum(high.hi, middle.hi);
+  const bool exact = low.lo == 0.0 && middle.lo == 0.0;
+  const double rounding =
+      exact ? 0.0 : kSumRelativeError * (std::fabs(a.value.hi) + std::fabs(b.value.hi));
+  return {s, (a.error + b.error + rounding) * (1 + 0x1p-20)};
+}
+
 // With N = n.hi + n.lo within eN of n, D within eD of d > 0, eD <= 2^-20 d.hi:
 //   N/D - n/d = (N - n)/D + n (d - D)/(D d),
 // so |N/D - n/d| <= (eN + |n| eD/d) / D, with |n| <= |n.hi| (1 + 2^-52) + eN,

@@ -15,6 +15,8 @@ namespace quorvane {
 // nonnegative_sum.g (relative to the sum of the high parts).
 constexpr double kProductRelativeError = 0x1p-100;
 constexpr double kNonnegativeSumRelativeError = 0x1p-100;
+// The proven bound of double_double_sum.g, relative to the larger magnitude of the high parts.
+constexpr double kSumRelativeError = 0x1p-103;
 
 // A real value as a double-double and a bound on its absolute error.
 struct BoundedValue {
@@ -26,6 +28,11 @@ BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h);
 
 // The sum of two values whose high parts are nonnegative.
 BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b);
+
+// The sum of two values of any signs. Its bound is relative to the operands' magnitudes, not to
+// the sum's: where the sum cancels, the bound is large against it and the rounding test declines;
+// where the sum happens to be exact, it adds nothing to the operands' errors.
+BoundedValue boundedSum(const BoundedValue& a, const BoundedValue& b);
 
 // n/d, or nothing when d's bound is not below 2^-20 of d (or d.hi is not positive), where the
 // quotient could say too little to pass a rounding test. Requires the domain of the kernels'

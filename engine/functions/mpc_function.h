@@ -15,4 +15,11 @@ namespace quorvane {
 
 int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result);
 
+// The exact path of roundedOperation and of complexPower's whole exponents, with no fast stage
+// before it (for the tests and fuzz targets that hold the fast stage to it): z1 op z2 for a
+// nonzero divisor and z^n for z != 0, each part rounded once into the double range (EOverflow
+// beyond it).
+ComplexValue exactOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2);
+ComplexValue exactWholePower(ComplexValue z, long n);
+
 }  // namespace quorvane

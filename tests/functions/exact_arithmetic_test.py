@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The four operators of the expression language against exact rational arithmetic: both parts
-of z + w, z - w, z * w and z / w must be the exact value at the two stored pairs rounded once to
-the nearest double (ties to even, subnormals on their grid), or the error the language names.
+"""The four operators of the expression language and its whole powers against exact rational
+arithmetic: both parts of z + w, z - w, z * w, z / w and z^n must be the exact value at the stored
+pairs rounded once to the nearest double (ties to even, subnormals on their grid), or the error
+the language names.
 
 The reference is Python's fractions.Fraction, whose float() divides two integers with correct
 rounding, subnormals and the overflow threshold included; it shares nothing with GNU MPC. The
 operands are random doubles over the whole range, subnormals, doubles around the thresholds where
-a product or a quotient overflows or leaves the normal range, halfway cases of a sum, and the
-quotients that the window's division gets wrong, from a fixed seed that is printed.
+a product or a quotient overflows or leaves the normal range, halfway cases of a sum, the
+quotients that the window's division gets wrong, pairs whose products nearly cancel, and whole
+powers of ordinary and extreme bases, from a fixed seed that is printed.
 
 Usage: exact_arithmetic_test.py FUNCTION_ANSWERS [--cases N] [--seed S]
 """
@@ -27,7 +29,24 @@ SMALLEST_NORMAL = math.ldexp(1.0, -1022)
 LARGEST = sys.float_info.max
 
 
+def exact_power(z, n):
+    a, b = Fraction(z[0]), Fraction(z[1])
+    if a == 0 and b == 0:
+        if n < 0:
+            raise ZeroDivisionError("EZeroDivide")
+        return Fraction(0), Fraction(0)
+    re, im = Fraction(1), Fraction(0)
+    for _ in range(abs(n)):
+        re, im = re * a - im * b, re * b + im * a
+    if n > 0:
+        return re, im
+    norm = re * re + im * im
+    return re / norm, -im / norm
+
+
 def exact(operator, z, w):
+    if operator == "^":
+        return exact_power(z, int(w[0]))
     a, b = Fraction(z[0]), Fraction(z[1])
     c, d = Fraction(w[0]), Fraction(w[1])
     if operator == "+":
@@ -112,6 +131,11 @@ EDGE_ROWS = [
     ("*", (float.fromhex("0x0.7764e98f2a0a3p-1022"), 0.0), (float.fromhex("0x1.885c77204e52dp-1"), 0.0)),
     ("/", (float.fromhex("0x0.a9436390ef51ep-1022"), 1.0), (float.fromhex("0x1.7ff3187c56473p+0"), 0.0)),
     ("*", (1.0 + 2.0**-52, 1.0), (1.0 - 2.0**-52, -1.0)),
+    ("*", (1.0 + 2.0**-52, 2.0**-60), (1.5, -(2.0**-60))),  # 2^-120 above a tie
+    ("*", (1.0 + 2.0**-52, 2.0**-60), (1.5, 2.0**-60)),  # 2^-120 below it
+    ("*", (0.1, 0.3), (0.3, 0.1)),  # a real part of exactly 0
+    ("^", (0.123456789, 0.123456789), (2.0, 0.0)),  # likewise
+    ("^", (1.0 + 2.0**-52, 2.0**-60), (2.0, 0.0)),
     ("*", (0.1, 0.2), (0.3, -0.4)),
     ("+", (1.0, 0.0), (2.0**-53, 0.0)),  # a tie: to even, down
     ("+", (1.0 + 2.0**-52, 0.0), (2.0**-53, 0.0)),  # a tie: to even, up
@@ -124,11 +148,41 @@ EDGE_ROWS = [
 ]
 
 
+def ordinary_complex(rng):
+    return tuple(math.ldexp(rng.random() + 0.5, rng.randrange(-30, 31)) * rng.choice((1, -1))
+                 for _ in range(2))
+
+
+def cancelling_pair(rng, operator):
+    """z and w whose products a c and b d (for /, a c and -b d) nearly cancel."""
+    z = ordinary_complex(rng)
+    c = ordinary_complex(rng)[0]
+    d = z[0] * c / z[1]
+    for _ in range(rng.randrange(3)):
+        d = math.nextafter(d, rng.choice((math.inf, -math.inf)))
+    return z, (c, -d if operator == "/" else d)
+
+
+POWERS = [2, 3, -1, -2, 4, 5, -3, 7, 12, -16, 33, 64, -64, 65, 0, 1]
+
+
 def cases(count, rng):
     yield from EDGE_ROWS
     for operator in "+-*/":
         for _ in range(count):
             yield operator, random_complex(rng), random_complex(rng)
+        for _ in range(count // 4):
+            yield (operator, ordinary_complex(rng), ordinary_complex(rng))
+            yield (operator, *cancelling_pair(rng, operator))
+    for _ in range(count // 2):
+        n = float(rng.choice(POWERS))
+        if abs(n) <= 3 and rng.randrange(2):
+            base = random_complex(rng)  # large powers of these would make huge fractions
+        else:
+            base = ordinary_complex(rng)
+        if rng.randrange(3) == 0:
+            base = tuple(math.ldexp(part, -math.frexp(part)[1]) for part in base)  # near |z| = 1
+        yield "^", base, (n, 0.0)
 
 
 def main():

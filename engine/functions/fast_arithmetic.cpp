@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/fast_arithmetic.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/functions/complex_parts.h"
+#include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/double_double.h"
+#include "engine/functions/rounding_test.h"
+
+namespace quorvane {
+namespace {
+
+// Every part a product or quotient computes with is 0 (exactly) or lies in this range, so every
+// product of two of them lies between 2^-800 and 2^800: there twoProduct is exact and its split
+// cannot overflow (double_double.h), the sums' and products' proofs hold with their margins for
+// low parts among the subnormals, and the quotient of double-doubles has its domain.
+constexpr double kMinPart = 0x1p-400;
+constexpr double kMaxPart = 0x1p400;
+// A numerator of a quotient, a product of two parts, may have cancelled: below this it leaves the
+// quotient's domain (double_double_roots.h).
+constexpr double kMinNumerator = 0x1p-800;
+// An inexact result part goes to the rounding test only here, above the subnormals (where its
+// error bound, at least 2^-103 of it, stays normal too) and far from overflow.
+constexpr double kMinResult = 0x1p-900;
+constexpr double kMaxResult = 0x1p1000;
+
+struct BoundedComplex {
+  BoundedValue re;
+  BoundedValue im;
+};
+
+BoundedValue exactly(double x) {
+  return {{x, 0.0}, 0.0};
+}
+
+BoundedComplex exactly(ComplexValue z) {
+  return {exactly(z.re), exactly(z.im)};
+}
+
+// A zero high part with an error could be of either sign; it takes no part in a product.
+bool inRange(const BoundedValue& v, double min, double max) {
+  const double size = std::fabs(v.value.hi);
+  if (size == 0.0) return v.error == 0.0;
+  return size >= min && size <= max;
+}
+
+bool inRange(const BoundedComplex& z) {
+  return inRange(z.re, kMinPart, kMaxPart) && inRange(z.im, kMinPart, kMaxPart);
+}
+
+BoundedValue negated(const BoundedValue& v) {
+  return {{-v.value.hi, -v.value.lo}, v.error};
+}
+
+// The product of two doubles is exact (twoProduct, on the parts' range); of anything else,
+// bounded.
+BoundedValue product(const BoundedValue& t, const BoundedValue& h) {
+  const bool doubles = t.value.lo == 0.0 && t.error == 0.0 && h.value.lo == 0.0 && h.error == 0.0;
+  if (doubles) return {kernels::twoProduct(t.value.hi, h.value.hi), 0.0};
+  return boundedProduct(t, h);
+}
+
+// x y = (xr yr - xi yi) + i (xr yi + xi yr), for x and y in range.
+BoundedComplex product(const BoundedComplex& x, const BoundedComplex& y) {
+  return {boundedSum(product(x.re, y.re), negated(product(x.im, y.im))),
+          boundedSum(product(x.re, y.im), product(x.im, y.re))};
+}
+
+// A quotient of a nonzero numerator lies in the rounding test's range: below it, its bound could
+// underflow to 0 and claim an exact value (a zero numerator, exact, gives an exact 0).
+bool isResult(const BoundedValue& quotient, const BoundedValue& numerator) {
+  const double size = std::fabs(quotient.value.hi);
+  return numerator.value.hi == 0.0 || (size >= kMinResult && size <= kMaxResult);
+}
+
+// x^2 = (xr^2 - xi^2) + i 2 xr xi, for x in range: one product fewer, and doubling is exact.
+BoundedComplex square(const BoundedComplex& x) {
+  const BoundedValue p = product(x.re, x.im);
+  return {boundedSum(product(x.re, x.re), negated(product(x.im, x.im))),
+          {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
+}
+
+// x / y = x conj(y) / |y|^2, for y != 0: no cancellation in the denominator.
+std::optional<BoundedComplex> quotient(const BoundedComplex& x, const BoundedComplex& y) {
+  if (!inRange(x) || !inRange(y)) return std::nullopt;
+  const BoundedValue re = boundedSum(product(x.re, y.re), product(x.im, y.im));
+  const BoundedValue im = boundedSum(product(x.im, y.re), negated(product(x.re, y.im)));
+  if (!inRange(re, kMinNumerator, kMaxResult) || !inRange(im, kMinNumerator, kMaxResult)) {
+    return std::nullopt;
+  }
+  const BoundedValue d = boundedSumOfNonnegatives(product(y.re, y.re), product(y.im, y.im));
+  const auto quotientRe = boundedQuotient(re, d);
+  const auto quotientIm = boundedQuotient(im, d);
+  if (!quotientRe || !quotientIm || !isResult(*quotientRe, re) || !isResult(*quotientIm, im)) {
+    return std::nullopt;
+  }
+  return BoundedComplex{*quotientRe, *quotientIm};
+}
+
+// An exact value (error 0: the products and sums above never let a bound underflow to 0, the
+// quotients are kept from it) needs only its one rounding, the IEEE addition of its two parts,
+// onto the subnormal grid too; an inexact one the rounding test, in its domain. A zero part is +0.
+std::optional<double> rounded(const BoundedValue& v) {
+  if (v.error != 0.0) {
+    const double size = std::fabs(v.value.hi);
+    if (!(size >= kMinResult && size <= kMaxResult)) return std::nullopt;
+  }
+  const auto part = correctlyRounded(v.value, v.error);
+  if (!part || !std::isfinite(*part)) return std::nullopt;
+  return part;
+}
+
+std::optional<ComplexValue> rounded(const BoundedComplex& z) {
+  const auto re = rounded(z.re);
+  const auto im = rounded(z.im);
+  if (!re || !im) return std::nullopt;
+  return ComplexValue{*re, *im};
+}
+
+// Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
+// rounded, onto the subnormal grid too. An overflow goes to the exact path, which names it.
+std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
+  if (!std::isfinite(re) || !std::isfinite(im)) return std::nullopt;
+  return ComplexValue{re + 0.0, im + 0.0};  // a zero part is +0
+}
+
+// z^n for n >= 1 by squaring and multiplying, from the highest bit of n down.
+std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
+  BoundedComplex result = z;
+  for (int bit = std::bit_width(n) - 2; bit >= 0; --bit) {
+    if (!inRange(result)) return std::nullopt;
+    result = square(result);
+    if ((n >> bit & 1u) == 0) continue;
+    if (!inRange(result)) return std::nullopt;
+    result = product(result, z);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
+  if (!fastArithmeticIsSound()) return std::nullopt;
+  switch (op) {
+    case ArithmeticOperator::Add:
+      return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
+    case ArithmeticOperator::Subtract:
+      return correctlyRoundedParts(z1.re - z2.re, z1.im - z2.im);
+    case ArithmeticOperator::Multiply:
+      // By a real number (a zero part, of either sign), each part is one product.
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
+      if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
+      if (!inRange(exactly(z1)) || !inRange(exactly(z2))) return std::nullopt;
+      return rounded(product(exactly(z1), exactly(z2)));
+    default:
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
+      if (const auto q = quotient(exactly(z1), exactly(z2))) return rounded(*q);
+      return std::nullopt;
+  }
+}
+
+std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
+  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
+  const BoundedComplex base = exactly(z);
+  if (!inRange(base)) return std::nullopt;
+  if (n == 2) {
+    // (x + iy)^2 = x^2 - y^2 + i 2xy: 2xy is one IEEE product, of 2x (exact) and y.
+    const auto re = rounded(square(base).re);
+    if (!re) return std::nullopt;
+    return correctlyRoundedParts(*re, (z.re + z.re) * z.im);
+  }
+  const auto w = power(base, static_cast<unsigned>(std::abs(n)));
+  if (!w) return std::nullopt;
+  if (n > 0) return rounded(*w);
+  if (const auto q = quotient(exactly({1.0, 0.0}), *w)) return rounded(*q);
+  return std::nullopt;
+}
+
+}  // namespace quorvane

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the proofs of the fast stage's error bounds (engine/functions/kernels/): every Gappa
-# script (.g) must prove its goal, every Sollya script (.sollya) must print "proven", each bound
-# a script proves ("Proven: kName = 2^-N") must be the constant the source states
-# ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs says "Proven
-# exact:" or "Proven steps:" and what), each edge of a domain a script names ("Domain: kName = V")
-# must be the constant the source states ("kName = V;"), and the kernels' constants (hexadecimal
-# doubles: coefficients, reduction constants) must be the same in the sources and the scripts.
+# script (.g) must prove its goal, with hints that are identities; every Sollya script (.sollya)
+# must print "proven"; each bound a script proves ("Proven: kName = 2^-N") must be the constant
+# the source states ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs
+# says "Proven exact:" or "Proven steps:" and what), and each edge of a domain it names
+# ("Domain: kName = V") the constant the source states ("kName = V;"); and the kernels'
+# constants (hexadecimal doubles: coefficients, reduction constants) must be the same in the
+# sources and the scripts.
 #
 #   scripts/check-proofs.sh [DIR]   (default engine/functions/kernels)
 set -euo pipefail
@@ -31,6 +32,11 @@ sources=("$dir"/*.h "$dir"/*.cpp "$dir"/../*.h "$dir"/../*.cpp)
 for script in "$dir"/*.g; do
   if output=$(gappa "$script" 2>&1); then
     echo "proven: $script"
+    # Gappa only warns when a rewriting hint is no identity, and may then have used it.
+    if grep -q 'not trivially equal' <<<"$output"; then
+      fail "$script has a hint whose two sides differ"
+      grep -A1 'not trivially equal' <<<"$output" >&2
+    fi
   else
     fail "$script does not prove its goal"
     grep -v 'maximum number of iterations' <<<"$output" | head -20 >&2

@@ -73,10 +73,31 @@ void call(const ExpressionStep& step, std::string_view text, std::vector<Express
   stack.push_back(value);
 }
 
+// Gives a long expression's stack back when its evaluation ends, however it ends: a thread keeps
+// only a small one between evaluations.
+class KeptSmall {
+ public:
+  explicit KeptSmall(std::vector<ExpressionValue>& stack) : stack_(stack) {}
+  ~KeptSmall() {
+    constexpr std::size_t kKeptCapacity = 256;
+    if (stack_.capacity() > kKeptCapacity) std::vector<ExpressionValue>().swap(stack_);
+  }
+  KeptSmall(const KeptSmall&) = delete;
+  KeptSmall& operator=(const KeptSmall&) = delete;
+
+ private:
+  std::vector<ExpressionValue>& stack_;
+};
+
 ComplexValue run(const ExpressionProgram& program, const std::vector<double>& numbers,
                  ComplexValue ans, const ExpressionVariables& variables, AngleUnit unit) {
   auto number = numbers.begin();
-  std::vector<ExpressionValue> stack;
+  // Kept per thread, so that a portrait's million evaluations do not each allocate their own
+  // (an allocation and its release cost about as much as a fast function). No evaluation runs
+  // inside another on one thread.
+  thread_local std::vector<ExpressionValue> stack;
+  stack.clear();
+  const KeptSmall kept(stack);
   for (const ExpressionStep& step : program.steps) {
     switch (step.kind) {
       case Step::Real:

@@ -13,23 +13,6 @@ namespace quorvane {
 
 using kernels::DoubleDouble;
 
-// With T = t.hi + t.lo within dt of t and H within dh of h,
-//   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
-// |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
-// product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
-// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
-BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h) {
-  const DoubleDouble p = kernels::twoProduct(t.value.hi, h.value.hi);
-  const DoubleDouble m =
-      kernels::fastTwoSum(p.hi, p.lo + (t.value.hi * h.value.lo + t.value.lo * h.value.hi));
-  const double tSize = std::fabs(t.value.hi);
-  const double hSize = std::fabs(h.value.hi);
-  const double error = (tSize * h.error + hSize * t.error + t.error * h.error +
-                        kProductRelativeError * tSize * hSize) *
-                       (1 + 0x1p-20);
-  return {m, error};
-}
-
 // The sum's error: the operands' errors, and the computed sum within
 // kNonnegativeSumRelativeError (a.hi + b.hi) of the operands' exact sum (nonnegative_sum.g); the
 // factor 1 + 2^-20 covers the rounding of the bound's four operations.

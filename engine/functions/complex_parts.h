@@ -5,8 +5,10 @@
 // (kernels/) by products, sums and quotients of double-doubles, each carrying a bound on its
 // absolute error that follows from its operands' bounds and the operation's proven one.
 
+#include <cmath>
 #include <optional>
 
+#include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double.h"
 
 namespace quorvane {
@@ -24,7 +26,25 @@ struct BoundedValue {
   double error;
 };
 
-BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h);
+// With T = t.hi + t.lo within dt of t and H within dh of h,
+//   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
+// |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
+// product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
+// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
+// Inline, so that the kernels' values need not pass through memory; include this header only
+// from files built with the exact double options (engine/CMakeLists.txt), as double_double.h.
+inline BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h) {
+  using kernels::DoubleDouble;
+  const DoubleDouble p = kernels::twoProduct(t.value.hi, h.value.hi);
+  const DoubleDouble m =
+      kernels::fastTwoSum(p.hi, p.lo + (t.value.hi * h.value.lo + t.value.lo * h.value.hi));
+  const double tSize = std::fabs(t.value.hi);
+  const double hSize = std::fabs(h.value.hi);
+  const double error = (tSize * h.error + hSize * t.error + t.error * h.error +
+                        kProductRelativeError * tSize * hSize) *
+                       (1 + 0x1p-20);
+  return {m, error};
+}
 
 // The sum of two values whose high parts are nonnegative.
 BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b);

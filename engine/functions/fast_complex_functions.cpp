@@ -8,16 +8,23 @@
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/fast_inverse_functions.h"
 #include "engine/functions/fast_inverse_sines.h"
+#include "engine/functions/fast_stage_variant.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
+#include "engine/functions/kernels/log_one_plus_kernel.h"
 #include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
+#include "engine/functions/kernels/squared_modulus_minus_one.h"
 #include "engine/functions/rounding_test.h"
+
+// The fused copy's entry point, defined where that copy is built (fast_stage_variant.h).
+extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
+                                                   double* parts);
 
 namespace quorvane {
 namespace {
@@ -69,14 +76,36 @@ std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double
   return ComplexValue{*rounded, 0.0};
 }
 
+// log(x^2 + y^2)/2 for |z| next to 1: log1p(u)/2 for u = x^2 + y^2 - 1 within u.error of it.
+// |log1p(U) - log1p(u)| <= |U - u| / (1 - 2^-7 - |U - u|) for |u| and |U| below 2^-7 + 2^-50,
+// which the factor 1 + 2^-6 covers; 1 + 2^-20 covers the bound's own sum. A result between 0
+// and 2^-900 (u that small but not 0) is declined: the rounding test needs it normal.
+std::optional<Factor> halfLogarithmNearOne(ComplexValue z) {
+  constexpr double kMinResult = 0x1p-900;
+  const auto u = kernels::squaredModulusMinusOne(z.re, z.im);
+  if (!u || (u->value.hi != 0.0 && std::fabs(u->value.hi) < kMinResult)) return std::nullopt;
+  const auto l = kernels::logOnePlus(u->value);
+  if (!l) return std::nullopt;
+  const double error =
+      (kernels::errorBound(kernels::kLogOnePlusRelativeError, *l) + u->error * (1 + 0x1p-6)) *
+      (1 + 0x1p-20);
+  return Factor{{0.5 * l->hi, 0.5 * l->lo}, 0.5 * error};
+}
+
+std::optional<Factor> halfLogarithm(ComplexValue z) {
+  const auto l = kernels::logarithmOfSquaredModulus(z.re, z.im);
+  if (!l) return halfLogarithmNearOne(z);
+  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
+  return Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)};
+}
+
 // The parts of ln z = log(x^2 + y^2)/2 + i atan2(y, x), with their error bounds; a zero y is +0
 // (the cut from above).
 std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
-  const auto l = kernels::logarithmOfSquaredModulus(z.re, z.im);
+  const auto half = halfLogarithm(z);
   const auto angle = kernels::arcTangent2(z.im, z.re);
-  if (!l || !angle) return std::nullopt;
-  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
-  return std::pair{Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)},
+  if (!half || !angle) return std::nullopt;
+  return std::pair{*half,
                    Factor{*angle, kernels::errorBound(kernels::kArcTangentRelativeError, *angle)}};
 }
 
@@ -87,10 +116,17 @@ std::optional<ComplexValue> ln(ComplexValue z) {
                    correctlyRounded(parts->second.value, parts->second.error));
 }
 
-// log10 z = ln z / ln 10: each part a product with 1/ln 10.
+// log10 z = ln z / ln 10: each part a product with 1/ln 10, whose proof takes factors above
+// 2^-700 (complex_product.g): a smaller part (next to the positive real direction or to the
+// unit circle) is declined.
 std::optional<ComplexValue> log10(ComplexValue z) {
+  constexpr double kMinFactor = 0x1p-700;
   const auto parts = logarithmParts(z);
   if (!parts) return std::nullopt;
+  for (const Factor& f : {parts->first, parts->second}) {
+    const double size = std::fabs(f.value.hi);
+    if (size != 0.0 && size < kMinFactor) return std::nullopt;
+  }
   const Factor inverseLn10 = {kernels::kInverseLn10, kernels::kInverseLn10Error};
   return bothParts(part(parts->first, inverseLn10), part(parts->second, inverseLn10));
 }
@@ -118,9 +154,7 @@ std::optional<ComplexValue> sqrt(ComplexValue z) {
   return ComplexValue{*other, sign * *root};
 }
 
-}  // namespace
-
-std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
+std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z) {
   if (!fastArithmeticIsSound()) return std::nullopt;
   std::optional<Factors> f;
   switch (function) {
@@ -169,4 +203,32 @@ std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, Comple
   }
 }
 
+}  // namespace
+
+std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
+#if defined(QUORVANE_HAS_FMA_VARIANT)
+  if (fastStageVariant() == FastStageVariant::WithFusedMultiplyAdd) {
+    double parts[2];
+    if (!quorvaneFastComplexFunctionWithFma(static_cast<int>(function), z.re, z.im, parts)) {
+      return std::nullopt;
+    }
+    return ComplexValue{parts[0], parts[1]};
+  }
+#endif
+  return inThisCopy(function, z);
+}
+
 }  // namespace quorvane
+
+#if defined(QUORVANE_FMA_VARIANT)
+// The fused copy's entry point (fast_stage_variant.h): its quorvane is quorvane_with_fma.
+extern "C" bool quorvaneFastComplexFunctionWithFma(int function, double re, double im,
+                                                   double* parts) {
+  const auto value =
+      quorvane::inThisCopy(static_cast<quorvane::ComplexFunction>(function), {re, im});
+  if (!value) return false;
+  parts[0] = value->re;
+  parts[1] = value->im;
+  return true;
+}
+#endif

@@ -3,6 +3,7 @@
 #include "engine/functions/floating_point_checks.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/functions/kernels/double_double.h"
 
@@ -16,11 +17,14 @@ bool arithmeticBehaves() {
   volatile double one = 1.0;
   volatile double justAboveHalf = 0x1p-53 + 0x1p-105;
   if (one + justAboveHalf != 1.0 + 0x1p-52) return false;
-  // Dekker's product against the fused multiply-add, exact by definition.
+  // Dekker's product, and the kernels' (which may be the fused one), against the fused
+  // multiply-add, exact by definition.
   volatile double a = 1.0 + 0x1p-30 + 0x1p-52;
   volatile double b = 1.0 - 0x1p-29 + 0x1p-51;
-  const kernels::DoubleDouble p = kernels::twoProduct(a, b);
-  if (p.hi != a * b || p.lo != std::fma(a, b, -p.hi)) return false;
+  for (const kernels::DoubleDouble p :
+       {kernels::dekkerTwoProduct(a, b), kernels::twoProduct(a, b)}) {
+    if (p.hi != a * b || p.lo != std::fma(a, b, -p.hi)) return false;
+  }
   const kernels::DoubleDouble s = kernels::twoSum(a, 0x1p-60 * b);
   return s.hi == a && s.lo == 0x1p-60 * b;
 }

@@ -4,8 +4,10 @@
 // Ziv's rounding test: a value known only to lie within `error` of hi + lo has a correctly
 // rounded double when both ends of that interval round to the same one.
 
+#include <cmath>
 #include <optional>
 
+#include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double.h"
 
 namespace quorvane {
@@ -15,9 +17,17 @@ namespace quorvane {
 // their own rounding (at most 2^-53 of them) keeps them outside the interval; rounding to
 // nearest is monotonic, so when hi + (the lower end) and hi + (the upper end) round to the same
 // double, so does every value in between, ties included. Requires rounding to nearest, no
-// overflow, and results above the subnormals (the kernels' domains see to both). Defined out of
-// line, in a file built for exact double arithmetic (engine/CMakeLists.txt): an inline copy
-// compiled elsewhere with the x87's extended precision could take its place.
-std::optional<double> correctlyRounded(kernels::DoubleDouble value, double error);
+// overflow, and results above the subnormals (the kernels' domains see to both). Inline, so
+// that it joins the kernels' code (a call costs as much as the test); as for double_double.h,
+// include it only from files built with the exact double options (engine/CMakeLists.txt), since
+// a copy compiled for the x87 or with contraction could take the place of the others.
+inline std::optional<double> correctlyRounded(kernels::DoubleDouble value, double error) {
+  if (error == 0.0) return value.hi + value.lo + 0.0;  // exact: one rounding; a zero part is +0
+  const double widened = 2 * error + 0x1p-50 * std::fabs(value.lo);
+  const double down = value.hi + (value.lo - widened);
+  const double up = value.hi + (value.lo + widened);
+  if (down != up) return std::nullopt;
+  return down == 0.0 ? 0.0 : down;  // a zero part is +0
+}
 
 }  // namespace quorvane

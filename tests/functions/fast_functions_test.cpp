@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <mpc.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -223,6 +224,36 @@ TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
   }
 }
 
+// arg, ln and log10 where their small results need relative bounds: angles down to a ratio of
+// 2^-1000 on both sides of the positive real direction, and |z| within 2^-60 to 2^-7 of 1 (a
+// point of the circle scaled by 1 + d, rounded), every one answered or left to the exact path
+// with the reference's bits.
+TEST(FastFunctions, RandomSmallLogarithmsAndAnglesGiveTheReferencesBits) {
+  const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
+  const std::uint64_t kCount = fromEnvironment("QUORVANE_FAST_CASES", 100000);
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_real_distribution<double> angle(-std::numbers::pi, std::numbers::pi);
+  for (const ComplexFunction f : {Arg, Ln, Log10}) {
+    std::uint64_t answered = 0;
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+      ComplexValue z;
+      if (random() % 2 == 0) {
+        const double x =
+            std::ldexp(1 + std::fabs(unit(random)), static_cast<int>(random() % 400) - 200);
+        z = {x, x * std::ldexp(unit(random), -static_cast<int>(random() % 1000))};
+      } else {
+        const double t = angle(random);
+        const double scale = 1 + std::ldexp(unit(random), -7 - static_cast<int>(random() % 54));
+        z = {scale * std::cos(t), scale * std::sin(t)};
+      }
+      answered += checkFast(f, z) ? 1 : 0;
+    }
+    std::printf("%s: %llu answered fast\n", nameOf(f), static_cast<unsigned long long>(answered));
+    EXPECT_GT(answered, kCount * 8 / 10) << nameOf(f);
+  }
+}
+
 struct HardCase {
   const char* name;
   ComplexValue z;
@@ -313,6 +344,96 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       checkFast(f, {c.z.im, c.z.re});
       checkFast(f, {-c.z.re, c.z.im});
     }
+  }
+}
+
+// Next to the positive real direction arg is atan of a small ratio, answered relative to it down
+// to a ratio of 2^-900 (ln's imaginary part too; log10's down to 2^-700): ratios on both sides
+// of the table's first step (1/128, a tie at 2^-7 exactly), where the polynomial's terms stop
+// mattering (2^-27, 2^-40), next to a midpoint (atan t just below t for t near 2^-25.7), and
+// down to the domain's edge and beyond it, where the exact path answers.
+TEST(FastFunctions, SmallAnglesAreAnsweredWithMpcsBits) {
+  struct SmallAngle {
+    ComplexValue z;
+    bool argAnswered;
+    bool lnAnswered;
+  };
+  const std::vector<SmallAngle> cases = {
+      {{128, 1}, true, true},                         // s/l = 2^-7 exactly
+      {{128, std::nextafter(1.0, 2.0)}, true, true},  // the table's first entry, atan 1/64
+      {{1, std::nextafter(0x1p-7, 0.0)}, true, true},
+      {{3, 0.01}, true, true},
+      {{2, 0x1p-26}, true, true},
+      {{1.5, std::nextafter(0x1p-40, 1.0)}, true, true},
+      {{4, 0x1.3988e1408d30ep-24}, true, true},
+      // atan(2^-53/(1 - 2^-53)) lies 2^-106 of it above a midpoint: left to the exact path.
+      {{std::nextafter(1.0, 0.0), 0x1p-53}, false, false},
+      {{0x1p1000, 0x1p500}, true, true},
+      {{0x1p-100, 0x1p-999}, true, true},
+      {{0x1p-200, 0x1p-1074}, true, true},  // a subnormal part, a ratio of 2^-874
+      {{1.5, 0x1p-900}, true, true},        // the domain's edge (for the scaled smaller part)
+      {{1.5, 0x1p-901}, false, false},
+      {{3, 0x1p-1000}, false, false},
+      {{1, 0x1p-1074}, false, false},
+      {{-1, 0x1p-800}, true, false},  // next to pi (absolute bounds suffice); |z|^2 - 1 2^-1600
+      {{0x1p-850, 3}, true, true},
+  };
+  for (const SmallAngle& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      const ComplexValue z = {c.z.re, sign * c.z.im};
+      EXPECT_EQ(checkFast(Arg, z), c.argAnswered) << std::hexfloat << z.re << " " << z.im;
+      EXPECT_EQ(checkFast(Ln, z), c.lnAnswered) << std::hexfloat << z.re << " " << z.im;
+      checkFast(Log10, z);
+      for (const ComplexFunction f : {Arg, Ln, Log10}) {
+        EXPECT_TRUE(sameBits(applyFunction(f, z), mpcValue(f, z)))
+            << nameOf(f) << std::hexfloat << " " << z.re << " " << z.im;
+      }
+    }
+  }
+}
+
+// Next to the unit circle ln's real part is log1p(x^2 + y^2 - 1)/2: exactly +0 on it (only at
+// 1, i, -1, -i for doubles), and answered where |z| lies within 1e-15 of 1 and the sum cancels:
+// the doubles nearest Pythagorean points (3/5, 4/5), (5/13, 12/13), (20/29, 21/29) and their
+// neighbours, 1 - 2^-53 with y^2 cancelling its 2^-52, angles of the circle, and up to where
+// x^2 + y^2 - 1 falls below 2^-900 (the exact path answers).
+TEST(FastFunctions, NearTheUnitCircleLnIsAnsweredWithTheReferencesBits) {
+  std::vector<ComplexValue> points = {{1, 0},
+                                      {0, 1},
+                                      {-1, 0},
+                                      {0, -1},
+                                      {1, 0x1p-27},
+                                      {std::nextafter(1.0, 0.0), 0x1p-26},
+                                      {std::nextafter(1.0, 0.0), std::nextafter(0x1p-26, 1.0)},
+                                      {std::nextafter(1.0, 2.0), 0x1p-400},
+                                      {1, 0x1p-450},
+                                      {0.999, 0.0447102},
+                                      {1.0075, 0.001}};
+  for (const auto& [p, q, r] : {std::array{3.0, 4.0, 5.0}, {5, 12, 13}, {20, 21, 29}}) {
+    for (int up = -1; up <= 1; ++up) {
+      for (int right = -1; right <= 1; ++right) {
+        const double x = p / r;
+        const double y = q / r;
+        points.push_back(
+            {up == 0 ? x : std::nextafter(x, up), right == 0 ? y : std::nextafter(y, right)});
+      }
+    }
+  }
+  for (int k = 1; k < 64; ++k) points.push_back({std::cos(k * 0.1), std::sin(k * 0.1)});
+  int answered = 0;
+  for (const ComplexValue z : points) {
+    answered += checkFast(Ln, z) ? 1 : 0;
+    checkFast(Log10, z);
+    for (const ComplexFunction f : {Ln, Log10}) {
+      EXPECT_TRUE(sameBits(applyFunction(f, z), mpcValue(f, z)))
+          << nameOf(f) << std::hexfloat << " " << z.re << " " << z.im;
+    }
+  }
+  EXPECT_GE(answered, static_cast<int>(points.size()) - 2);
+  for (const ComplexValue z : {ComplexValue{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+    const auto exact = fastComplexFunction(Ln, z);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(exact->re), 0u);  // +0
   }
 }
 
@@ -427,20 +548,19 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
   // tan's and tanh's quotient needs its denominator cosh^2 below 2^995.
   EXPECT_FALSE(fastComplexFunction(Tan, {1, 330}));
   EXPECT_FALSE(fastComplexFunction(Tanh, {-330, 1}));
-  // arg near the positive real direction (the proof's bound is absolute there), with tiny
-  // ratios, out of range, or not finite.
-  for (const ComplexValue z : {ComplexValue{1, 0x1p-8},
-                               {3, -0.01},
-                               {-1, 0x1p-310},
+  // arg with ratios below the domain's 2^-900, out of range, or not finite.
+  for (const ComplexValue z : {ComplexValue{1, 0x1p-901},
+                               {-1, -0x1p-910},
+                               {0x1p-100, 0x1p-1074},
                                {0x1p1001, 1},
                                {0x1p-1001, 0x1p-1001},
                                {std::nan(""), 1},
                                {-1, std::numeric_limits<double>::infinity()}}) {
     EXPECT_FALSE(fastComplexFunction(Arg, z)) << z.re << " " << z.im;
   }
-  // ln and log10 near the unit circle (the logarithm's band) and where arg declines.
+  // ln and log10 where arg declines, out of range, or where |z|^2 - 1 is not 0 but below 2^-900.
   for (const ComplexValue z :
-       {ComplexValue{0.6, 0.8}, {1, 0.01}, {-0.999, 0.01}, {5, 0.01}, {0x1p1001, 1}}) {
+       {ComplexValue{5, 0x1p-905}, {0x1p1001, 1}, {1, 0x1p-460}, {-1, 0x1p-500}}) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
@@ -454,6 +574,7 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
       EXPECT_FALSE(fastComplexFunction(f, z)) << nameOf(f) << " " << z.re << " " << z.im;
     }
   }
+  EXPECT_FALSE(fastComplexFunction(Log10, {5, 0x1p-705}));  // the product's smallest factor
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

@@ -30,6 +30,22 @@ struct Octant {
   double direction;
 };
 
+// q(w) with w = u^2.
+double seriesOfSquare(double w) {
+  return kC3 + w * (kC5 + w * (kC7 + w * (kC9 + w * kC11)));
+}
+
+// atan(s/l) for s/l at most 2^-7 (1 + 2^-52), relative to it (arc_tangent_small.g): the general
+// path's operations once c = 0 has made its products, its table entry and its base 0.
+DoubleDouble smallArcTangent(double s, double l) {
+  const double uh = s / l;
+  const DoubleDouble m = twoProduct(uh, l);
+  const double ul = ((s - m.hi) - m.lo) / l;
+  const double w = uh * uh;
+  const double tail = (uh * w) * seriesOfSquare(w);
+  return twoSum(uh, ul + (tail - ul * w));
+}
+
 Octant octantOf(bool negativeX, bool steep) {
   if (steep) return {kPiOverTwo, negativeX ? 1.0 : -1.0};
   if (negativeX) return {{2 * kPiOverTwo.hi, 2 * kPiOverTwo.lo}, -1.0};
@@ -55,7 +71,10 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
   // j = s/l rounded to a multiple of 1/64, ties to even: |s/l - c| <= 2^-7 + 2^-53.
   constexpr double kShifter = 0x1.8p52;
   const double j = (64 * (s / l) + kShifter) - kShifter;
-  if (j == 0.0 && octant.base.hi == 0.0) return std::nullopt;
+  if (j == 0.0 && octant.base.hi == 0.0) {
+    const DoubleDouble small = smallArcTangent(s, l);
+    return y < 0.0 ? DoubleDouble{-small.hi, -small.lo} : small;
+  }
   const double c = j / 64;
 
   // u = (s - c l)/(l + c s) as uh + ul: numerator and denominator nearly exact, then the
@@ -73,8 +92,7 @@ std::optional<DoubleDouble> arcTangent2(double y, double x) {
 
   // atan(uh + ul) = uh + ul (1 - uh^2) + uh^3 q(uh^2) + ...
   const double w = uh * uh;
-  const double q = kC3 + w * (kC5 + w * (kC7 + w * (kC9 + w * kC11)));
-  const double tail = (uh * w) * q;
+  const double tail = (uh * w) * seriesOfSquare(w);
   const DoubleDouble t = arcTangents()[static_cast<std::size_t>(j)];
   const double low = (t.lo + ul) + (tail - ul * w);
 

@@ -5,8 +5,10 @@
 # rounding while nothing leaves the normal range, and leaves atan(s/l) alone), each operation
 # rounded to nearest in binary64 (the divisions too, as IEEE 754 requires), twoProduct and twoSum
 # written as the exact values they return (double_double.h: every product they take is 0 or above
-# 2^-400, as s is 0 or above 2^-300, c is 0 or above 2^-6, and a nonzero numerator high part is
-# a multiple of 2^-352).
+# 2^-902, as s is 0 or above 2^-900, c is 0 or (with s above 2^-8) above 2^-6, and a nonzero
+# numerator high part is then a multiple of 2^-60; a result part below the normal range errs by
+# at most 2^-1075, which Gappa's rounding takes into account).
+# Domain: kArcTangentMinRatio = 0x1p-900
 #
 # c = j/64 is s/l rounded to a multiple of 1/64 (ties to even, exactly, by the shifter), so
 # |s/l - c| <= 2^-7 + 2^-53: the numerator N = s - c l lies within 2^-5 of 0, and U = N/D with
@@ -19,9 +21,10 @@
 # so |theta - (1 - uh^2)| <= |uh^2 - xi^2| + uh^2 xi^2 <= 2^-27 (|U - uh| <= 2^-52, |uh| and
 # |xi| below 0x1.0002p-7; mean_value_bounds.g), and atan(uh) = P(uh) (1 + ea) with
 # |ea| <= 2^-67: the Sollya script bounds |P/atan - 1| by 2^-68, and e/(1 + e) at most doubles it.
-# Away from the arguments near the positive real direction that the kernel declines (K = 0 and
-# c = 0), |E| >= atan(2^-7 (1 - 2^-53)) > 0x1.ffp-8: for c > 0, s/l > 2^-7 (a tie at 2^-7 goes
-# to 0, the even multiple), and K + sigma atan(s/l) >= pi/4 for K > 0.
+# Away from the arguments near the positive real direction (K = 0 and c = 0, whose relative error
+# arc_tangent_small.g proves), |E| >= atan(2^-7 (1 - 2^-53)) > 0x1.ffp-8: for c > 0,
+# s/l > 2^-7 (a tie at 2^-7 goes to 0, the even multiple), and K + sigma atan(s/l) >= pi/4 for
+# K > 0.
 #
 # Proven: kArcTangentRelativeError = 2^-65 bounds |Res - E| / |E|.
 

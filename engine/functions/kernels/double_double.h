@@ -43,15 +43,30 @@ inline DoubleDouble split(double a) {
 }
 
 // a * b = hi + lo exactly when neither overflows and the exact product's last bit lies at or
-// above 2^-1074, which holds when |a * b| >= 2^-969 (Dekker). No fused multiply-add: the same
-// operations on every machine.
-inline DoubleDouble twoProduct(double a, double b) {
+// above 2^-1074, which holds when |a * b| >= 2^-969 (Dekker). Every operation an ordinary
+// rounded one: the same on every machine.
+inline DoubleDouble dekkerTwoProduct(double a, double b) {
   const double product = a * b;
   const DoubleDouble as = split(a);
   const DoubleDouble bs = split(b);
   const double error =
       (((as.hi * bs.hi - product) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
   return {product, error};
+}
+
+// The same pair, a * b and its exact error. Where the compiler has a fused multiply-add in
+// hardware for this build (aarch64 always; x86-64 built with -mfma), fma(a, b, -a*b) forms the
+// error in one rounding, exact whenever it is representable, which Dekker's condition above
+// implies: so both give the same bits wherever the kernels call them (a test compares them).
+// An explicit std::fma is a fused operation under -ffp-contract=off too; the x87 and 32-bit
+// x86 keep Dekker's splitting.
+inline DoubleDouble twoProduct(double a, double b) {
+#if defined(__FMA__) || defined(__aarch64__)
+  const double product = a * b;
+  return {product, std::fma(a, b, -product)};
+#else
+  return dekkerTwoProduct(a, b);
+#endif
 }
 
 // 2^e, exactly, for -1022 <= e <= 1023.

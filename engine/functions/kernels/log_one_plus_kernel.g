@@ -13,7 +13,8 @@
 # multiple of 2^-244); fastTwoSum(x, -sqh/2) = hi + lo with |lo| <= 2^-53 |hi|, so lo = x v with
 # |v| <= 2^-52; and the final fastTwoSum (|hi| far above the rest).
 # The exact value is log1p(x + ul) = log1p(x) + theta ul, theta = 1/(1 + xi) for some xi between
-# x and x + ul, so |theta - (1 - x)| <= xi^2/(1 + xi) + |ul| <= 2^-14 (th below); and
+# x and x + ul, so |theta - (1 - x)| <= xi^2/(1 + xi) + |ul| <= 2^-14 (th below;
+# mean_value_bounds.g, as for logarithm_kernel.g); and
 # log1p(x) = p(x) (1 + ea), p(x) = x - x^2/2 + x^3 Pex(x), |ea| <= 2^-70
 # (log_one_plus_polynomial.sollya bounds |p/log1p - 1| by 2^-70.4, and e/(1 + e) adds little).
 #

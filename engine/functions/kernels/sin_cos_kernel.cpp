@@ -67,8 +67,9 @@ std::optional<SineAndCosine> sineAndCosine(double x) {
   const DoubleDouble cosR =
       fastTwoSum(half.hi, half.lo + (-0.5 * square.lo + (cosTail - r.lo * r.hi)));
 
-  const DoubleDouble s = sines()[j];
-  const DoubleDouble c = sines()[(j + kSineTableSize / 4) & (kSineTableSize - 1)];
+  const auto& table = sines();
+  const DoubleDouble s = table[j];
+  const DoubleDouble c = table[(j + kSineTableSize / 4) & (kSineTableSize - 1)];
   const DoubleDouble minusS = {-s.hi, -s.lo};
   return SineAndCosine{sumOfProducts(s, cosR, c, sinR), sumOfProducts(c, cosR, minusS, sinR),
                        kSinCosAbsoluteError};

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast stage on arbitrary arguments: whenever it answers exp, sin, cos, tan, sinh, cosh, tanh,
-// sqrt, abs or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's and
-// log10's those of the exact path (MPC's mpc_log misrounds near the unit circle); whenever it
+// sqrt, abs or arg, all parts must be GNU MPC's correctly rounded ones, bit for bit, and ln's,
+// log10's and the inverse functions' those of the exact path (MPC's mpc_log misrounds near the
+// unit circle; the inverse functions' cuts take the exact path's sides); whenever it
 // decides a portrait colour's two numbers, they must be those of the exact abs and arg. The input:
 // a byte
 // that picks the function and how the rest is read, then two doubles, either as raw bit patterns
@@ -198,12 +199,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               return describe(z, *fast, {angle, 0});
             });
   }
-  for (const ComplexFunction logarithm : {ComplexFunction::Ln, ComplexFunction::Log10}) {
-    const auto fast = quorvane::fastComplexFunction(logarithm, z);
-    if (!fast) continue;
-    const auto exact = exactFunction(logarithm, z);
+  // ln and log10, and the inverse functions with their cuts' sides, against the exact path's MPC
+  // evaluation (poles throw there, and the fast stage declines them).
+  for (const ComplexFunction exactPath :
+       {ComplexFunction::Ln, ComplexFunction::Log10, ComplexFunction::Asin, ComplexFunction::Acos,
+        ComplexFunction::Atan, ComplexFunction::Asinh, ComplexFunction::Acosh,
+        ComplexFunction::Atanh}) {
+    const auto fast = quorvane::fastComplexFunction(exactPath, z);
+    if (!fast || !mpcEnds(exactPath, z)) continue;
+    const auto exact = exactFunction(exactPath, z);
     require(exact && sameBits(fast->re, exact->re) && sameBits(fast->im, exact->im),
-            "the fast ln and log10 give the exact path's bits", [&] {
+            "the fast ln, log10 and inverse functions give the exact path's bits", [&] {
               return describe(z, *fast, exact.value_or(ComplexValue{NAN, NAN}));
             });
   }

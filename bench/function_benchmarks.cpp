@@ -16,11 +16,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/median_times.h"
 #include "cli/expression_lines.h"
 #include "engine/expression/expression_names.h"
+#include "engine/functions/ball_functions.h"
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
 
@@ -120,13 +122,95 @@ void libraryFunction(benchmark::State& state, const FunctionCase* c) {
   }
 }
 
-// The share of the arguments the fast stage leaves to the exact path (1 for a function without
-// a fast stage).
-double fallbackRate(const FunctionCase& c) {
-  std::size_t declined = 0;
+// The shares of the arguments that the fast stage leaves to the middle stage (1 for a function
+// without a fast stage), and that both leave to the exact path.
+struct Fallbacks {
+  double fast = 0;
+  double middle = 0;
+};
+
+Fallbacks fallbackRates(const FunctionCase& c) {
+  std::size_t fastDeclined = 0;
+  std::size_t bothDeclined = 0;
   const std::vector<Complex> values = arguments(c);
   for (const Complex z : values) {
-    if (!quorvane::fastComplexFunction(c.function, {z.real(), z.imag()})) ++declined;
+    const ComplexValue v = {z.real(), z.imag()};
+    if (quorvane::fastComplexFunction(c.function, v)) continue;
+    ++fastDeclined;
+    if (!quorvane::ballComplexFunction(c.function, v)) ++bothDeclined;
+  }
+  const auto n = static_cast<double>(values.size());
+  return {static_cast<double>(fastDeclined) / n, static_cast<double>(bothDeclined) / n};
+}
+
+// z^w with both parts of z in +-4: a complex w with both parts in +-2 (mpc_pow's path), or a
+// whole w in -8 .. 8 (mpc_pow_si's), beside std::pow.
+struct PowerCase {
+  const char* name;
+  bool whole;
+};
+
+constexpr PowerCase kPowerCases[] = {{"z^w", false}, {"z^n", true}};
+
+std::vector<std::pair<Complex, Complex>> powerArguments(const PowerCase& c) {
+  std::mt19937_64 random(kSeed);
+  std::uniform_real_distribution<double> base(-4, 4);
+  std::uniform_real_distribution<double> exponent(-2, 2);
+  std::vector<std::pair<Complex, Complex>> values;
+  for (std::size_t i = 0; i < kArguments; ++i) {
+    const Complex z(base(random), base(random));
+    const Complex w = c.whole ? Complex(static_cast<double>(random() % 17) - 8, 0)
+                              : Complex(exponent(random), exponent(random));
+    values.emplace_back(z, w);
+  }
+  return values;
+}
+
+ComplexValue enginePower(std::pair<Complex, Complex> zw) {
+  return quorvane::complexPower({zw.first.real(), zw.first.imag()},
+                                {zw.second.real(), zw.second.imag()});
+}
+
+// The C library's pow is exp(w log z) in doubles, whose error grows with |w log z| to dozens of
+// units in the last place here: a relative 2^-40 of the larger part still catches a wrong branch.
+bool closePower(ComplexValue a, Complex b) {
+  const double allowed = 0x1p-40 * std::max(std::abs(b.real()), std::abs(b.imag())) + 1e-300;
+  return std::abs(a.re - b.real()) <= allowed && std::abs(a.im - b.imag()) <= allowed;
+}
+
+void enginePowers(benchmark::State& state, const PowerCase* c) {
+  const auto values = powerArguments(*c);
+  for (const auto& zw : values) {
+    if (!closePower(enginePower(zw), std::pow(zw.first, zw.second))) {
+      state.SkipWithError("the engine and the C library disagree");
+      return;
+    }
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(enginePower(values[next]));
+    next = (next + 1) % values.size();
+  }
+}
+
+void libraryPowers(benchmark::State& state, const PowerCase* c) {
+  const auto values = powerArguments(*c);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(std::pow(values[next].first, values[next].second));
+    next = (next + 1) % values.size();
+  }
+}
+
+// The share of the powers the middle stage leaves to the exact path.
+double powerFallbackRate(const PowerCase& c) {
+  std::size_t declined = 0;
+  const auto values = powerArguments(c);
+  for (const auto& [z, w] : values) {
+    const ComplexValue base = {z.real(), z.imag()};
+    const auto ball = c.whole ? quorvane::ballWholePower(base, static_cast<long>(w.real()))
+                              : quorvane::ballPower(base, {w.real(), w.imag()});
+    if (!ball) ++declined;
   }
   return static_cast<double>(declined) / static_cast<double>(values.size());
 }
@@ -182,13 +266,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nfunction       engine   C library    ratio   to the exact path\n");
+    std::printf(
+        "\nfunction       engine   C library    ratio   past the fast stage   to the exact path\n");
     for (const FunctionCase& c : functionCases()) {
       const double mine = nanoseconds_[std::string("Engine/") + c.name];
       const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
       if (mine == 0 || theirs == 0) continue;
-      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %12.2f%%\n", c.name, mine, theirs, mine / theirs,
-                  100 * fallbackRate(c));
+      const Fallbacks rates = fallbackRates(c);
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %20.2f%% %18.2f%%\n", c.name, mine, theirs,
+                  mine / theirs, 100 * rates.fast, 100 * rates.middle);
+    }
+    for (const PowerCase& c : kPowerCases) {
+      const double mine = nanoseconds_[std::string("Engine/") + c.name];
+      const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
+      if (mine == 0 || theirs == 0) continue;
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %21s %18.2f%%\n", c.name, mine, theirs,
+                  mine / theirs, "", 100 * powerFallbackRate(c));
     }
   }
 
@@ -204,6 +297,10 @@ int main(int argc, char** argv) {
   for (const FunctionCase& c : functionCases()) {
     benchmark::RegisterBenchmark((std::string("Engine/") + c.name).c_str(), engineFunction, &c);
     benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), libraryFunction, &c);
+  }
+  for (const PowerCase& c : kPowerCases) {
+    benchmark::RegisterBenchmark((std::string("Engine/") + c.name).c_str(), enginePowers, &c);
+    benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), libraryPowers, &c);
   }
   benchmark::RegisterBenchmark("PipeLines/mix", pipeLines)->Unit(benchmark::kMillisecond);
   RatioReporter reporter;

@@ -22,6 +22,8 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   # engine and command-line tool
   libmpfr-dev libgmp-dev libmpc-dev libcli11-dev nlohmann-json3-dev libpng-dev
+  # the functions' middle stage: Arb's ball arithmetic
+  libflint-arb-dev
   # quorvane-calc's interactive prompt: line editing and history
   libedit-dev
   # quorvane-calc's shell completions are written at build time from its help, by a script
@@ -57,7 +59,10 @@ test_packages=(
 )
 # The cross builds' target libraries come from Debian multiarch: the same packages for each
 # foreign architecture.
-cross_packages=(libmpfr-dev libgmp-dev libmpc-dev libpng-dev libedit-dev libgtest-dev libgmock-dev)
+# Arb's runtime library only: its -dev package needs libflint-dev, which is not Multi-Arch and so
+# cannot sit beside the build machine's; the cross builds use the build machine's Arb headers.
+cross_packages=(libmpfr-dev libgmp-dev libmpc-dev libpng-dev libedit-dev libgtest-dev libgmock-dev
+  libflint-arb2)
 cross_architectures=(arm64 i386)
 
 packages=("${run_packages[@]}")

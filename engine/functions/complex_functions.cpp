@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/errors.h"
+#include "engine/functions/ball_functions.h"
 #include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/mpc_function.h"
@@ -209,11 +210,13 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   switch (function) {
     case ComplexFunction::Abs:
       if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
       if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
       if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_arg, z), 0.0};
     case ComplexFunction::Conj:
       return {positiveZero(z.re), positiveZero(-z.im)};
@@ -227,6 +230,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
   if (const auto fast = fastComplexFunction(function, z)) return *fast;
+  if (const auto middle = ballComplexFunction(function, z)) return *middle;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }
 
@@ -240,8 +244,15 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
   if (isSmallWholeNumber(w)) {
     const int n = static_cast<int>(w.re);
     if (const auto fast = fastWholePower(z, n)) return *fast;
+    if (const auto middle = ballWholePower(z, n)) return *middle;
     return exactWholePower(z, n);
   }
+  if (const auto middle = ballPower(z, w)) return *middle;
+  return exactPower(z, w);
+}
+
+ComplexValue exactPower(ComplexValue z, ComplexValue w) {
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
   const WideRange range;
   MpcValue base(z);
   MpcValue exponent(w);

@@ -7,9 +7,11 @@
 // underflow: the correctly rounded result, the same on every machine. GNU MPC computes it (MPC
 // rounds each part correctly); the double's exponent range and subnormals are applied afterwards,
 // as MPFR documents for emulating binary64.
-// For exp, ln, log10, sin, cos, sinh, cosh, sqrt, abs and arg a fast stage answers first where its
-// proven error bound shows the same result (fast_complex_functions.h), and so for + - * / and
-// the powers z^n of a whole n with 0 < |n| <= 64 (fast_arithmetic.h).
+// For exp, ln, log10, the trigonometric and hyperbolic functions and their inverses, sqrt, abs and
+// arg a fast stage answers first where its proven error bound shows the same result
+// (fast_complex_functions.h), and so for + - * / and the powers z^n of a whole n with
+// 0 < |n| <= 64 (fast_arithmetic.h); then, for every function and z^w, a middle stage where Arb's
+// rigorous balls show it (ball_functions.h).
 //
 // Values are principal values. A point on a branch cut takes the value of the side named below,
 // whatever the sign of a zero part of the argument:

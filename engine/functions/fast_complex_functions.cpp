@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
+#include "engine/functions/fast_inverse_functions.h"
+#include "engine/functions/fast_inverse_sines.h"
 #include "engine/functions/fast_stage_entry_points.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
@@ -180,6 +182,18 @@ std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z)
       return fastTangent(z);
     case ComplexFunction::Tanh:
       return fastHyperbolicTangent(z);
+    case ComplexFunction::Atanh:
+      return fastInverseHyperbolicTangent(z);
+    case ComplexFunction::Atan:
+      return fastInverseTangent(z);
+    case ComplexFunction::Asin:
+      return fastInverseSine(z);
+    case ComplexFunction::Acos:
+      return fastInverseCosine(z);
+    case ComplexFunction::Asinh:
+      return fastInverseHyperbolicSine(z);
+    case ComplexFunction::Acosh:
+      return fastInverseHyperbolicCosine(z);
     default:
       return std::nullopt;
   }

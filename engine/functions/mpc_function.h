@@ -5,6 +5,7 @@
 // functions built on them that need more bits than a double's: the poles thrown and the point on
 // a cut moved to the table's side exactly as applyFunction does. Returns MPC's ternary value.
 // Only for Sqrt to Atanh. Include only from source files: the engine's headers do not show MPC.
+// Also the power, likewise.
 
 #include <mpc.h>
 
@@ -21,5 +22,8 @@ int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result);
 // beyond it).
 ComplexValue exactOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2);
 ComplexValue exactWholePower(ComplexValue z, long n);
+// z^w for z != 0 and an exponent that is not a small whole number (complexPower's other path):
+// the base's cut from above, mpc_pow, each part rounded once into the double range.
+ComplexValue exactPower(ComplexValue z, ComplexValue w);
 
 }  // namespace quorvane

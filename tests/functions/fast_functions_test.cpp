@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, abs, sqrt, arg, ln, log10) against GNU
-// MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the exact x^2 + y^2): every
-// part it returns must be MPC's, bit for bit, on random arguments (fixed seed, printed) and on
-// constructed hard cases; it must answer most ordinary arguments, decline outside its domain, and
-// never change what applyFunction answers. Also the rounding test on intervals around a midpoint.
+// The fast stage (exp, sin, cos, tan, sinh, cosh, tanh, the inverse functions, abs, sqrt, arg,
+// ln, log10) against GNU MPC at 53 bits (the exact path's definition; for ln, MPFR's log of the
+// exact x^2 + y^2): every part it returns must be MPC's, bit for bit, on random arguments (fixed
+// seed, printed) and on constructed hard cases; it must answer most ordinary arguments, decline
+// outside its domain, and never change what applyFunction answers. Also the rounding test on
+// intervals around a midpoint.
 
 #include <gtest/gtest.h>
 #include <mpc.h>
@@ -20,6 +21,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/functions/complex_functions.h"
@@ -32,8 +34,9 @@ namespace {
 
 using enum ComplexFunction;
 
-constexpr ComplexFunction kFastFunctions[] = {Exp,  Sin, Cos,  Tan, Sinh, Cosh,
-                                              Tanh, Abs, Sqrt, Arg, Ln,   Log10};
+constexpr ComplexFunction kFastFunctions[] = {Exp,   Sin,  Cos,  Tan,  Sinh,  Cosh,
+                                              Tanh,  Asin, Acos, Atan, Asinh, Acosh,
+                                              Atanh, Abs,  Sqrt, Arg,  Ln,    Log10};
 
 using MpcFunction = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 
@@ -96,6 +99,18 @@ Reference referenceOf(ComplexFunction f) {
       return {"ln", referenceLn};
     case Log10:
       return {"log10", mpc_log10};
+    case Asin:
+      return {"asin", mpc_asin};
+    case Acos:
+      return {"acos", mpc_acos};
+    case Atan:
+      return {"atan", mpc_atan};
+    case Asinh:
+      return {"asinh", mpc_asinh};
+    case Acosh:
+      return {"acosh", mpc_acosh};
+    case Atanh:
+      return {"atanh", mpc_atanh};
     default:
       return {"abs", mpcAbs};
   }
@@ -112,10 +127,17 @@ ComplexValue mpcValue(ComplexFunction f, ComplexValue z) {
   mpc_t result;
   mpc_init2(argument, 53);
   mpc_init2(result, 53);
-  // sqrt's, arg's, ln's and log10's cut from above whatever the sign of a zero imaginary part, as
-  // applyFunction has it.
-  const bool cut = f == Sqrt || f == Arg || f == Ln || f == Log10;
-  mpc_set_d_d(argument, z.re, cut && z.im == 0 ? 0.0 : z.im, MPC_RNDNN);
+  // The cuts' sides of complex_functions.h, whatever the sign of a zero part, as applyFunction
+  // has them: sqrt's, arg's, ln's, log10's and acosh's from above; asin's, acos's and atanh's from
+  // below right of 1 and from above left of -1; atan's and asinh's from the right above i and
+  // from the left below -i.
+  const bool fromAbove = f == Sqrt || f == Arg || f == Ln || f == Log10 || f == Acosh;
+  const bool realCut = f == Asin || f == Acos || f == Atanh;
+  const bool imaginaryCut = f == Atan || f == Asinh;
+  if (fromAbove && z.im == 0.0) z.im = 0.0;
+  if (realCut && z.im == 0.0) z.im = z.re > 0.0 ? -0.0 : 0.0;
+  if (imaginaryCut && z.re == 0.0) z.re = z.im > 0.0 ? 0.0 : -0.0;
+  mpc_set_d_d(argument, z.re, z.im, MPC_RNDNN);
   referenceOf(f).mpc(result, argument, MPC_RNDNN);
   const double re = mpfr_get_d(mpc_realref(result), MPFR_RNDN);
   const double im = mpfr_get_d(mpc_imagref(result), MPFR_RNDN);
@@ -170,6 +192,14 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
   return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
 }
 
+// QUORVANE_FAST_FUNCTIONS, names separated by commas, limits the long run to those functions.
+bool selected(ComplexFunction f) {
+  const char* names = std::getenv("QUORVANE_FAST_FUNCTIONS");
+  if (names == nullptr) return true;
+  return (std::string(",") + names + ",").find(std::string(",") + nameOf(f) + ",") !=
+         std::string::npos;
+}
+
 TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
   const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
   const std::uint64_t kCount = fromEnvironment("QUORVANE_FAST_CASES", 100000);
@@ -177,6 +207,7 @@ TEST(FastFunctions, RandomArgumentsGiveMpcsBitsAndMostAreAnswered) {
               static_cast<unsigned long long>(kCount));
   std::mt19937_64 random(seed);
   for (const ComplexFunction f : kFastFunctions) {
+    if (!selected(f)) continue;
     std::uint64_t answered = 0;
     std::uint64_t ordinaryDeclined = 0;
     for (std::uint64_t i = 0; i < kCount; ++i) {
@@ -282,6 +313,29 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"TinyRealPartBelowTheFastOnes", {2.25, 313}},
       {"BeyondTangentDomain", {2.25, 330}},
       {"JustBelowFlat", {-1, 399.5}},
+      // atanh (and atan, with the parts exchanged): its poles and branch points +-1, the cuts
+      // beyond them with both signs of zero, next to them, tiny and huge arguments, and results
+      // near zero (x small beside a large y).
+      {"BranchPoint", {1, 0}},
+      {"BranchPointNegativeZero", {1, -0.0}},
+      {"NextToBranchPoint", {1, 0x1p-30}},
+      {"JustBeyondBranchPoint", {std::nextafter(1.0, 2.0), 0}},
+      {"JustBeforeBranchPoint", {std::nextafter(1.0, 0.0), 0}},
+      {"OnTheCut", {2, 0}},
+      {"OnTheCutNegativeZero", {2, -0.0}},
+      {"NextToTheCut", {2, 0x1p-40}},
+      {"InsideTheSegment", {0.5, -0.0}},
+      {"BesideTheUnitCircle", {0.6, 0.8}},  // (1 - x)^2 + y^2 = 2(1 - x): log's band
+      {"TinyArgument", {0x1p-290, -0x1p-295}},
+      {"SmallArgument", {1e-5, 2e-5}},
+      {"NearZeroEdge", {0x1p-29, -0x1p-29}},
+      {"JustBeyondNearZero", {std::nextafter(0x1p-29, 1.0), 0x1p-29}},
+      {"SubnormalArgument", {0x1p-1074, -0x1p-1060}},
+      {"NextToI", {0x1p-30, 1}},
+      {"HugeArgument", {0x1p399, 0x1p398}},
+      {"BeyondTheDomain", {0x1p401, 1}},
+      {"SmallRealPartOfResult", {0x1p-200, 0x1p100}},
+      {"ResultNearIOverTwo", {1e-6, 1e6}},
   };
   for (const HardCase& c : cases) {
     for (const ComplexFunction f : kFastFunctions) {
@@ -403,6 +457,71 @@ TEST(FastFunctions, ExactCasesAreAnsweredExactly) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(imaginarySinh->re), 0u);  // +0, not -0
 }
 
+// On the inverse functions' cuts, whatever the sign of the zero part, the fast stage answers with
+// the side of complex_functions.h, as the exact path does: asin, acos and atanh from below right
+// of 1 and from above left of -1, acosh from above, atan and asinh from the right above i and from
+// the left below -i. The side shows in the sign of one part; a zero part is +0.
+TEST(FastFunctions, InverseFunctionsTakeTheCutsSides) {
+  struct CutCase {
+    ComplexFunction f;
+    ComplexValue z;  // its zero part is tried with both signs
+    bool sideInRealPart;
+    bool negative;  // the sign of that part
+  };
+  const std::vector<CutCase> cases = {
+      {Asin, {3, 0}, false, true},    {Asin, {-2.5, 0}, false, false},
+      {Acos, {3, 0}, false, false},   {Acos, {-2.5, 0}, false, true},
+      {Atanh, {3, 0}, false, true},   {Atanh, {-2.5, 0}, false, false},
+      {Acosh, {-3, 0}, false, false}, {Acosh, {0.5, 0}, false, false},
+      {Atan, {0, 3}, true, false},    {Atan, {0, -2.5}, true, true},
+      {Asinh, {0, 3}, true, false},   {Asinh, {0, -2.5}, true, true},
+  };
+  for (const CutCase& c : cases) {
+    for (const double zero : {0.0, -0.0}) {
+      const ComplexValue z =
+          c.sideInRealPart ? ComplexValue{zero, c.z.im} : ComplexValue{c.z.re, zero};
+      SCOPED_TRACE(testing::Message() << nameOf(c.f) << "(" << z.re << ", " << z.im << ")");
+      const auto fast = fastComplexFunction(c.f, z);
+      ASSERT_TRUE(fast);
+      EXPECT_TRUE(sameBits(*fast, applyFunction(c.f, z)));
+      EXPECT_TRUE(sameBits(*fast, mpcValue(c.f, z)));
+      EXPECT_EQ(std::signbit(c.sideInRealPart ? fast->re : fast->im), c.negative);
+    }
+  }
+  // Inside the cuts' gaps the part is 0, +0; the poles are errors, which only the exact path
+  // raises.
+  for (const ComplexFunction f : {Asin, Acos, Atanh}) {
+    const auto inside = fastComplexFunction(f, {0.5, -0.0});
+    ASSERT_TRUE(inside) << nameOf(f);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(inside->im), 0u) << nameOf(f);
+  }
+  for (const ComplexValue z : {ComplexValue{1, 0}, {-1, -0.0}}) {
+    EXPECT_FALSE(fastComplexFunction(Atanh, z));
+    EXPECT_FALSE(fastComplexFunction(Atan, {z.im, z.re}));
+  }
+}
+
+// Within 2^-29 of 0 asin, asinh, atan and atanh round to their argument, subnormals too, the
+// largest parts and powers of 2 (where the gap below is the smaller) included.
+TEST(FastFunctions, OddInverseFunctionsAreTheIdentityNearZero) {
+  const double edge = 0x1p-29;
+  const double belowEdge = std::nextafter(edge, 0.0);
+  for (const ComplexValue z : {ComplexValue{edge, -edge},
+                               {-belowEdge, belowEdge},
+                               {0x1p-40, -0.0},
+                               {-0.0, 0x1p-30},
+                               {0x1p-1074, -0x1.8p-1070},
+                               {0x1.fffffffffffffp-31, 0x1p-31}}) {
+    for (const ComplexFunction f : {Asin, Asinh, Atan, Atanh}) {
+      const auto fast = fastComplexFunction(f, z);
+      ASSERT_TRUE(fast) << nameOf(f) << " " << z.re << " " << z.im;
+      EXPECT_TRUE(sameBits(*fast, {z.re + 0.0, z.im + 0.0})) << nameOf(f) << " " << z.re;
+      EXPECT_TRUE(sameBits(*fast, applyFunction(f, z))) << nameOf(f) << " " << z.re;
+    }
+  }
+  EXPECT_FALSE(fastComplexFunction(Atanh, {std::nextafter(0x1p-29, 1.0), 0x1p-301}));
+}
+
 TEST(FastFunctions, DeclinesOutsideItsDomain) {
   const std::vector<ComplexValue> outside = {{513, 1},      {1, 0x1p15},       {0x1p-320, 1},
                                              {1, 0x1p-320}, {std::nan(""), 1}, {-800, 1}};
@@ -445,8 +564,17 @@ TEST(FastFunctions, DeclinesOutsideItsDomain) {
     EXPECT_FALSE(fastComplexFunction(Ln, z)) << z.re << " " << z.im;
     EXPECT_FALSE(fastComplexFunction(Log10, z)) << z.re << " " << z.im;
   }
+  for (const ComplexValue z : {ComplexValue{0x1p401, 1},
+                               {1, -0x1p401},
+                               {0x1p-301, 1},
+                               {1, 0x1p-301},
+                               {std::nan(""), 1},
+                               {1, std::numeric_limits<double>::infinity()}}) {
+    for (const ComplexFunction f : {Asin, Acos, Atan, Asinh, Acosh, Atanh}) {
+      EXPECT_FALSE(fastComplexFunction(f, z)) << nameOf(f) << " " << z.re << " " << z.im;
+    }
+  }
   EXPECT_FALSE(fastComplexFunction(Log10, {5, 0x1p-705}));  // the product's smallest factor
-  EXPECT_FALSE(fastComplexFunction(Atan, {1, 1}));
 }
 
 TEST(FastFunctions, OtherRoundingModesSendEverythingToTheExactPath) {

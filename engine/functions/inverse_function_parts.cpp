@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/functions/inverse_function_parts.h"
+
+#include <cmath>
+
+#include "engine/functions/floating_point_checks.h"
+#include "engine/functions/kernels/arc_tangent_kernel.h"
+#include "engine/functions/kernels/double_double_roots.h"
+#include "engine/functions/kernels/log_one_plus_kernel.h"
+#include "engine/functions/kernels/logarithm_kernel.h"
+#include "engine/functions/rounding_test.h"
+
+namespace quorvane {
+namespace {
+
+using kernels::DoubleDouble;
+
+// The extra error of a step along the derivative, relative to the argument's value, or absolute
+// for the logarithm's: the bounds below.
+constexpr double kCorrectionError = 0x1p-101;
+// Below this a part's rounding test could reach the subnormals (rounding_test.h).
+constexpr double kMinResult = 0x1p-900;
+// Below this a quotient's products could leave the normal range (double_double_roots.h).
+constexpr double kMinQuotient = 0x1p-800;
+// The larger magnitude of an argument's coordinates: within these the squares and their sums
+// stay in the normal range, and the steps' products err by at most 2^-1074 in absolute terms,
+// far below 2^-110 A (the kernel's smallest ratio is 2^-300, so A >= 2^-301).
+constexpr double kMinArgumentPart = 0x1p-500;
+constexpr double kMaxArgumentPart = 0x1p500;
+
+constexpr double kMaxPart = 0x1p400;
+constexpr double kMinPart = 0x1p-300;
+
+bool inDomain(double part) {
+  const double size = std::fabs(part);
+  return size <= kMaxPart && (size == 0.0 || size >= kMinPart);  // false for a NaN
+}
+
+// A lower bound on the magnitudes within v.error and |v.lo| of v.hi, 0 if those reach 0:
+// |hi| (1 - 2^-51) - error (1 + 2^-50), each term and the difference rounded, is at most
+// |hi| (1 - 2^-53) - error <= |hi| - |lo| - error when positive.
+double leastMagnitude(const BoundedValue& v) {
+  return std::fmax(std::fabs(v.value.hi) * (1 - 0x1p-51) - v.error * (1 + 0x1p-50), 0.0);
+}
+
+// An upper bound on those magnitudes, likewise.
+double largestMagnitude(const BoundedValue& v) {
+  return (std::fabs(v.value.hi) * (1 + 0x1p-51) + v.error) * (1 + 0x1p-50);
+}
+
+}  // namespace
+
+bool inInverseFunctionDomain(ComplexValue z) {
+  return inDomain(z.re) && inDomain(z.im);
+}
+
+// The four are odd series f(z) = z + sum c_k z^(2k+1) with |c_k| <= 1/3 for k >= 1. Every term of
+// Re z^(2k+1) holds an odd power of x, so |Re z^(2k+1)| <= |x| (|x| + |y|)^(2k) <= |x| (2|z|^2)^k,
+// and likewise |Im z^(2k+1)| <= |y| (2|z|^2)^k: Re f(z) = x (1 + d) with |d| <= 2|z|^2 / (1 -
+// 2|z|^2) < 2^-55.9 for |x|, |y| <= 2^-29, and so for Im f. A value within 2^-54 of a double x,
+// relative, rounds to x: half the gap to either neighbour is at least 2^-54 |x| (2^-54 |x| exactly
+// below a power of 2, where the gap below is the smaller one, and more among the subnormals).
+std::optional<ComplexValue> nearZeroValue(ComplexValue z) {
+  constexpr double kNearZero = 0x1p-29;
+  if (!(std::fabs(z.re) <= kNearZero && std::fabs(z.im) <= kNearZero)) return std::nullopt;
+  return ComplexValue{z.re + 0.0, z.im + 0.0};
+}
+
+// a - b: twoSum of the high parts, the low parts' difference added with two roundings
+// (double_double_difference.g), a last twoSum; the factor 1 + 2^-20 covers the bound's own
+// roundings.
+BoundedValue boundedDifference(const BoundedValue& a, const BoundedValue& b) {
+  const DoubleDouble high = kernels::twoSum(a.value.hi, -b.value.hi);
+  const double low = high.lo + (a.value.lo - b.value.lo);
+  const double larger = std::fmax(std::fabs(a.value.hi), std::fabs(b.value.hi));
+  return {kernels::twoSum(high.hi, low),
+          (a.error + b.error + kDifferenceRelativeError * larger) * (1 + 0x1p-20)};
+}
+
+BoundedValue scaled(const BoundedValue& v, double factor) {
+  return {{v.value.hi * factor, v.value.lo * factor}, v.error * factor};
+}
+
+// With T = t.hi + t.lo within t.error of t: |sqrt(t) - sqrt(T)| = |t - T| / (sqrt(t) + sqrt(T))
+// <= t.error / sqrt(T), and the root within kSquareRootRelativeError sqrt(T) of sqrt(T); sqrt(T)
+// lies within 2^-99 of the root's high part, and the factor 1 + 2^-20 covers that and the bound's
+// roundings.
+std::optional<BoundedValue> boundedSquareRoot(const BoundedValue& t) {
+  if (t.value.hi == 0.0 && t.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};
+  if (!(t.value.hi >= kMinResult)) return std::nullopt;
+  const DoubleDouble root = kernels::squareRoot(t.value);
+  const double error =
+      (kernels::kSquareRootRelativeError * root.hi + t.error / root.hi) * (1 + 0x1p-20);
+  return BoundedValue{root, error};
+}
+
+std::optional<BoundedValue> boundedQuotientAbove(const BoundedValue& n, const BoundedValue& d) {
+  if (n.value.hi == 0.0 && n.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};
+  if (!(n.value.hi >= kMinQuotient * d.value.hi)) return std::nullopt;
+  return boundedQuotient(n, d);
+}
+
+// With X = xh + xl, Y = yh + yl, r^2 = xh^2 + yh^2 and A = atan2(Y, X) in [0, pi]:
+//   atan2(Y, X) = atan2(yh, xh) + (xh yl - yh xl) / r^2 + R,
+// R the second-order remainder: the second derivatives of atan2 are 2XY/r^4, -2XY/r^4 and
+// (Y^2 - X^2)/r^4, each at most 2 |X| |Y| / r^4 or 1/r^2 (1 + 2^-50) between the two points, and
+// the steps at most 2^-53 |xh| and 2^-53 |yh|, so |R| <= 2^-105 |xh| |yh| / r^2 (1 + 2^-49)
+// <= 2^-105 yh / r <= 2^-104.9 A (Y/r = sin A <= A). The step itself is at most
+// 2^-52 |xh| |yh| / r^2 <= 2^-51.9 A, computed within 2^-50.6 of it plus the products' roundings
+// (2^-104 A), and added to the low part with one more rounding (2^-53 of at most 2^-51 A):
+// together below 2^-101.5 A, and with the kernel's kArcTangentRelativeError A, below
+// (kArcTangentRelativeError + kCorrectionError) |hi| (errorBound's margin covers A <= |hi|
+// (1 + 2^-51)). The exact values move A by at most x.error |dA/dX| + y.error |dA/dY| =
+// (x.error |Y| + y.error |X|) / (X^2 + Y^2) over the box the bounds allow, at most the largest
+// magnitudes over m, the least X^2 + Y^2 there, which is taken smaller by 2^-40 for the roundings
+// of its own computation.
+std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const BoundedValue& x) {
+  const double xh = x.value.hi;
+  const double yh = y.value.hi;
+  const double larger = std::fmax(std::fabs(xh), std::fabs(yh));
+  if (!(larger >= kMinArgumentPart && larger <= kMaxArgumentPart)) return std::nullopt;
+  const auto a = kernels::arcTangent2(yh, xh);
+  if (!a) return std::nullopt;
+  const double step = (xh * y.value.lo - yh * x.value.lo) / (xh * xh + yh * yh);
+  const DoubleDouble value = kernels::twoSum(a->hi, a->lo + step);
+  double error = kernels::errorBound(kernels::kArcTangentRelativeError + kCorrectionError, *a);
+  if (x.error != 0.0 || y.error != 0.0) {
+    const double nx = leastMagnitude(x);
+    const double ny = leastMagnitude(y);
+    const double m = (nx * nx + ny * ny) * (1 - 0x1p-40);
+    if (!(m >= kMinArgumentPart * kMinArgumentPart)) return std::nullopt;
+    error += (x.error * largestMagnitude(y) + y.error * largestMagnitude(x)) / m * (1 + 0x1p-20);
+  }
+  return BoundedValue{value, error};
+}
+
+// With W = wh + wl: the kernel gives log(wh^2) = 2 log wh, and log W = log wh + wl / wh + R with
+// |R| <= wl^2 / wh^2 (1 + 2^-51) / 2 <= 2^-106.9; the step wl / wh is at most 2^-53, computed with
+// one rounding, and added to the low part (at most 2^-53 |hi|) with one more (2^-53 of both):
+// together below kCorrectionError (1 + |hi|), beside the kernel's relative
+// kLogarithmRelativeError. The exact w moves it by at most w.error over the least w within the
+// bounds (|log' | = 1/w), which is declined below 1/2.
+std::optional<BoundedValue> boundedLogarithm(const BoundedValue& w) {
+  const double least = leastMagnitude(w);
+  if (!(least >= 0.5)) return std::nullopt;
+  const auto l = kernels::logarithmOfSquaredModulus(w.value.hi, 0.0);
+  if (!l) return std::nullopt;
+  const DoubleDouble half = {0.5 * l->hi, 0.5 * l->lo};  // exact: |l| >= 2^-9
+  const DoubleDouble value = kernels::twoSum(half.hi, half.lo + w.value.lo / w.value.hi);
+  const double error = (kernels::errorBound(kernels::kLogarithmRelativeError, half) +
+                        kCorrectionError * (1 + std::fabs(half.hi)) + w.error / least) *
+                       (1 + 0x1p-20);
+  return BoundedValue{value, error};
+}
+
+// For V within v.error of v's value: the kernel within kLogOnePlusRelativeError |log1p V| of
+// log1p V, and |log1p v - log1p V| <= v.error / (1 + min(v, V)) <= 2 v.error, as v and V lie
+// above -2^-30; the factor 1 + 2^-20 covers errorBound's margin and the bound's roundings.
+std::optional<BoundedValue> boundedLogOnePlus(const BoundedValue& v) {
+  if (v.value.hi > kernels::kLogOnePlusMaxMagnitude) {
+    return boundedLogarithm(boundedSumOfNonnegatives(exactValue({1.0, 0.0}), v));
+  }
+  if (!(v.error <= 0x1p-30)) return std::nullopt;
+  const auto l = kernels::logOnePlus(v.value);
+  if (!l) return std::nullopt;
+  const double error =
+      (kernels::errorBound(kernels::kLogOnePlusRelativeError, *l) + 2 * v.error) * (1 + 0x1p-20);
+  return BoundedValue{*l, error};
+}
+
+std::optional<double> roundedPart(const BoundedValue& v) {
+  if (v.error != 0.0 && !(std::fabs(v.value.hi) >= kMinResult)) return std::nullopt;
+  return correctlyRounded(v.value, v.error);
+}
+
+}  // namespace quorvane

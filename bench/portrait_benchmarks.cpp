@@ -52,7 +52,6 @@ const std::vector<PortraitCase>& portraitCases() {
       {"asin", "asin(z)", [](Complex z) { return std::asin(z); }},
       {"atanh", "atanh(z)", [](Complex z) { return std::atanh(z); }},
       {"rational", "(z^2-1)/(z^2+1)", [](Complex z) { return (z * z - 1.0) / (z * z + 1.0); }},
-      {"asin", "asin(z)", [](Complex z) { return std::asin(z); }},
       {"power", "z^(0.3+1.1i)", [](Complex z) { return std::pow(z, Complex(0.3, 1.1)); }},
   };
   return cases;

@@ -26,6 +26,7 @@
 #include "engine/errors.h"
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/mpc_function.h"
+#include "tests/functions/environment_count.h"
 
 namespace quorvane {
 namespace {
@@ -129,11 +130,6 @@ ComplexValue randomArgument(std::mt19937_64& random) {
       return random() % 2 ? ComplexValue{near, off} : ComplexValue{off, near};
     }
   }
-}
-
-std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-  const char* text = std::getenv(name);
-  return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
 }
 
 bool isOrdinary(ComplexValue z) {

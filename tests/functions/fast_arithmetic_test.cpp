@@ -25,6 +25,7 @@
 #include "engine/errors.h"
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/mpc_function.h"
+#include "tests/functions/environment_count.h"
 
 namespace quorvane {
 namespace {
@@ -165,11 +166,6 @@ ComplexValue cancellingPartner(std::mt19937_64& random, ComplexValue z1, Arithme
     d = std::nextafter(d, (random() % 2 == 0 ? 1 : -1) * kLargest);
   }
   return {c, op == Divide ? -d : d};
-}
-
-std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-  const char* text = std::getenv(name);
-  return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
 }
 
 bool ordinary(ComplexValue z) {

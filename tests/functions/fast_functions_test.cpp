@@ -28,6 +28,7 @@
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/phase_coordinates.h"
 #include "engine/functions/rounding_test.h"
+#include "tests/functions/environment_count.h"
 
 namespace quorvane {
 namespace {
@@ -187,11 +188,6 @@ ComplexValue randomArgument(std::mt19937_64& random) {
 
 // The count a function and the seed: QUORVANE_FAST_CASES and QUORVANE_FAST_SEED for the long
 // run (tests/functions/CMakeLists.txt), else a modest default.
-std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-  const char* text = std::getenv(name);
-  return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
-}
-
 // QUORVANE_FAST_FUNCTIONS, names separated by commas, limits the long run to those functions.
 bool selected(ComplexFunction f) {
   const char* names = std::getenv("QUORVANE_FAST_FUNCTIONS");

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of logarithm_kernel.cpp over its whole domain, for the parts scaled so that the
+# The error of logarithm_kernel.h over its whole domain, for the parts scaled so that the
 # larger, a, lies in [1, 2] and the smaller, b, in [0, 2] (scaling by a power of 2 changes no
 # rounding while nothing leaves the normal range, and adds E ln 2 to the logarithm), each
 # operation rounded to nearest in binary64, twoProduct, twoSum and fastTwoSum written as the exact

@@ -63,7 +63,7 @@ inline std::optional<DoubleDouble> logarithmOfReduced(DoubleDouble m, double e) 
 
   // log1p(rh + rl) = rh - rh^2/2 + rh^3 P(rh) + rl (1 - rh) + ...
   const DoubleDouble square = twoProduct(r.hi, r.hi);
-  const double poly = logOnePlusPolynomial(r.hi);
+  const double poly = logOnePlusPolynomialEstrin(r.hi, square.hi);
   const double tail = (square.hi * r.hi) * poly;
   const double small = ((r.lo - r.lo * r.hi) - square.lo * 0.5) + tail;
 

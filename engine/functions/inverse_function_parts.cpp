@@ -68,6 +68,7 @@ bool inInverseFunctionDomain(ComplexValue z) {
 // 2|z|^2) < 2^-55.9 for |x|, |y| <= 2^-29, and so for Im f. A value within 2^-54 of a double x,
 // relative, rounds to x: half the gap to either neighbour is at least 2^-54 |x| (2^-54 |x| exactly
 // below a power of 2, where the gap below is the smaller one, and more among the subnormals).
+// near_zero_series.g checks the numbers.
 std::optional<ComplexValue> nearZeroValue(ComplexValue z) {
   constexpr double kNearZero = 0x1p-29;
   if (!(std::fabs(z.re) <= kNearZero && std::fabs(z.im) <= kNearZero)) return std::nullopt;
@@ -76,7 +77,7 @@ std::optional<ComplexValue> nearZeroValue(ComplexValue z) {
 
 // a - b: twoSum of the high parts, the low parts' difference added with two roundings
 // (double_double_difference.g), a last twoSum; the factor 1 + 2^-20 covers the bound's own
-// roundings.
+// roundings (bound_margins.g).
 BoundedValue boundedDifference(const BoundedValue& a, const BoundedValue& b) {
   const DoubleDouble high = kernels::twoSum(a.value.hi, -b.value.hi);
   const double low = high.lo + (a.value.lo - b.value.lo);
@@ -90,9 +91,10 @@ BoundedValue scaled(const BoundedValue& v, double factor) {
 }
 
 // With T = t.hi + t.lo within t.error of t: |sqrt(t) - sqrt(T)| = |t - T| / (sqrt(t) + sqrt(T))
-// <= t.error / sqrt(T), and the root within kSquareRootRelativeError sqrt(T) of sqrt(T); sqrt(T)
-// lies within 2^-99 of the root's high part, and the factor 1 + 2^-20 covers that and the bound's
-// roundings.
+// <= t.error / sqrt(T) (t >= 0 in every caller: a sum of squares, or a product of two
+// nonnegative values), and the root within kSquareRootRelativeError sqrt(T) of sqrt(T); sqrt(T)
+// lies within 2^-52 of the root's high part, relatively, and the factor 1 + 2^-20 covers that and
+// the bound's roundings (bound_margins.g).
 std::optional<BoundedValue> boundedSquareRoot(const BoundedValue& t) {
   if (t.value.hi == 0.0 && t.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};
   if (!(t.value.hi >= kMinResult)) return std::nullopt;
@@ -140,8 +142,9 @@ std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const Bounded
     const double ny = leastMagnitude(y);
     const double m = (nx * nx + ny * ny) * (1 - 0x1p-40);
     if (!(m >= kMinArgumentPart * kMinArgumentPart)) return std::nullopt;
-    error += (x.error * largestMagnitude(y) + y.error * largestMagnitude(x) + kErrorNumeratorFloor) /
-             m * (1 + 0x1p-20);
+    error +=
+        (x.error * largestMagnitude(y) + y.error * largestMagnitude(x) + kErrorNumeratorFloor) / m *
+        (1 + 0x1p-20);
   }
   return BoundedValue{value, error};
 }
@@ -150,8 +153,9 @@ std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const Bounded
 // |R| <= wl^2 / wh^2 (1 + 2^-51) / 2 <= 2^-106.9; the step wl / wh is at most 2^-53, computed with
 // one rounding, and added to the low part (at most 2^-53 |hi|) with one more (2^-53 of both):
 // together below kCorrectionError (1 + |hi|) (inverse_logarithm_step.g, with the halving of a
-// subnormal low part), beside the kernel's relative kLogarithmRelativeError. The exact w moves it by at most w.error over the least w within the
-// bounds (|log' | = 1/w), which is declined below 1/2.
+// subnormal low part), beside the kernel's relative kLogarithmRelativeError. The exact w moves it
+// by at most w.error over the least w within the bounds (|log' | = 1/w), which is declined below
+// 1/2; bound_margins.g, the sum's roundings.
 std::optional<BoundedValue> boundedLogarithm(const BoundedValue& w) {
   const double least = leastMagnitude(w);
   if (!(least >= 0.5)) return std::nullopt;
@@ -167,7 +171,8 @@ std::optional<BoundedValue> boundedLogarithm(const BoundedValue& w) {
 
 // For V within v.error of v's value: the kernel within kLogOnePlusRelativeError |log1p V| of
 // log1p V, and |log1p v - log1p V| <= v.error / (1 + min(v, V)) <= 2 v.error, as v and V lie
-// above -2^-30; the factor 1 + 2^-20 covers errorBound's margin and the bound's roundings.
+// above -2^-30; the factor 1 + 2^-20 covers errorBound's margin and the bound's roundings
+// (bound_margins.g).
 std::optional<BoundedValue> boundedLogOnePlus(const BoundedValue& v) {
   if (v.value.hi > kernels::kLogOnePlusMaxMagnitude) {
     return boundedLogarithm(boundedSumOfNonnegatives(exactValue({1.0, 0.0}), v));

@@ -5,13 +5,13 @@
 // proofs' domain ends (inverse_argument_step.g: a second coordinate below 2^-450, whose step
 // would fall among the subnormals and be lost).
 
+#include "engine/functions/inverse_function_parts.h"
+
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
 #include <cmath>
 #include <optional>
-
-#include "engine/functions/inverse_function_parts.h"
 
 namespace quorvane {
 namespace {

@@ -86,6 +86,9 @@ BoundedValue boundedDifference(const BoundedValue& a, const BoundedValue& b) {
           (a.error + b.error + kDifferenceRelativeError * larger) * (1 + 0x1p-20)};
 }
 
+// The high part and the error lie far above the subnormals where the callers scale (an error of
+// at least 2^-100 of a value above 2^-900); a low part among them loses at most 2^-1075, far
+// inside the 1 + 2^-20 margins of the bounds that take it and the rounding test's doubled error.
 BoundedValue scaled(const BoundedValue& v, double factor) {
   return {{v.value.hi * factor, v.value.lo * factor}, v.error * factor};
 }

@@ -31,9 +31,9 @@ constexpr double kMaxArgumentPart = 0x1p500;
 // so that a step's product or quotient that falls among the subnormals (2^-1075 at most)
 // errs by at most 2^-123 A (inverse_argument_step.g). The callers' lie above 2^-402.
 constexpr double kMinArgumentOrdinate = 0x1p-450;
-// Added to the numerator of an argument's error term, so that its products' roundings below the
-// normal range (2^-1075 each) stay within its margin of 2^-20 (magnitude_bounds.g); it changes
-// no numerator above 2^-997.
+// Added to the numerator of an argument's error term where it holds a product of two nonzero
+// factors, so that its products' roundings below the normal range (2^-1075 each) stay within its
+// margin of 2^-20 (magnitude_bounds.g); it changes no numerator above 2^-997.
 constexpr double kErrorNumeratorFloor = 0x1p-1050;
 
 constexpr double kMaxPart = 0x1p400;
@@ -145,9 +145,12 @@ std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const Bounded
     const double ny = leastMagnitude(y);
     const double m = (nx * nx + ny * ny) * (1 - 0x1p-40);
     if (!(m >= kMinArgumentPart * kMinArgumentPart)) return std::nullopt;
-    error +=
-        (x.error * largestMagnitude(y) + y.error * largestMagnitude(x) + kErrorNumeratorFloor) / m *
-        (1 + 0x1p-20);
+    const double ly = largestMagnitude(y);
+    const double lx = largestMagnitude(x);
+    // A zero factor makes its product exactly 0, with nothing to lose below the normal range.
+    const bool roundedProduct = (x.error != 0.0 && ly != 0.0) || (y.error != 0.0 && lx != 0.0);
+    const double numeratorFloor = roundedProduct ? kErrorNumeratorFloor : 0.0;
+    error += (x.error * ly + y.error * lx + numeratorFloor) / m * (1 + 0x1p-20);
   }
   return BoundedValue{value, error};
 }

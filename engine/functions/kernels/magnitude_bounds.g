@@ -24,10 +24,11 @@
 #    function declines below): where Q < 2^-1001, m < 2^-1000 (m2 below, absolute); where
 #    Q >= 2^-1001, over Q with w = nx^2 / Q, the squares' d's at most 2^-74 of Q (D1, D2) and
 #    m's own (D4) too.
-# 4. The error term (x.error LY + y.error LX + kErrorNumeratorFloor) / m (1 + 2^-20) is at least
+# 4. The error term (x.error LY + y.error LX + K) / m (1 + 2^-20), K = kErrorNumeratorFloor
+#    where a product has two nonzero factors (else the numerator is exactly 0), is at least
 #    (x.error LY + y.error LX) / m less 2^-1074 (the quotient's and the last product's d below
 #    the normal range, which errorBound's margin of 2^-20 of at least 2^-65 2^-951 covers): over
-#    Nk = x.error LY + y.error LX + K, K = kErrorNumeratorFloor, with k = K / Nk and
+#    Nk = x.error LY + y.error LX + K, with k = K / Nk and
 #    w = x.error LY / (Nk - K), the products' d's at most 2^-1075 / K = 2^-25 of Nk (D1, D2);
 #    their sum is of nonnegative doubles, and with K it is normal.
 # Domain: kMinArgumentPart = 0x1p-500

@@ -73,6 +73,14 @@ std::size_t call(const ExpressionStep& step, std::string_view text, ExpressionVa
   return depth - count + 1;
 }
 
+// A plain value's parts, stored one by one: the value and the members beside it, built whole
+// and copied, were stored in pieces and loaded at once, a stall on every variable of a
+// portrait's pixel (the store is not forwarded). A plain value's other members are unused.
+void storeParts(ExpressionValue& slot, ComplexValue z) {
+  slot.value.re = z.re;
+  slot.value.im = z.im;
+}
+
 // Gives a long expression's stack back when its evaluation ends, however it ends: a thread keeps
 // only a small one between evaluations.
 class KeptSmall {
@@ -119,7 +127,8 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
         values[depth++] = constant(step.text);
         break;
       case Step::Variable:
-        values[depth++] = {variables.find(step.text)->second};
+        values[depth].kind = ExpressionValue::Kind::Plain;
+        storeParts(values[depth++], variables.find(step.text)->second);
         break;
       case Step::Function:
         depth = call(step, program.text, values, depth, unit);
@@ -136,7 +145,7 @@ ComplexValue run(const ExpressionProgram& program, const std::vector<double>& nu
         const ExpressionValue& right = values[depth];
         // A plain value's other members are unused: only its value changes.
         if (combinesPlainly(left, right, step.kind)) {
-          left.value = combinedPlainly(left.value, right.value, step.kind);
+          combinePlainlyInto(left.value, right.value, step.kind);
         } else {
           left = combined(left, right, step.kind, unit);
         }

@@ -98,27 +98,6 @@ ExpressionValue negated(const ExpressionValue& v) {
   return {{-z.re, -z.im}, v.kind == Kind::Degrees ? Kind::Degrees : Kind::Plain};
 }
 
-bool combinesPlainly(const ExpressionValue& a, const ExpressionValue& b, Step kind) {
-  const bool operation = kind == Step::Add || kind == Step::Subtract || kind == Step::Multiply ||
-                         kind == Step::Divide || kind == Step::Power;
-  return operation && a.kind == Kind::Plain && b.kind == Kind::Plain;
-}
-
-ComplexValue combinedPlainly(ComplexValue a, ComplexValue b, Step kind) {
-  switch (kind) {
-    case Step::Add:
-      return roundedOperation(ArithmeticOperator::Add, a, b);
-    case Step::Subtract:
-      return roundedOperation(ArithmeticOperator::Subtract, a, b);
-    case Step::Multiply:
-      return roundedOperation(ArithmeticOperator::Multiply, a, b);
-    case Step::Divide:
-      return roundedOperation(ArithmeticOperator::Divide, a, b);
-    default:  // Power
-      return complexPower(a, b);
-  }
-}
-
 ExpressionValue combined(const ExpressionValue& a, const ExpressionValue& b, Step kind,
                          AngleUnit unit) {
   if (combinesPlainly(a, b, kind)) return plain(combinedPlainly(a.value, b.value, kind));

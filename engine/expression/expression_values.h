@@ -43,8 +43,43 @@ ExpressionValue combined(const ExpressionValue& a, const ExpressionValue& b,
 // Whether combined(a, b, kind, unit) is plainly one operation on the two values: both plain, and
 // kind one of the four operators or Power. Then combinedPlainly gives its value, with no
 // ExpressionValue passing through memory (on a portrait's hot path).
-bool combinesPlainly(const ExpressionValue& a, const ExpressionValue& b, ExpressionStep::Kind kind);
-ComplexValue combinedPlainly(ComplexValue a, ComplexValue b, ExpressionStep::Kind kind);
+// Inline: a portrait asks for every operator of every pixel.
+inline bool combinesPlainly(const ExpressionValue& a, const ExpressionValue& b,
+                            ExpressionStep::Kind kind) {
+  using Step = ExpressionStep::Kind;
+  const bool operation = kind == Step::Add || kind == Step::Subtract || kind == Step::Multiply ||
+                         kind == Step::Divide || kind == Step::Power;
+  return operation && a.kind == ExpressionValue::Kind::Plain &&
+         b.kind == ExpressionValue::Kind::Plain;
+}
+
+// combinedPlainly(a, b, kind) written into a, part by part at each operation's call: a result
+// pair merged from the operations' calls went through memory in halves and was loaded whole, a
+// stall on every operation of a portrait's pixel (the store is not forwarded).
+inline void combinePlainlyInto(ComplexValue& a, ComplexValue b, ExpressionStep::Kind kind) {
+  using Step = ExpressionStep::Kind;
+  const auto store = [&a](ComplexValue z) {
+    a.re = z.re;
+    a.im = z.im;
+  };
+  switch (kind) {
+    case Step::Add:
+      return store(roundedOperation(ArithmeticOperator::Add, a, b));
+    case Step::Subtract:
+      return store(roundedOperation(ArithmeticOperator::Subtract, a, b));
+    case Step::Multiply:
+      return store(roundedOperation(ArithmeticOperator::Multiply, a, b));
+    case Step::Divide:
+      return store(roundedOperation(ArithmeticOperator::Divide, a, b));
+    default:  // Power
+      return store(complexPower(a, b));
+  }
+}
+
+inline ComplexValue combinedPlainly(ComplexValue a, ComplexValue b, ExpressionStep::Kind kind) {
+  combinePlainlyInto(a, b, kind);
+  return a;
+}
 
 // What is wrong with the arguments of a function beyond their count (atan2 of a complex
 // argument, root of a degree that is no whole number other than 0), or nullptr.

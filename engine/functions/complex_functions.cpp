@@ -244,7 +244,8 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
   if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above
   if (isSmallWholeNumber(w)) {
     const int n = static_cast<int>(w.re);
-    if (const auto fast = fastWholePower(z, n)) return *fast;
+    ComplexValue fast;
+    if (wholePowerAnsweredFast(z, n, fast)) return fast;
     if (const auto middle = ballWholePower(z, n)) return *middle;
     return exactWholePower(z, n);
   }
@@ -277,7 +278,8 @@ ComplexValue roundedOperation(ArithmeticOperator op, ComplexValue z1, ComplexVal
     if (isZero(z1)) throw EInvalidOp();
     throw EZeroDivide();
   }
-  if (const auto fast = fastOperation(op, z1, z2)) return *fast;
+  ComplexValue fast;
+  if (operationAnsweredFast(op, z1, z2, fast)) return fast;
   return exactOperation(op, z1, z2);
 }
 

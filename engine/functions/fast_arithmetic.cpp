@@ -78,11 +78,15 @@ bool isResult(const BoundedValue& quotient, const BoundedValue& numerator) {
   return numerator.value.hi == 0.0 || (size >= kMinResult && size <= kMaxResult);
 }
 
+// The real part of x^2, xr^2 - xi^2, for x in range.
+BoundedValue realPartOfSquare(const BoundedComplex& x) {
+  return boundedSum(product(x.re, x.re), negated(product(x.im, x.im)));
+}
+
 // x^2 = (xr^2 - xi^2) + i 2 xr xi, for x in range: one product fewer, and doubling is exact.
 BoundedComplex square(const BoundedComplex& x) {
   const BoundedValue p = product(x.re, x.im);
-  return {boundedSum(product(x.re, x.re), negated(product(x.im, x.im))),
-          {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
+  return {realPartOfSquare(x), {{2 * p.value.hi, 2 * p.value.lo}, 2 * p.error}};
 }
 
 // x / y = x conj(y) / |y|^2, for y != 0: no cancellation in the denominator.
@@ -124,13 +128,6 @@ std::optional<ComplexValue> rounded(const BoundedComplex& z) {
   return parts;
 }
 
-// Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
-// rounded, onto the subnormal grid too. An overflow goes to the exact path, which names it.
-std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
-  if (!std::isfinite(re) || !std::isfinite(im)) return std::nullopt;
-  return ComplexValue{re + 0.0, im + 0.0};  // a zero part is +0
-}
-
 // z^n for n >= 1 by squaring and multiplying, from the highest bit of n down.
 std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
   BoundedComplex result = z;
@@ -159,9 +156,10 @@ std::optional<ComplexValue> wholePower(ComplexValue z, int n) {
   const BoundedComplex base = exactly(z);
   if (!inRange(base)) return std::nullopt;
   if (n == 2) {
-    // (x + iy)^2 = x^2 - y^2 + i 2xy: 2xy is one IEEE product, of 2x (exact) and y.
+    // (x + iy)^2 = x^2 - y^2 + i 2xy: 2xy is one IEEE product, of 2x (exact) and y, so only
+    // the real part is a double-double (a portrait of (z^2-1)/(z^2+1) squares every pixel twice).
     double re = 0.0;
-    if (!rounded(square(base).re, re)) return std::nullopt;
+    if (!rounded(realPartOfSquare(base), re)) return std::nullopt;
     return correctlyRoundedParts(re, (z.re + z.re) * z.im);
   }
   const auto w = power(base, static_cast<unsigned>(std::abs(n)));
@@ -173,41 +171,15 @@ std::optional<ComplexValue> wholePower(ComplexValue z, int n) {
 
 }  // namespace
 
-QuorvaneFastStageAnswer operationRow(int op, double re1, double im1, double re2, double im2) {
+// Flattened: the helpers' double-doubles with their bounds (24 bytes each) passed between calls
+// through memory, and the portrait of a rational function spent most of its arithmetic there.
+[[gnu::flatten]] QuorvaneFastStageAnswer operationRow(int op, double re1, double im1, double re2,
+                                                      double im2) {
   return answerOf(productOrQuotient(static_cast<ArithmeticOperator>(op), {re1, im1}, {re2, im2}));
 }
 
-QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n) {
+[[gnu::flatten]] QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n) {
   return answerOf(wholePower({re, im}, n));
 }
-
-#if !defined(QUORVANE_FMA_VARIANT)
-// The ways in, in the portable copy only (the fused copy is reached through its table).
-std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
-  if (!fastArithmeticIsSound()) return std::nullopt;
-  // Sums and the products and quotients by a real number are single IEEE operations, the same in
-  // both copies: the copy in use is asked only for what has error-free products.
-  switch (op) {
-    case ArithmeticOperator::Add:
-      return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
-    case ArithmeticOperator::Subtract:
-      return correctlyRoundedParts(z1.re - z2.re, z1.im - z2.im);
-    case ArithmeticOperator::Multiply:
-      // By a real number (a zero part, of either sign), each part is one product.
-      if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
-      if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
-      break;
-    default:
-      if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
-  }
-  return valueOf(
-      fastStageEntryPoints().operation(static_cast<int>(op), z1.re, z1.im, z2.re, z2.im));
-}
-
-std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
-  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
-  return valueOf(fastStageEntryPoints().wholePower(z.re, z.im, n));
-}
-#endif
 
 }  // namespace quorvane

@@ -32,9 +32,4 @@ namespace floating_point_detail {
 volatile double tinyIncrement = 0x1p-60;
 }  // namespace floating_point_detail
 
-bool fastArithmeticIsSound() {
-  static const bool behaves = arithmeticBehaves();
-  return behaves && roundsToNearest();
-}
-
 }  // namespace quorvane

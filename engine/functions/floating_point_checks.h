@@ -39,7 +39,10 @@ inline bool roundsToNearest() {
 }
 
 // True when the rounding mode is to nearest now and the arithmetic passed the start-up check.
-// False sends everything to the exact path.
-bool fastArithmeticIsSound();
+// False sends everything to the exact path. Inline: the fast operators ask on every call.
+inline bool fastArithmeticIsSound() {
+  static const bool behaves = arithmeticBehaves();
+  return behaves && roundsToNearest();
+}
 
 }  // namespace quorvane

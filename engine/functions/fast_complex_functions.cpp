@@ -183,7 +183,9 @@ QuorvaneFastStageAnswer sqrtRow(double re, double im) {
 QuorvaneFastStageAnswer expRow(double re, double im) {
   return answerOf(exp({re, im}));
 }
-QuorvaneFastStageAnswer lnRow(double re, double im) {
+// Flattened: log |z|^2 and atan2, independent chains, overlap only within one function, and
+// their double-doubles with their bounds no longer pass between calls through memory.
+[[gnu::flatten]] QuorvaneFastStageAnswer lnRow(double re, double im) {
   return answerOf(ln({re, im}));
 }
 QuorvaneFastStageAnswer log10Row(double re, double im) {

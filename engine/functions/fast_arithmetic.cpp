@@ -128,6 +128,17 @@ std::optional<ComplexValue> rounded(const BoundedComplex& z) {
   return parts;
 }
 
+// Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
+// rounded, onto the subnormal grid too. An overflow goes to the exact path, which names it.
+QuorvaneFastStageAnswer correctlyRoundedAnswer(double re, double im) {
+  if (!std::isfinite(re) || !std::isfinite(im)) return kDeclinedAnswer;
+  return {re + 0.0, im + 0.0};  // a zero part is +0
+}
+
+std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
+  return valueOf(correctlyRoundedAnswer(re, im));
+}
+
 // z^n for n >= 1 by squaring and multiplying, from the highest bit of n down.
 std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
   BoundedComplex result = z;
@@ -181,5 +192,38 @@ std::optional<ComplexValue> wholePower(ComplexValue z, int n) {
 [[gnu::flatten]] QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n) {
   return answerOf(wholePower({re, im}, n));
 }
+
+#if !defined(QUORVANE_FMA_VARIANT)
+// The ways in, in the portable copy only (the fused copy is reached through its table).
+QuorvaneFastStageAnswer fastOperationAnswer(ArithmeticOperator op, double re1, double im1,
+                                            double re2, double im2) {
+  const ComplexValue z1{re1, im1};
+  const ComplexValue z2{re2, im2};
+  if (!fastArithmeticIsSound()) return kDeclinedAnswer;
+  // Sums and the products and quotients by a real number are single IEEE operations, the same in
+  // both copies: the copy in use is asked only for what has error-free products.
+  switch (op) {
+    case ArithmeticOperator::Add:
+      return correctlyRoundedAnswer(z1.re + z2.re, z1.im + z2.im);
+    case ArithmeticOperator::Subtract:
+      return correctlyRoundedAnswer(z1.re - z2.re, z1.im - z2.im);
+    case ArithmeticOperator::Multiply:
+      // By a real number (a zero part, of either sign), each part is one product.
+      if (z2.im == 0.0) return correctlyRoundedAnswer(z1.re * z2.re, z1.im * z2.re);
+      if (z1.im == 0.0) return correctlyRoundedAnswer(z1.re * z2.re, z1.re * z2.im);
+      break;
+    default:
+      if (z2.im == 0.0) return correctlyRoundedAnswer(z1.re / z2.re, z1.im / z2.re);
+  }
+  return fastStageEntryPoints().operation(static_cast<int>(op), z1.re, z1.im, z2.re, z2.im);
+}
+
+QuorvaneFastStageAnswer fastWholePowerAnswer(double re, double im, int n) {
+  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) {
+    return kDeclinedAnswer;
+  }
+  return fastStageEntryPoints().wholePower(re, im, n);
+}
+#endif
 
 }  // namespace quorvane

@@ -11,13 +11,11 @@
 // included: the fast stage never changes a result bit or an error.
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/complex/complex_arithmetic.h"
 #include "engine/complex/complex_value.h"
 #include "engine/functions/fast_stage_entry_points.h"
-#include "engine/functions/floating_point_checks.h"
 
 namespace quorvane {
 
@@ -30,63 +28,29 @@ inline constexpr int kMaxFastExponent = 64;
 QuorvaneFastStageAnswer operationRow(int op, double re1, double im1, double re2, double im2);
 QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n);
 
-// Parts that are each one IEEE operation on two doubles, rounded once to nearest: correctly
-// rounded, onto the subnormal grid too. An overflow goes to the exact path, which names it.
-inline QuorvaneFastStageAnswer correctlyRoundedAnswer(double re, double im) {
-  if (!std::isfinite(re) || !std::isfinite(im)) return kDeclinedAnswer;
-  return {re + 0.0, im + 0.0};  // a zero part is +0
-}
+// The fast stage's answer to z1 op z2 (for z2 != 0 when op is Divide) and to z^n (for z != 0 and
+// n != 0): both parts, or a NaN real part, in registers. Out of line, built with the exact
+// double options (engine/CMakeLists.txt): a sum is its one IEEE addition a part only there.
+// The parts one by one: a ComplexValue passed on was copied whole from its halves, a stall.
+QuorvaneFastStageAnswer fastOperationAnswer(ArithmeticOperator op, double re1, double im1,
+                                            double re2, double im2);
+QuorvaneFastStageAnswer fastWholePowerAnswer(double re, double im, int n);
 
-inline std::optional<ComplexValue> correctlyRoundedParts(double re, double im) {
-  return valueOf(correctlyRoundedAnswer(re, im));
-}
-
-#if !defined(QUORVANE_FMA_VARIANT)
-// The ways in, in the portable copy only (the fused copy is reached through its table). Inline
-// and through a reference, as answeredFast (fast_complex_functions.h), so that a sum is two
-// additions in its caller and an answer stays in registers: a std::optional's parts were stored
-// one by one and loaded as one, a stall on every operator of a portrait's pixel.
-
-// Whether the fast stage answers z1 op z2, for z2 != 0 when op is Divide; its answer then in
-// `value`.
+// Whether the fast stage answers z1 op z2, or z^n; its answer then in `value`. Inline and through
+// a reference, as answeredFast (fast_complex_functions.h), so that the answer stays in registers:
+// a std::optional's parts were stored one by one and loaded as one, a stall on every operator of
+// a portrait's pixel.
 inline bool operationAnsweredFast(ArithmeticOperator op, ComplexValue z1, ComplexValue z2,
                                   ComplexValue& value) {
-  if (!fastArithmeticIsSound()) return false;
-  // Sums and the products and quotients by a real number are single IEEE operations, the same in
-  // both copies: the copy in use is asked only for what has error-free products.
-  QuorvaneFastStageAnswer answer;
-  switch (op) {
-    case ArithmeticOperator::Add:
-      answer = correctlyRoundedAnswer(z1.re + z2.re, z1.im + z2.im);
-      break;
-    case ArithmeticOperator::Subtract:
-      answer = correctlyRoundedAnswer(z1.re - z2.re, z1.im - z2.im);
-      break;
-    case ArithmeticOperator::Multiply:
-      // By a real number (a zero part, of either sign), each part is one product.
-      if (z2.im == 0.0) {
-        answer = correctlyRoundedAnswer(z1.re * z2.re, z1.im * z2.re);
-      } else if (z1.im == 0.0) {
-        answer = correctlyRoundedAnswer(z1.re * z2.re, z1.re * z2.im);
-      } else {
-        answer = fastStageEntryPoints().operation(static_cast<int>(op), z1.re, z1.im, z2.re, z2.im);
-      }
-      break;
-    default:
-      answer = z2.im == 0.0 ? correctlyRoundedAnswer(z1.re / z2.re, z1.im / z2.re)
-                            : fastStageEntryPoints().operation(static_cast<int>(op), z1.re, z1.im,
-                                                               z2.re, z2.im);
-  }
+  const QuorvaneFastStageAnswer answer = fastOperationAnswer(op, z1.re, z1.im, z2.re, z2.im);
   if (std::isnan(answer.re)) return false;
   value.re = answer.re;
   value.im = answer.im;
   return true;
 }
 
-// Whether the fast stage answers z^n, for z != 0 and n != 0; its answer then in `value`.
 inline bool wholePowerAnsweredFast(ComplexValue z, int n, ComplexValue& value) {
-  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return false;
-  const QuorvaneFastStageAnswer answer = fastStageEntryPoints().wholePower(z.re, z.im, n);
+  const QuorvaneFastStageAnswer answer = fastWholePowerAnswer(z.re, z.im, n);
   if (std::isnan(answer.re)) return false;
   value.re = answer.re;
   value.im = answer.im;
@@ -96,16 +60,11 @@ inline bool wholePowerAnsweredFast(ComplexValue z, int n, ComplexValue& value) {
 // The same, as an optional.
 inline std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1,
                                                  ComplexValue z2) {
-  ComplexValue value;
-  if (!operationAnsweredFast(op, z1, z2, value)) return std::nullopt;
-  return value;
+  return valueOf(fastOperationAnswer(op, z1.re, z1.im, z2.re, z2.im));
 }
 
 inline std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
-  ComplexValue value;
-  if (!wholePowerAnsweredFast(z, n, value)) return std::nullopt;
-  return value;
+  return valueOf(fastWholePowerAnswer(z.re, z.im, n));
 }
-#endif
 
 }  // namespace quorvane

@@ -18,6 +18,7 @@
 #include "engine/functions/kernels/log_one_plus_kernel.h"
 #include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
+#include "engine/functions/kernels/rounded_modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/kernels/squared_modulus_minus_one.h"
 #include "engine/functions/rounding_test.h"
@@ -154,7 +155,8 @@ std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z)
   if (!fastArithmeticIsSound()) return std::nullopt;
   std::optional<Factors> f;
   switch (function) {
-    case ComplexFunction::Abs:
+    case ComplexFunction::Abs:  // where the residual leaves the rounding open, as before
+      if (const auto m = kernels::roundedModulus(z.re, z.im)) return ComplexValue{*m, 0.0};
       return realResult(kernels::modulus(z.re, z.im), kernels::kModulusRelativeError);
     case ComplexFunction::Arg:  // z != 0 with a zero imaginary part +0 (applyFunction)
       return realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);

@@ -12,6 +12,7 @@
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
+#include "engine/functions/kernels/complex_square_root_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
@@ -130,9 +131,22 @@ std::optional<ComplexValue> log10(ComplexValue z) {
 
 // sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
 // w = sqrt((|z| + |x|)/2) and v = |y|/(2w): no cancellation anywhere. A zero y is +0 (the cut
-// from above, complex_functions.h).
-std::optional<ComplexValue> sqrt(ComplexValue z) {
-  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+// from above, complex_functions.h). Each part correctly rounded from its double-double and its
+// relative bound, or nothing.
+std::optional<ComplexValue> sqrtFromParts(ComplexValue z, DoubleDouble w, DoubleDouble v,
+                                          double rootError, double quotientError) {
+  if (z.im != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
+  const auto root = correctlyRounded(w, kernels::errorBound(rootError, w));
+  const auto other = correctlyRounded(v, kernels::errorBound(quotientError, v));
+  if (!root || !other) return std::nullopt;
+  const double sign = z.im < 0.0 ? -1.0 : 1.0;
+  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
+  return ComplexValue{*other, sign * *root};
+}
+
+// The parts from the modulus, a double-double root and a double-double quotient, each with a
+// division of its own: where the shared reciprocal's parts leave the rounding open.
+std::optional<ComplexValue> sqrtByQuotients(ComplexValue z) {
   const double y = std::fabs(z.im);
   if (y != 0.0 && y < kSqrtMinImaginary) return std::nullopt;
   const auto m = kernels::modulus(z.re, z.im);
@@ -142,13 +156,18 @@ std::optional<ComplexValue> sqrt(ComplexValue z) {
   const DoubleDouble w = kernels::squareRoot(t);
   const DoubleDouble v =
       y == 0.0 ? DoubleDouble{0.0, 0.0} : kernels::quotient(y, {2 * w.hi, 2 * w.lo});
-  if (y != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
-  const auto root = correctlyRounded(w, kernels::errorBound(kSqrtRootPartError, w));
-  const auto other = correctlyRounded(v, kernels::errorBound(kSqrtQuotientPartError, v));
-  if (!root || !other) return std::nullopt;
-  const double sign = z.im < 0.0 ? -1.0 : 1.0;
-  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
-  return ComplexValue{*other, sign * *root};
+  return sqrtFromParts(z, w, v, kSqrtRootPartError, kSqrtQuotientPartError);
+}
+
+std::optional<ComplexValue> sqrt(ComplexValue z) {
+  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+  if (const auto parts = kernels::squareRootParts(z.re, z.im)) {
+    const auto value = sqrtFromParts(z, parts->root, parts->quotient,
+                                     kernels::kSquareRootPartError,
+                                     kernels::kSquareRootQuotientPartError);
+    if (value) return value;
+  }
+  return sqrtByQuotients(z);
 }
 
 std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z) {

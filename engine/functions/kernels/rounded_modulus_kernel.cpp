@@ -109,6 +109,14 @@ std::optional<double> scaledRoundedModulus(double a, double b) {
 
 }  // namespace
 
+DoubleDouble scaledModulus(double a, double b) {
+  // Below this b, sqrt(a^2 + b^2) = a (1 + e) with 0 <= e < 2^-900, and b^2 could underflow.
+  constexpr double kNegligibleForPair = 0x1p-450;
+  if (b < kNegligibleForPair) return {a, 0.0};
+  const Residual q = residual(a, b);
+  return {q.r, q.approximate / (2 * q.r)};
+}
+
 std::optional<double> roundedModulus(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
   const double larger = std::max(std::fabs(x), std::fabs(y));

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include "engine/functions/kernels/double_double.h"
+
 namespace quorvane::kernels {
 
 // The proven bound on the computed residual's error, in the scale where the larger part lies in
@@ -24,5 +26,12 @@ constexpr double kRoundedModulusMaxPart = 0x1p900;
 // The double nearest |x + iy| (ties to even), or nothing outside the domain and where the
 // residual's bound cannot decide (about one argument in 2^45, or none on the grid).
 std::optional<double> roundedModulus(double x, double y);
+
+// The proven bound on |hi + lo - sqrt(a^2 + b^2)| / sqrt(a^2 + b^2) for scaledModulus, whose low
+// part is at most 2^-52 of its high part (rounded_modulus_double_double.g).
+constexpr double kScaledModulusRelativeError = 0x1p-99;
+// sqrt(a^2 + b^2) as a double-double, r + (a^2 + b^2 - r^2)/(2r) from the same residual, for a in
+// [1, 2) and b in [0, a].
+DoubleDouble scaledModulus(double a, double b);
 
 }  // namespace quorvane::kernels

@@ -74,9 +74,8 @@ bool checkModulus(double x, double y) {
   }
   const auto kernel = kernels::roundedModulus(x, y);
   if (!kernel) return false;
-  EXPECT_TRUE(sameBits(*kernel, reference))
-      << std::hexfloat << "roundedModulus(" << x << ", " << y << ") gave " << *kernel
-      << ", MPFR " << reference;
+  EXPECT_TRUE(sameBits(*kernel, reference)) << std::hexfloat << "roundedModulus(" << x << ", " << y
+                                            << ") gave " << *kernel << ", MPFR " << reference;
   return true;
 }
 
@@ -86,8 +85,8 @@ std::optional<ComplexValue> kernelRoot(ComplexValue z) {
   const auto parts = kernels::squareRootParts(z.re, z.im);
   if (!parts) return std::nullopt;
   if (z.im != 0.0 && !(parts->quotient.hi >= 0x1p-900)) return std::nullopt;
-  const auto w = correctlyRounded(
-      parts->root, kernels::errorBound(kernels::kSquareRootPartError, parts->root));
+  const auto w = correctlyRounded(parts->root,
+                                  kernels::errorBound(kernels::kSquareRootPartError, parts->root));
   const auto v = correctlyRounded(
       parts->quotient, kernels::errorBound(kernels::kSquareRootQuotientPartError, parts->quotient));
   if (!w || !v) return std::nullopt;
@@ -151,10 +150,25 @@ TEST(RoundedModulus, HardCasesGiveMpfrsBits) {
     double x;
     double y;
   } cases[] = {
-      {3, 4}, {-3, 4}, {4, -3}, {5, 12}, {0x1p700 * 3, 0x1p700 * 4}, {0x1p-700 * 8, 0x1p-700 * 15},
-      {1, 1}, {below2, below2}, {below2, 0x1p-26}, {1, 0x1p-27}, {1, std::nextafter(0x1p-27, 1.0)},
-      {1, 0x1.6a09e667f3bccp-27}, {1.5, 0x1p-600}, {0x1p900, 0x1p-1074}, {0x1p-900, 0x1p-1074},
-      {0x1p900, 0x1p900}, {0x1p-900, 0x1p-900}, {1 + 0x1p-52, 0x1p-26}, {1, 0x1p-26},
+      {3, 4},
+      {-3, 4},
+      {4, -3},
+      {5, 12},
+      {0x1p700 * 3, 0x1p700 * 4},
+      {0x1p-700 * 8, 0x1p-700 * 15},
+      {1, 1},
+      {below2, below2},
+      {below2, 0x1p-26},
+      {1, 0x1p-27},
+      {1, std::nextafter(0x1p-27, 1.0)},
+      {1, 0x1.6a09e667f3bccp-27},
+      {1.5, 0x1p-600},
+      {0x1p900, 0x1p-1074},
+      {0x1p-900, 0x1p-1074},
+      {0x1p900, 0x1p900},
+      {0x1p-900, 0x1p-900},
+      {1 + 0x1p-52, 0x1p-26},
+      {1, 0x1p-26},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(checkModulus(c.x, c.y)) << std::hexfloat << c.x << " " << c.y;
@@ -210,12 +224,30 @@ TEST(RoundedModulus, RandomArgumentsGiveMpfrsBits) {
 }
 
 TEST(SquareRootParts, HardCasesGiveMpcsBits) {
-  const ComplexValue cases[] = {
-      {3, 4},          {-3, 4},         {-3, -4},          {5, -12},         {0, 2},
-      {0, -2},         {-4, 0},         {4, 0},            {-4, -0.0},       {2, 0},
-      {-0x1p-800, 1},  {-2, 0x1p-800},  {1e150, 1e-100},   {-1e150, 1e-100}, {0x1p899, -0x1p899},
-      {0x1p-900, 0},   {-0x1p-900, 0},  {1, 0x1p-26},      {-1, 0x1p-27},    {0x1p-899, 0x1p-800},
-      {0x1p601, 1e-3}, {-0x1p601, 3.0}, {1 + 0x1p-52, -1}, {0x1p-40, 1}};
+  const ComplexValue cases[] = {{3, 4},
+                                {-3, 4},
+                                {-3, -4},
+                                {5, -12},
+                                {0, 2},
+                                {0, -2},
+                                {-4, 0},
+                                {4, 0},
+                                {-4, -0.0},
+                                {2, 0},
+                                {-0x1p-800, 1},
+                                {-2, 0x1p-800},
+                                {1e150, 1e-100},
+                                {-1e150, 1e-100},
+                                {0x1p899, -0x1p899},
+                                {0x1p-900, 0},
+                                {-0x1p-900, 0},
+                                {1, 0x1p-26},
+                                {-1, 0x1p-27},
+                                {0x1p-899, 0x1p-800},
+                                {0x1p601, 1e-3},
+                                {-0x1p601, 3.0},
+                                {1 + 0x1p-52, -1},
+                                {0x1p-40, 1}};
   for (const ComplexValue& z : cases) {
     EXPECT_TRUE(checkRoot(z)) << std::hexfloat << z.re << " " << z.im;
   }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/functions/floating_point_checks.h"
-#include "engine/functions/kernels/rounded_modulus_kernel.h"
+#include "engine/functions/kernels/modulus_residual.h"
 
 namespace quorvane::kernels {
 namespace {

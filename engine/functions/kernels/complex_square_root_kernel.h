@@ -3,7 +3,7 @@
 #pragma once
 // The two parts of sqrt(x + iy) as double-doubles with a short chain of dependent operations:
 // w = sqrt((|z| + |x|)/2) and v = |y|/(2w), with |z| from the modulus's residual
-// (rounded_modulus_kernel.h), whose division runs beside w's square root, and one reciprocal
+// (modulus_residual.h), whose division runs beside w's square root, and one reciprocal
 // 1/(2w) shared by w's correction and v's quotient and remainder. The relative errors are
 // proven by complex_square_root_kernel.g, shared_reciprocal_root.g and reciprocal_quotient.g.
 

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of scaledModulus (rounded_modulus_kernel.cpp): sqrt(a^2 + b^2) as r + rho/(2r), with
+# The error of scaledModulus (modulus_residual.h): sqrt(a^2 + b^2) as r + rho/(2r), with
 # r and rho the root and residual of rounded_modulus_kernel.g, here for b in [2^-450, 2] (the
 # squares stay far above Dekker's 2^-969; a smaller b gives a itself, within 2^-900). Every
 # operation rounded to nearest in binary64, the error-free transformations exact, as there.

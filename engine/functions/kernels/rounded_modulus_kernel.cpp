@@ -10,6 +10,7 @@
 
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double.h"
+#include "engine/functions/kernels/modulus_residual.h"
 
 namespace quorvane::kernels {
 namespace {
@@ -48,27 +49,9 @@ int exactSign(std::initializer_list<double> terms) {
   return (total > 0.0) - (total < 0.0);
 }
 
-// The pieces of a^2 + b^2 - r^2 = e0 + sl + pl + bl - rl, each exact, and r's neighbours.
-struct Residual {
-  double r;
-  double e0, sl, pl, bl, rl;
-  double approximate;  // their sum, within kRoundedModulusResidueError
-};
-
-Residual residual(double a, double b) {
-  const DoubleDouble aa = twoProduct(a, a);
-  const DoubleDouble bb = twoProduct(b, b);
-  const DoubleDouble s = fastTwoSum(aa.hi, bb.hi);  // exact: b <= a
-  const double ql = s.lo + (aa.lo + bb.lo);
-  const double r = std::sqrt(s.hi + ql);
-  const DoubleDouble rr = twoProduct(r, r);
-  const double e0 = s.hi - rr.hi;  // exact (Sterbenz)
-  return {r, e0, s.lo, aa.lo, bb.lo, rr.lo, (e0 - rr.lo) + ql};
-}
-
 // The scaled answer by the residual's exact sign, for b a multiple of 2^-53 (the grid where
 // x^2 + y^2 can be a midpoint's square): a tie goes to the even neighbour.
-double decidedExactly(const Residual& q) {
+double decidedExactly(const ModulusResidual& q) {
   const double up = nextUp(q.r);
   const double down = nextDown(q.r);
   const double above = up - q.r;
@@ -91,7 +74,7 @@ bool onMidpointGrid(double b) {
 
 // The double nearest sqrt(a^2 + b^2) for a in [1, 2) and b in (2^-27, a], or nothing.
 std::optional<double> scaledRoundedModulus(double a, double b) {
-  const Residual q = residual(a, b);
+  const ModulusResidual q = modulusResidual(a, b);
   const double up = nextUp(q.r);
   const double down = nextDown(q.r);
   // a^2 + b^2 - m^2 at the midpoints m = r + (up - r)/2 and r - (r - down)/2, within the margin;
@@ -109,14 +92,6 @@ std::optional<double> scaledRoundedModulus(double a, double b) {
 
 }  // namespace
 
-DoubleDouble scaledModulus(double a, double b) {
-  // Below this b, sqrt(a^2 + b^2) = a (1 + e) with 0 <= e < 2^-900, and b^2 could underflow.
-  constexpr double kNegligibleForPair = 0x1p-450;
-  if (b < kNegligibleForPair) return {a, 0.0};
-  const Residual q = residual(a, b);
-  return {q.r, q.approximate / (2 * q.r)};
-}
-
 std::optional<double> roundedModulus(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
   const double larger = std::max(std::fabs(x), std::fabs(y));
@@ -124,7 +99,7 @@ std::optional<double> roundedModulus(double x, double y) {
   if (!(larger >= kRoundedModulusMinPart && larger <= kRoundedModulusMaxPart)) return std::nullopt;
   const auto exponent =
       static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
-  const double a = larger * powerOfTwo(-exponent);  // in [1, 2): exact
+  const double a = larger * powerOfTwo(-exponent);   // in [1, 2): exact
   const double b = smaller * powerOfTwo(-exponent);  // a subnormal may round: then b is tiny
   if (b <= kNegligiblePart) return larger;
   const auto scaled = scaledRoundedModulus(a, b);

@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The residual of rounded_modulus_kernel.cpp: for the parts scaled so that the larger, a, lies in
-# [1, 2) and the smaller, b, in (2^-27, a] (here a in [1, 2], b in [2^-27, 2]), every operation
-# rounded to nearest in binary64 (the square root too, as IEEE 754 requires of std::sqrt). The
-# error-free transformations are written as the exact values they return (double_double.h):
-# twoProduct of a by a (a^2 >= 1), of b by b (b^2 >= 2^-54, far above Dekker's 2^-969) and of r by
-# r (r >= 1); fastTwoSum of a^2's and b^2's high parts, the larger first (b <= a). Scaling by a
-# power of 2 changes no rounding: a and b are exact in their scale (a b below 2^-1022 is below
-# 2^-27 and never reaches this script), and so is the answer scaled back (it stays normal).
+# The residual of modulus_residual.h, and its decision in rounded_modulus_kernel.cpp: for the parts
+# scaled so that the larger, a, lies in [1, 2) and the smaller, b, in (2^-27, a] (here a in [1, 2],
+# b in [2^-27, 2]), every operation rounded to nearest in binary64 (the square root too, as IEEE
+# 754 requires of std::sqrt). The error-free transformations are written as the exact values they
+# return (double_double.h): twoProduct of a by a (a^2 >= 1), of b by b (b^2 >= 2^-54, far above
+# Dekker's 2^-969) and of r by r (r >= 1); fastTwoSum of a^2's and b^2's high parts, the larger
+# first (b <= a). Scaling by a power of 2 changes no rounding: a and b are exact in their scale (a
+# scaled b below 2^-1022, which may round, lies below 2^-27 and never reaches this script), and so
+# is the answer scaled back (it stays normal).
 #
 # With Q = a^2 + b^2 = sh + sl + pl + bl exactly, qh its rounded sum, r = sqrt(qh) rounded and
 # r^2 = rh + rl exactly, the residual Q - r^2 = e0 + sl + pl + bl - rl, e0 = sh - rh (exact, a

@@ -144,6 +144,16 @@ std::optional<Tie> randomTie(std::mt19937_64& random) {
   return tieOf(k, side(random), side(random), p);
 }
 
+// The random tests' generator and count: QUORVANE_FAST_SEED and QUORVANE_FAST_CASES for a long
+// run, as for the other fast functions.
+std::mt19937_64 seededRandom() {
+  return std::mt19937_64(fromEnvironment("QUORVANE_FAST_SEED", 20270101));
+}
+
+std::uint64_t caseCount() {
+  return fromEnvironment("QUORVANE_FAST_CASES", 100000);
+}
+
 TEST(RoundedModulus, HardCasesGiveMpfrsBits) {
   const double below2 = std::nextafter(2.0, 0.0);
   const struct {
@@ -206,9 +216,8 @@ TEST(RoundedModulus, ExactTiesGoToTheEvenNeighbour) {
 }
 
 TEST(RoundedModulus, RandomArgumentsGiveMpfrsBits) {
-  const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
-  const std::uint64_t count = fromEnvironment("QUORVANE_FAST_CASES", 100000);
-  std::mt19937_64 random(seed);
+  const std::uint64_t count = caseCount();
+  std::mt19937_64 random = seededRandom();
   std::uniform_real_distribution<double> unit(1.0, 2.0);
   std::uint64_t answered = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
@@ -271,9 +280,8 @@ TEST(SquareRootParts, HardCasesGiveMpcsBits) {
 }
 
 TEST(SquareRootParts, RandomArgumentsGiveMpcsBits) {
-  const std::uint64_t seed = fromEnvironment("QUORVANE_FAST_SEED", 20270101);
-  const std::uint64_t count = fromEnvironment("QUORVANE_FAST_CASES", 100000);
-  std::mt19937_64 random(seed);
+  const std::uint64_t count = caseCount();
+  std::mt19937_64 random = seededRandom();
   std::uniform_real_distribution<double> unit(1.0, 2.0);
   std::uint64_t answered = 0;
   std::uint64_t inDomain = 0;

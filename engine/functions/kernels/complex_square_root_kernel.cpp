@@ -3,7 +3,6 @@
 #include "engine/functions/kernels/complex_square_root_kernel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -31,8 +30,7 @@ std::optional<SquareRootParts> squareRootParts(double x, double y) {
   const double larger = std::max(ax, ay);
   if (!(larger >= kSquareRootMinPart && larger <= kSquareRootMaxPart)) return std::nullopt;
   if (ay != 0.0 && ay < kSquareRootMinImaginary) return std::nullopt;
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const std::int64_t exponent = exponentOf(larger);
   const double unscale = powerOfTwo(-exponent);
   // The parts in [0, 2): exact, but for a subnormal that the modulus neglects anyway.
   const DoubleDouble m = scaledModulus(larger * unscale, std::min(ax, ay) * unscale);

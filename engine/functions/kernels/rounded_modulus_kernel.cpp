@@ -97,8 +97,7 @@ std::optional<double> roundedModulus(double x, double y) {
   const double larger = std::max(std::fabs(x), std::fabs(y));
   const double smaller = std::min(std::fabs(x), std::fabs(y));
   if (!(larger >= kRoundedModulusMinPart && larger <= kRoundedModulusMaxPart)) return std::nullopt;
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const std::int64_t exponent = exponentOf(larger);
   const double a = larger * powerOfTwo(-exponent);   // in [1, 2): exact
   const double b = smaller * powerOfTwo(-exponent);  // a subnormal may round: then b is tiny
   if (b <= kNegligiblePart) return larger;

@@ -157,8 +157,9 @@ std::optional<ComplexValue> sqrtByQuotients(ComplexValue z) {
 
 std::optional<ComplexValue> sqrt(ComplexValue z) {
   if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
-  if (const auto parts = kernels::squareRootParts(z.re, z.im)) {
-    const auto value = sqrtFromParts(z, parts->root, parts->quotient, kernels::kSquareRootPartError,
+  kernels::SquareRootParts parts;
+  if (kernels::squareRootParts(z.re, z.im, parts)) {
+    const auto value = sqrtFromParts(z, parts.root, parts.quotient, kernels::kSquareRootPartError,
                                      kernels::kSquareRootQuotientPartError);
     if (value) return value;
   }

@@ -82,13 +82,13 @@ bool checkModulus(double x, double y) {
 // sqrt's parts from the kernel, rounded as the fast stage rounds them (w + i v for x >= 0,
 // v + i w for x < 0, the sign of y on the imaginary part), or nothing.
 std::optional<ComplexValue> kernelRoot(ComplexValue z) {
-  const auto parts = kernels::squareRootParts(z.re, z.im);
-  if (!parts) return std::nullopt;
-  if (z.im != 0.0 && !(parts->quotient.hi >= 0x1p-900)) return std::nullopt;
-  const auto w = correctlyRounded(parts->root,
-                                  kernels::errorBound(kernels::kSquareRootPartError, parts->root));
+  kernels::SquareRootParts parts;
+  if (!kernels::squareRootParts(z.re, z.im, parts)) return std::nullopt;
+  if (z.im != 0.0 && !(parts.quotient.hi >= 0x1p-900)) return std::nullopt;
+  const auto w =
+      correctlyRounded(parts.root, kernels::errorBound(kernels::kSquareRootPartError, parts.root));
   const auto v = correctlyRounded(
-      parts->quotient, kernels::errorBound(kernels::kSquareRootQuotientPartError, parts->quotient));
+      parts.quotient, kernels::errorBound(kernels::kSquareRootQuotientPartError, parts.quotient));
   if (!w || !v) return std::nullopt;
   const double sign = z.im < 0.0 ? -1.0 : 1.0;
   if (z.re >= 0.0) return ComplexValue{*w, sign * *v};

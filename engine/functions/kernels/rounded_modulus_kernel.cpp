@@ -35,7 +35,7 @@ double evenOf(double p, double q) {
 }
 
 // The sign of the exact sum of terms that are multiples of 2^-108 below 2^-46 in magnitude:
-// twoSum keeps each partial sum's error, and those errors (below 2^-97, multiples of 2^-108) add
+// twoSum keeps each partial sum's error, and those errors (below 2^-99, multiples of 2^-108) add
 // up exactly, so the last rounding has the sign of the exact sum (rounded_modulus_kernel.g).
 int exactSign(std::initializer_list<double> terms) {
   double high = 0.0;

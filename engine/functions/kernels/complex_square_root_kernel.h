@@ -54,7 +54,8 @@ inline bool squareRootParts(double x, double y, SquareRootParts& parts) {
   if (ay != 0.0 && ay < kSquareRootMinImaginary) return false;
   const std::int64_t exponent = exponentOf(larger);
   const double unscale = powerOfTwo(-exponent);
-  // The parts in [0, 2): exact, but for a subnormal that the modulus neglects anyway.
+  // The parts in [0, 2): exact, but for a subnormal, which the modulus neglects anyway and
+  // which moves t by 2^-1075 at most (complex_square_root_kernel.g's d0).
   const DoubleDouble m = scaledModulus(larger * unscale, std::min(ax, ay) * unscale);
   const DoubleDouble s = fastTwoSum(m.hi, ax * unscale);  // exact: m.hi >= 1, the other below 2
   // t = (|z| + |x|)/2 = 4^k g (s + m.lo) with g = 1/2 or 1 by the exponent's parity.

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The quotient of complex_square_root_kernel.cpp: y / D for D = dh + dl = 2 (h + lo), the root of
+# The quotient of complex_square_root_kernel.h: y / D for D = dh + dl = 2 (h + lo), the root of
 # shared_reciprocal_root.g doubled (so |dl| <= 2^-51 dh), with inv = 1/dh rounded computed once
 # for both parts: qh = y inv, then the remainder y - qh D nearly exactly (twoProduct exact: the
 # products lie far above 2^-969 in the kernel's domain) times inv. For y and dh scaled by powers
@@ -25,7 +25,8 @@ D = dh + dl;
 { y in [1, 2] /\ dh in [1, 2] /\ |dl / dh| <= 1b-51 -> |(Q - y / D) / (y / D)| <= 1b-99 }
 Q - y / D -> (ql - (y - qh * D) / dh) + (y - qh * D) * dl / (dh * D);
 ql - (y - qh * D) / dh -> (ql - r3 * inv) + r3 * (inv - 1 / dh) + (r3 - (y - qh * D)) / dh;
-r3 - (y - qh * D) -> (r3 - (r2 - rnd(qh * dl))) + (r2 - (r1 - pl)) + (r1 - (y - ph)) - (rnd(qh * dl) - qh * dl);
+r3 - (y - qh * D) -> (r3 - (r2 - rnd(qh * dl))) + (r2 - (r1 - pl)) + (r1 - (y - ph))
+                     - (rnd(qh * dl) - qh * dl);
 y - qh * D -> dh * (y / dh - qh) - qh * dl;
 y / dh - qh -> y * (1 / dh - inv) + (y * inv - qh);
 dl -> (dl / dh) * dh;

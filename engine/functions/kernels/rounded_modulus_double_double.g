@@ -27,16 +27,20 @@ e0 = rnd(sh - rh);
 e1 = rnd(e0 - rl);
 rho = rnd(e1 + ql);
 ml = rnd(rho / (2 * r));
+
 Q = a * a + b * b;
 X = sqrt(qh);
 M = sqrt(Q);
 E = (ql - (sl + t)) + (t - (pl + bl));
+
 { a in [1, 2] /\ b in [1b-450, 2] /\ X * X - qh in [0, 0] /\ M * M - Q in [0, 0] /\ M >= 0
   -> |rho - (Q - r * r)| <= 1b-100 /\ |(r + ml - M) / M| <= 1b-99 /\ |ml / r| <= 1b-52 }
+
 rho - (Q - r * r) -> (rho - (e1 + ql)) + (e1 - (e0 - rl)) + (e0 - (sh - rh)) + E;
 sh - rh -> (qh - r * r) + rl - (qh - (sh + ql)) - ql;
 qh - r * r -> (X - r) * (X + r) - (X * X - qh);
-r + ml - M -> (ml - rho / (2 * r)) + (rho - (Q - r * r)) / (2 * r) + (M - r) * (M - r) / (2 * r) - (M * M - Q) / (2 * r);
+r + ml - M -> (ml - rho / (2 * r)) + (rho - (Q - r * r)) / (2 * r) + (M - r) * (M - r) / (2 * r)
+              - (M * M - Q) / (2 * r);
 M - r -> (M - X) + (X - r);
 M - X -> ((M * M - Q) + (Q - qh) - (X * X - qh)) / (M + X);
 (qh - Q) / Q -> ((qh - (sh + ql)) / (sh + ql)) * (1 + E / Q) + E / Q;

@@ -12,7 +12,6 @@
 // small result however small.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>

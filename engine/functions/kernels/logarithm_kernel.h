@@ -10,7 +10,6 @@
 // sums) and logarithm_polynomial.sollya (the polynomial's approximation error and ln 2).
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>

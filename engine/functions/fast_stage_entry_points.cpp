@@ -9,6 +9,7 @@
 // row of the table.
 #include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/fast_power.h"
 
 namespace quorvane {
 namespace {
@@ -30,6 +31,10 @@ QuorvaneFastStageAnswer wholePower(double re, double im, int n) {
   return answerOf(fastWholePower({re, im}, n));
 }
 
+QuorvaneFastStageAnswer power(double re1, double im1, double re2, double im2) {
+  return answerOf(fastPower({re1, im1}, {re2, im2}));
+}
+
 }  // namespace
 }  // namespace quorvane
 
@@ -37,5 +42,6 @@ extern "C" const QuorvaneFastStageEntryPoints quorvaneFastStageWithFma = {
     &quorvane::complexFunction,
     &quorvane::operation,
     &quorvane::wholePower,
+    &quorvane::power,
 };
 #endif

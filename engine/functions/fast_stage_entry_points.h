@@ -25,6 +25,7 @@ struct QuorvaneFastStageEntryPoints {
   QuorvaneFastStageAnswer (*complexFunction)(int function, double re, double im);
   QuorvaneFastStageAnswer (*operation)(int op, double re1, double im1, double re2, double im2);
   QuorvaneFastStageAnswer (*wholePower)(double re, double im, int n);
+  QuorvaneFastStageAnswer (*power)(double re1, double im1, double re2, double im2);
 };
 extern const QuorvaneFastStageEntryPoints quorvaneFastStageWithFma;
 }

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The fast stage of z^w for an exponent that is not a real whole number (complexPower,
+// complex_functions.h): exp(w ln z) in double-doubles from the kernels (kernels/), both parts
+// returned only when their proven error bounds show them to be the correctly rounded ones, as
+// the exact path (mpc_pow) rounds them. Everything else -- the base 0, a real whole exponent,
+// exponents or values outside the kernels' domains, results near the ends of the double's range,
+// a part whose interval straddles a rounding boundary -- gives nothing, and the middle stage and
+// the exact path answer.
+
+#include <optional>
+
+#include "engine/complex/complex_value.h"
+
+namespace quorvane {
+
+// z^w with ln z from above on the negative real axis (the caller sets a zero imaginary part of
+// z to +0), or nothing.
+std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w);
+
+}  // namespace quorvane

@@ -196,7 +196,7 @@ TEST(FastPower, DeclinesOutsideItsDomain) {
            {"TinyExponentPart", {1.5, 0.5}, {0.5, 0x1p-310}},
            {"GrowthBeyond512", {e, 0}, {512.5, 0.25}},
            {"HugeImaginaryExponent", {-1, 0}, {6000.5, 0}},  // Im u = 6000.5 pi > 2^14
-           {"ExactZeroPart", {-1, 0}, {0.5, 0}},              // i, whose real part is 0
+           {"ExactZeroPart", {-1, 0}, {0.5, 0}},             // i, whose real part is 0
            {"BaseBeyondTheKernels", {0x1p1010, 1}, {0.5, 0.5}},
        }) {
     EXPECT_FALSE(fastPower(c.z, c.w)) << c.name;

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,14 +20,10 @@
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "tests/functions/environment_count.h"
+#include "tests/functions/random_arguments.h"
 
 namespace quorvane {
 namespace {
-
-bool sameBits(ComplexValue a, ComplexValue b) {
-  return std::bit_cast<std::uint64_t>(a.re) == std::bit_cast<std::uint64_t>(b.re) &&
-         std::bit_cast<std::uint64_t>(a.im) == std::bit_cast<std::uint64_t>(b.im);
-}
 
 // The fast answer for z^w as complexPower asks it (a zero imaginary part of the base +0), which
 // when present must be the exact path's; whether there was one.
@@ -37,33 +32,18 @@ bool checkFast(ComplexValue z, ComplexValue w) {
   const std::optional<ComplexValue> fast = fastPower(z, w);
   if (!fast) return false;
   const ComplexValue exact = exactPower(z, w);
-  EXPECT_TRUE(sameBits(*fast, exact))
-      << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ") gave "
-      << fast->re << " " << fast->im << ", MPC " << exact.re << " " << exact.im;
+  EXPECT_TRUE(sameBits(*fast, exact)) << powerMismatch(z, w, *fast, exact);
   return true;
 }
 
-// Bases of every kind: ordinary ones, magnitudes over many binades, points next to the cut and
-// the other axes, and next to the unit circle.
+// Bases: the middle stage's mix (random_arguments.h), and points next to the unit circle all
+// round it, where ln z's real part is small.
 ComplexValue randomBase(std::mt19937_64& random) {
+  if (random() % 5 != 0) return randomArgument(random);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  std::uniform_int_distribution<int> binade(-60, 60);
-  switch (random() % 4) {
-    case 0:
-      return {4 * unit(random), 4 * unit(random)};
-    case 1:
-      return {std::ldexp(unit(random), binade(random)), std::ldexp(unit(random), binade(random))};
-    case 2: {
-      const double tiny = std::ldexp(unit(random), -static_cast<int>(random() % 80));
-      const double across = 3 * unit(random);
-      return random() % 2 ? ComplexValue{across, tiny} : ComplexValue{tiny, across};
-    }
-    default: {
-      const double t = std::numbers::pi * unit(random);
-      const double scale = 1 + std::ldexp(unit(random), -static_cast<int>(random() % 60));
-      return {scale * std::cos(t), scale * std::sin(t)};
-    }
-  }
+  const double t = std::numbers::pi * unit(random);
+  const double scale = 1 + std::ldexp(unit(random), -static_cast<int>(random() % 60));
+  return {scale * std::cos(t), scale * std::sin(t)};
 }
 
 // Exponents: real and complex ones of ordinary size, small and large parts (the latter take

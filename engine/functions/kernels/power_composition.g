@@ -13,8 +13,10 @@
 # - The sine and cosine: sin u = sin U - d cos xi and cos u = cos U + d sin xi for some xi
 #   (the mean value theorem), |cos xi|, |sin xi| <= 1 (c here): an absolute |d| at most, added to
 #   the 2^-71 of sin_cos_of_double_double.g.
-# Gappa takes 1 + e1 as nonzero (|e1| <= 2^-74).
+# Gappa takes 1 + e1 as nonzero (|e1| <= 2^-74). The goals' two constants are fast_power.cpp's
+# kGrowthOwnError and kGrowthArgumentFactor.
 #
+# Domain: kMaxExponentError = 0x1p-20
 # Proven steps: the bounds of the exponential's and the sine's and cosine's factors.
 
 X = (Eh + El) / (1 + e1);

@@ -171,8 +171,7 @@ void checkBallPower(ComplexValue z, ComplexValue w) {
 // The fast stage's z^w likewise (it declines every whole exponent).
 void checkFastPower(ComplexValue z, ComplexValue w) {
   if (z.re == 0 && z.im == 0) return;
-  z.im = z.im == 0 ? 0.0 : z.im;
-  const auto fast = quorvane::fastPower(z, w);
+  const auto fast = quorvane::fastPower(z, w);  // with -0 too: the cut from above, as exactPower
   if (!fast) return;
   const ComplexValue exact = quorvane::exactPower(z, w);
   require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),

@@ -108,6 +108,7 @@ std::optional<ComplexValue> inThisCopy(ComplexValue z, ComplexValue w) {
 std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w) {
   if (!fastArithmeticIsSound()) return std::nullopt;
   if (z.re == 0.0 && z.im == 0.0) return std::nullopt;
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above, as on the exact path
   if (w.im == 0.0 && std::trunc(w.re) == w.re) return std::nullopt;  // fastWholePower's
   if (!isZeroOrWithin(w.re, kMinExponentPart, kMaxExponentPart) ||
       !isZeroOrWithin(w.im, kMinExponentPart, kMaxExponentPart)) {

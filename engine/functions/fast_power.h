@@ -15,8 +15,8 @@
 
 namespace quorvane {
 
-// z^w with ln z from above on the negative real axis (the caller sets a zero imaginary part of
-// z to +0), or nothing.
+// z^w with ln z from above on the negative real axis (a zero imaginary part of z taken as +0,
+// as exactPower takes it), or nothing.
 std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w);
 
 }  // namespace quorvane

@@ -25,10 +25,9 @@
 namespace quorvane {
 namespace {
 
-// The fast answer for z^w as complexPower asks it (a zero imaginary part of the base +0), which
-// when present must be the exact path's; whether there was one.
+// The fast answer for z^w, which when present must be the exact path's (both take a zero
+// imaginary part of the base as +0); whether there was one.
 bool checkFast(ComplexValue z, ComplexValue w) {
-  if (z.im == 0.0) z.im = 0.0;
   const std::optional<ComplexValue> fast = fastPower(z, w);
   if (!fast) return false;
   const ComplexValue exact = exactPower(z, w);

@@ -208,15 +208,16 @@ int mpcFunctionValue(ComplexFunction function, ComplexValue z, mpc_ptr result) {
 }
 
 ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
+  ComplexValue fast;
   switch (function) {
     case ComplexFunction::Abs:
-      if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (answeredFast(function, z, fast)) return fast;
       if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_abs, z), 0.0};
     case ComplexFunction::Arg:
       if (isZero(z)) return {};
       if (z.im == 0.0) z.im = 0.0;  // the cut, from above: arg(-1) is pi
-      if (const auto fast = fastComplexFunction(function, z)) return *fast;
+      if (answeredFast(function, z, fast)) return fast;
       if (const auto middle = ballComplexFunction(function, z)) return *middle;
       return {computedReal(mpc_arg, z), 0.0};
     case ComplexFunction::Conj:
@@ -230,7 +231,7 @@ ComplexValue applyFunction(ComplexFunction function, ComplexValue z) {
   }
   if (isPole(function, z)) throw EZeroDivide();
   if (const auto flat = flatValue(function, z)) return *flat;
-  if (const auto fast = fastComplexFunction(function, z)) return *fast;
+  if (answeredFast(function, z, fast)) return fast;
   if (const auto middle = ballComplexFunction(function, z)) return *middle;
   return computed(mpcFunction(function), onTheCutsSide(function, z));
 }

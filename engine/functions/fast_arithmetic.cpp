@@ -144,30 +144,9 @@ std::optional<BoundedComplex> power(const BoundedComplex& z, unsigned n) {
   return result;
 }
 
-}  // namespace
-
-std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
-  if (!fastArithmeticIsSound()) return std::nullopt;
-  // Sums and the products and quotients by a real number are single IEEE operations, the same in
-  // both copies: the fused one is asked only for what has error-free products.
-  switch (op) {
-    case ArithmeticOperator::Add:
-      return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
-    case ArithmeticOperator::Subtract:
-      return correctlyRoundedParts(z1.re - z2.re, z1.im - z2.im);
-    case ArithmeticOperator::Multiply:
-      // By a real number (a zero part, of either sign), each part is one product.
-      if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
-      if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
-      break;
-    default:
-      if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
-  }
-  std::optional<ComplexValue> fused;
-  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::operation, fused, static_cast<int>(op),
-                          z1.re, z1.im, z2.re, z2.im)) {
-    return fused;
-  }
+// A product or quotient of two complex numbers with no real one among them.
+std::optional<ComplexValue> productOrQuotient(ArithmeticOperator op, ComplexValue z1,
+                                              ComplexValue z2) {
   if (op == ArithmeticOperator::Multiply) {
     if (!inRange(exactly(z1)) || !inRange(exactly(z2))) return std::nullopt;
     return rounded(product(exactly(z1), exactly(z2)));
@@ -176,12 +155,7 @@ std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1
   return std::nullopt;
 }
 
-std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
-  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
-  std::optional<ComplexValue> fused;
-  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::wholePower, fused, z.re, z.im, n)) {
-    return fused;
-  }
+std::optional<ComplexValue> wholePower(ComplexValue z, int n) {
   const BoundedComplex base = exactly(z);
   if (!inRange(base)) return std::nullopt;
   if (n == 2) {
@@ -196,5 +170,44 @@ std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
   if (const auto q = quotient(exactly({1.0, 0.0}), *w)) return rounded(*q);
   return std::nullopt;
 }
+
+}  // namespace
+
+QuorvaneFastStageAnswer operationRow(int op, double re1, double im1, double re2, double im2) {
+  return answerOf(productOrQuotient(static_cast<ArithmeticOperator>(op), {re1, im1}, {re2, im2}));
+}
+
+QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n) {
+  return answerOf(wholePower({re, im}, n));
+}
+
+#if !defined(QUORVANE_FMA_VARIANT)
+// The ways in, in the portable copy only (the fused copy is reached through its table).
+std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1, ComplexValue z2) {
+  if (!fastArithmeticIsSound()) return std::nullopt;
+  // Sums and the products and quotients by a real number are single IEEE operations, the same in
+  // both copies: the copy in use is asked only for what has error-free products.
+  switch (op) {
+    case ArithmeticOperator::Add:
+      return correctlyRoundedParts(z1.re + z2.re, z1.im + z2.im);
+    case ArithmeticOperator::Subtract:
+      return correctlyRoundedParts(z1.re - z2.re, z1.im - z2.im);
+    case ArithmeticOperator::Multiply:
+      // By a real number (a zero part, of either sign), each part is one product.
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.im * z2.re);
+      if (z1.im == 0.0) return correctlyRoundedParts(z1.re * z2.re, z1.re * z2.im);
+      break;
+    default:
+      if (z2.im == 0.0) return correctlyRoundedParts(z1.re / z2.re, z1.im / z2.re);
+  }
+  return valueOf(
+      fastStageEntryPoints().operation(static_cast<int>(op), z1.re, z1.im, z2.re, z2.im));
+}
+
+std::optional<ComplexValue> fastWholePower(ComplexValue z, int n) {
+  if (!fastArithmeticIsSound() || n == 0 || std::abs(n) > kMaxFastExponent) return std::nullopt;
+  return valueOf(fastStageEntryPoints().wholePower(z.re, z.im, n));
+}
+#endif
 
 }  // namespace quorvane

@@ -14,6 +14,7 @@
 
 #include "engine/complex/complex_arithmetic.h"
 #include "engine/complex/complex_value.h"
+#include "engine/functions/fast_stage_entry_points.h"
 
 namespace quorvane {
 
@@ -25,5 +26,11 @@ std::optional<ComplexValue> fastOperation(ArithmeticOperator op, ComplexValue z1
 
 // z^n for z != 0 and n != 0.
 std::optional<ComplexValue> fastWholePower(ComplexValue z, int n);
+
+// The rows of this copy's table (fast_stage_entry_points.h): a product or quotient of two
+// complex numbers, neither of them real (op as an ArithmeticOperator), and z^n for the n that
+// fastWholePower takes; both parts, or a NaN real part.
+QuorvaneFastStageAnswer operationRow(int op, double re1, double im1, double re2, double im2);
+QuorvaneFastStageAnswer wholePowerRow(double re, double im, int n);
 
 }  // namespace quorvane

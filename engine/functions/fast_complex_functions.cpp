@@ -6,10 +6,6 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
-#include "engine/functions/fast_inverse_functions.h"
-#include "engine/functions/fast_inverse_sines.h"
-#include "engine/functions/fast_stage_entry_points.h"
-#include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
@@ -153,64 +149,76 @@ std::optional<ComplexValue> sqrt(ComplexValue z) {
   return ComplexValue{*other, sign * *root};
 }
 
-std::optional<ComplexValue> inThisCopy(ComplexFunction function, ComplexValue z) {
-  if (!fastArithmeticIsSound()) return std::nullopt;
-  std::optional<Factors> f;
-  switch (function) {
-    case ComplexFunction::Abs:
-      return realResult(kernels::modulus(z.re, z.im), kernels::kModulusRelativeError);
-    case ComplexFunction::Arg:  // z != 0 with a zero imaginary part +0 (applyFunction)
-      return realResult(kernels::arcTangent2(z.im, z.re), kernels::kArcTangentRelativeError);
-    case ComplexFunction::Sqrt:
-      return sqrt(z);
-    case ComplexFunction::Exp:
-      return exp(z);
-    case ComplexFunction::Ln:
-      return ln(z);
-    case ComplexFunction::Log10:
-      return log10(z);
-    case ComplexFunction::Sin:  // sin x cosh y + i cos x sinh y
-      if (!(f = factors(z.re, z.im))) return std::nullopt;
-      return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));
-    case ComplexFunction::Cos:  // cos x cosh y - i sin x sinh y
-      if (!(f = factors(z.re, z.im))) return std::nullopt;
-      return bothParts(part(f->cos, f->cosh), part(negated(f->sin), f->sinh));
-    case ComplexFunction::Sinh:  // sinh x cos y + i cosh x sin y
-      if (!(f = factors(z.im, z.re))) return std::nullopt;
-      return bothParts(part(f->cos, f->sinh), part(f->sin, f->cosh));
-    case ComplexFunction::Cosh:  // cosh x cos y + i sinh x sin y
-      if (!(f = factors(z.im, z.re))) return std::nullopt;
-      return bothParts(part(f->cos, f->cosh), part(f->sin, f->sinh));
-    case ComplexFunction::Tan:
-      return fastTangent(z);
-    case ComplexFunction::Tanh:
-      return fastHyperbolicTangent(z);
-    case ComplexFunction::Atanh:
-      return fastInverseHyperbolicTangent(z);
-    case ComplexFunction::Atan:
-      return fastInverseTangent(z);
-    case ComplexFunction::Asin:
-      return fastInverseSine(z);
-    case ComplexFunction::Acos:
-      return fastInverseCosine(z);
-    case ComplexFunction::Asinh:
-      return fastInverseHyperbolicSine(z);
-    case ComplexFunction::Acosh:
-      return fastInverseHyperbolicCosine(z);
-    default:
-      return std::nullopt;
-  }
+// sin x cosh y + i cos x sinh y
+std::optional<ComplexValue> sin(ComplexValue z) {
+  const auto f = factors(z.re, z.im);
+  if (!f) return std::nullopt;
+  return bothParts(part(f->sin, f->cosh), part(f->cos, f->sinh));
+}
+
+// cos x cosh y - i sin x sinh y
+std::optional<ComplexValue> cos(ComplexValue z) {
+  const auto f = factors(z.re, z.im);
+  if (!f) return std::nullopt;
+  return bothParts(part(f->cos, f->cosh), part(negated(f->sin), f->sinh));
+}
+
+// sinh x cos y + i cosh x sin y
+std::optional<ComplexValue> sinh(ComplexValue z) {
+  const auto f = factors(z.im, z.re);
+  if (!f) return std::nullopt;
+  return bothParts(part(f->cos, f->sinh), part(f->sin, f->cosh));
+}
+
+// cosh x cos y + i sinh x sin y
+std::optional<ComplexValue> cosh(ComplexValue z) {
+  const auto f = factors(z.im, z.re);
+  if (!f) return std::nullopt;
+  return bothParts(part(f->cos, f->cosh), part(f->sin, f->sinh));
 }
 
 }  // namespace
 
-std::optional<ComplexValue> fastComplexFunction(ComplexFunction function, ComplexValue z) {
-  std::optional<ComplexValue> fused;
-  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::complexFunction, fused,
-                          static_cast<int>(function), z.re, z.im)) {
-    return fused;
-  }
-  return inThisCopy(function, z);
+QuorvaneFastStageAnswer sqrtRow(double re, double im) {
+  return answerOf(sqrt({re, im}));
 }
+QuorvaneFastStageAnswer expRow(double re, double im) {
+  return answerOf(exp({re, im}));
+}
+QuorvaneFastStageAnswer lnRow(double re, double im) {
+  return answerOf(ln({re, im}));
+}
+QuorvaneFastStageAnswer log10Row(double re, double im) {
+  return answerOf(log10({re, im}));
+}
+QuorvaneFastStageAnswer sinRow(double re, double im) {
+  return answerOf(sin({re, im}));
+}
+QuorvaneFastStageAnswer cosRow(double re, double im) {
+  return answerOf(cos({re, im}));
+}
+QuorvaneFastStageAnswer sinhRow(double re, double im) {
+  return answerOf(sinh({re, im}));
+}
+QuorvaneFastStageAnswer coshRow(double re, double im) {
+  return answerOf(cosh({re, im}));
+}
+QuorvaneFastStageAnswer absRow(double re, double im) {
+  return answerOf(realResult(kernels::modulus(re, im), kernels::kModulusRelativeError));
+}
+// z != 0 with a zero imaginary part +0 (applyFunction)
+QuorvaneFastStageAnswer argRow(double re, double im) {
+  return answerOf(realResult(kernels::arcTangent2(im, re), kernels::kArcTangentRelativeError));
+}
+
+#if !defined(QUORVANE_FMA_VARIANT)
+// The one way in, in the portable copy only (the fused copy is reached through its table). The
+// rounding mode is the thread's, the same for both copies, so it is checked here, once a call.
+QuorvaneFastStageAnswer fastComplexFunctionAnswer(ComplexFunction function, double re, double im) {
+  const auto row = static_cast<unsigned>(function);
+  if (row >= kQuorvaneFastFunctionRows || !roundsToNearest()) return kDeclinedAnswer;
+  return fastStageEntryPoints().complexFunction[row](re, im);
+}
+#endif
 
 }  // namespace quorvane

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/functions/complex_parts.h"
-#include "engine/functions/fast_stage_entry_points.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/double_double_argument.h"
 #include "engine/functions/logarithm_parts.h"
@@ -86,7 +85,14 @@ std::optional<double> part(const BoundedValue& growth, const BoundedValue& wave)
   return correctlyRounded(p.value, p.error);
 }
 
-std::optional<ComplexValue> inThisCopy(ComplexValue z, ComplexValue w) {
+std::optional<ComplexValue> power(ComplexValue z, ComplexValue w) {
+  if (z.re == 0.0 && z.im == 0.0) return std::nullopt;
+  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above, as on the exact path
+  if (w.im == 0.0 && std::trunc(w.re) == w.re) return std::nullopt;  // fastWholePower's
+  if (!isZeroOrWithin(w.re, kMinExponentPart, kMaxExponentPart) ||
+      !isZeroOrWithin(w.im, kMinExponentPart, kMaxExponentPart)) {
+    return std::nullopt;
+  }
   const auto u = exponentTimesLogarithm(z, w);
   if (!u) return std::nullopt;
   const auto e = growth(u->first);
@@ -105,20 +111,16 @@ std::optional<ComplexValue> inThisCopy(ComplexValue z, ComplexValue w) {
 
 }  // namespace
 
-std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w) {
-  if (!fastArithmeticIsSound()) return std::nullopt;
-  if (z.re == 0.0 && z.im == 0.0) return std::nullopt;
-  if (z.im == 0.0) z.im = 0.0;  // the base's cut, from above, as on the exact path
-  if (w.im == 0.0 && std::trunc(w.re) == w.re) return std::nullopt;  // fastWholePower's
-  if (!isZeroOrWithin(w.re, kMinExponentPart, kMaxExponentPart) ||
-      !isZeroOrWithin(w.im, kMinExponentPart, kMaxExponentPart)) {
-    return std::nullopt;
-  }
-  std::optional<ComplexValue> fused;
-  if (answeredByFusedCopy(&QuorvaneFastStageEntryPoints::power, fused, z.re, z.im, w.re, w.im)) {
-    return fused;
-  }
-  return inThisCopy(z, w);
+QuorvaneFastStageAnswer powerRow(double re1, double im1, double re2, double im2) {
+  return answerOf(power({re1, im1}, {re2, im2}));
 }
+
+#if !defined(QUORVANE_FMA_VARIANT)
+// The way in, in the portable copy only (the fused copy is reached through its table).
+std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w) {
+  if (!roundsToNearest()) return std::nullopt;
+  return valueOf(fastStageEntryPoints().power(z.re, z.im, w.re, w.im));
+}
+#endif
 
 }  // namespace quorvane

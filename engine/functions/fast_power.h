@@ -12,11 +12,16 @@
 #include <optional>
 
 #include "engine/complex/complex_value.h"
+#include "engine/functions/fast_stage_entry_points.h"
 
 namespace quorvane {
 
 // z^w with ln z from above on the negative real axis (a zero imaginary part of z taken as +0,
-// as exactPower takes it), or nothing.
+// as exactPower takes it), or nothing: one indirect call to the row of the copy in use.
 std::optional<ComplexValue> fastPower(ComplexValue z, ComplexValue w);
+
+// The row of this copy's table (fast_stage_entry_points.h): both parts of (re1 + i im1)^(re2 +
+// i im2), or a NaN real part.
+QuorvaneFastStageAnswer powerRow(double re1, double im1, double re2, double im2);
 
 }  // namespace quorvane

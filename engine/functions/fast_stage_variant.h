@@ -10,9 +10,8 @@
 //
 // The second copy's names are those of the first with the namespace quorvane_with_fma in place
 // of quorvane; the first calls into it through one table of C entry points, a row per public
-// function (fast_stage_entry_points.h), since the two copies' types have different names.
-
-#include <atomic>
+// function (fast_stage_entry_points.h), since the two copies' types have different names; the
+// portable copy calls its own rows through its own table alike.
 
 namespace quorvane {
 
@@ -21,16 +20,9 @@ enum class FastStageVariant {
   WithFusedMultiplyAdd,  // x86-64 processors with FMA, in builds that have the second copy
 };
 
-namespace fast_stage_detail {
-// Zero (Portable) until the start-up sets it, so that a call before then is still right.
-extern std::atomic<FastStageVariant> chosenVariant;
-}  // namespace fast_stage_detail
-
-// The variant in use: the fused one where the build has it and the processor runs it. Inline:
-// the fast stage asks on every call.
-inline FastStageVariant fastStageVariant() {
-  return fast_stage_detail::chosenVariant.load(std::memory_order_relaxed);
-}
+// The variant in use: the fused one where the build has it and the processor runs it. The fast
+// stage itself asks its table of entry points (fast_stage_entry_points.h), not this.
+FastStageVariant fastStageVariant();
 
 // Whether this build and processor can run the fused variant.
 bool fusedVariantIsAvailable();

@@ -8,7 +8,6 @@
 #include "engine/functions/kernels/double_double.h"
 
 namespace quorvane {
-namespace {
 
 // volatile: computed at run time by the machine's arithmetic, not folded by the compiler.
 bool arithmeticBehaves() {
@@ -29,17 +28,9 @@ bool arithmeticBehaves() {
   return s.hi == a && s.lo == 0x1p-60 * b;
 }
 
-// Rounding to nearest is the one mode in which 1 + 2^-60 and 1 - 2^-60 both round to 1 (upward
-// rounds the first above 1, downward and towards zero the second below). Two additions: several
-// times cheaper than asking fegetround, which reads the x87's control word too.
+namespace floating_point_detail {
 volatile double tinyIncrement = 0x1p-60;
-
-bool roundsToNearest() {
-  const double tiny = tinyIncrement;
-  return 1.0 + tiny == 1.0 && 1.0 - tiny == 1.0;
-}
-
-}  // namespace
+}  // namespace floating_point_detail
 
 bool fastArithmeticIsSound() {
   static const bool behaves = arithmeticBehaves();

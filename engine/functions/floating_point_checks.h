@@ -20,9 +20,26 @@
 
 namespace quorvane {
 
-// True when the rounding mode is to nearest now and the arithmetic passed the start-up check
-// (known results of double rounding and of the error-free products). False sends every function
-// to the exact path.
+// Known results of double rounding and of this copy's error-free products: the start-up check,
+// once for each copy of the fast stage (its table's row, fast_stage_entry_points.h).
+bool arithmeticBehaves();
+
+namespace floating_point_detail {
+// 2^-60, read from memory on every call so that the compiler cannot fold the test.
+extern volatile double tinyIncrement;
+}  // namespace floating_point_detail
+
+// Rounding to nearest is the one mode in which 1 + 2^-60 and 1 - 2^-60 both round to 1 (upward
+// rounds the first above 1, downward and towards zero the second below). Two additions: several
+// times cheaper than asking fegetround, which reads the x87's control word too. Inline: the
+// fast stage asks on every call, since a program may change the mode at any time.
+inline bool roundsToNearest() {
+  const double tiny = floating_point_detail::tinyIncrement;
+  return 1.0 + tiny == 1.0 && 1.0 - tiny == 1.0;
+}
+
+// True when the rounding mode is to nearest now and the arithmetic passed the start-up check.
+// False sends everything to the exact path.
 bool fastArithmeticIsSound();
 
 }  // namespace quorvane

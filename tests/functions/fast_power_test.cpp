@@ -143,6 +143,9 @@ TEST(FastPower, HardCasesGiveTheExactPathsBits) {
       {"OneToAnything", {1, 0}, {0.3, 1.1}},
       {"TinyExponent", {3, 4}, {0x1p-200, -0x1p-250}},
       {"TinyBase", {0x1p-1000, 0x1p-1020}, {0.25, 0.1}},
+      // A subnormal imaginary part beside a large real one: arg z is below the subnormals, but
+      // e^(Re u) brings the result's imaginary part back into the normal range.
+      {"SubnormalBesideLarge", {0x1.f23a928fc58p+16, 0x0.000000000004p-1022}, {10.5, 0}},
       {"HugeBase", {0x1p900, -0x1p899}, {0.5, -0.01}},
   };
   for (const HardCase& c : cases) {

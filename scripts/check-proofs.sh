@@ -6,9 +6,9 @@
 # must print "proven"; each bound a script proves ("Proven: kName = 2^-N") must be the constant
 # the source states ("kName = 0x1p-N;") and its goal (a script that proves steps of other proofs
 # says "Proven exact:" or "Proven steps:" and what), and each edge of a domain it names
-# ("Domain: kName = V") the constant the source states ("kName = V;"); and the kernels'
-# constants (hexadecimal doubles: coefficients, reduction constants) must be the same in the
-# sources and the scripts.
+# ("Domain: kName = V", in a Gappa or a Sollya script) the constant the source states
+# ("kName = V;"); and the kernels' constants (hexadecimal doubles: coefficients, reduction
+# constants) must be the same in the sources and the scripts.
 #
 #   scripts/check-proofs.sh [DIR]   (default engine/functions/kernels)
 set -euo pipefail
@@ -29,6 +29,14 @@ scripts=("$dir"/*.g "$dir"/*.sollya)
 sources=("$dir"/*.h "$dir"/*.cpp "$dir"/../*.h "$dir"/../*.cpp)
 ((${#scripts[@]} > 0)) || { echo "no proof scripts in $dir" >&2; exit 1; }
 
+# Each edge of a domain a script names must be the constant its source states.
+check_domain() {
+  while read -r name value; do
+    grep -qF "$name = $value;" "${sources[@]}" ||
+      fail "$1 takes the domain's edge $name = $value, which no source states"
+  done < <(sed -n 's/.*Domain: \(k[A-Za-z]*\) = \([^ ]*\).*/\1 \2/p' "$1")
+}
+
 for script in "$dir"/*.g; do
   if output=$(gappa "$script" 2>&1); then
     echo "proven: $script"
@@ -47,10 +55,7 @@ for script in "$dir"/*.g; do
     grep -q "<= 1b-$exponent" "$script" || fail "$script has no goal of 2^-$exponent for $name"
   done < <(sed -n 's/.*Proven: \(k[A-Za-z]*\) = 2^-\([0-9]*\).*/\1 \2/p' "$script")
   grep -q 'Proven: k\|Proven exact: \|Proven steps: ' "$script" || fail "$script names no bound it proves"
-  while read -r name value; do
-    grep -qF "$name = $value;" "${sources[@]}" ||
-      fail "$script takes the domain's edge $name = $value, which no source states"
-  done < <(sed -n 's/.*Domain: \(k[A-Za-z]*\) = \([^ ]*\).*/\1 \2/p' "$script")
+  check_domain "$script"
 done
 
 for script in "$dir"/*.sollya; do
@@ -59,6 +64,7 @@ for script in "$dir"/*.sollya; do
   else
     fail "$script does not show its bounds"
   fi
+  check_domain "$script"
 done
 
 # The same constants on both sides: what a script proves is what the source computes.

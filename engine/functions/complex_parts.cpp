@@ -21,10 +21,11 @@ using kernels::DoubleDouble;
 // (quotient_of_double_doubles.g). Together
 //   |Q - n/d| <= (eN + (|n.hi| + eN) eD/d.hi + 2^-100 |n.hi|) / d.hi (1 + 2^-19.9),
 // and the factor 1 + 2^-18 covers that and the rounding of the bound's nine operations, all on
-// nonnegative values. Where one falls below the normal range it errs by at most 2^-1075, far
-// inside that margin: the sum above the division holds 2^-100 |n.hi|, and the callers'
-// numerators lie above 2^-370 (sin, cos and sinh above 2^-305 on the kernels' domains). A zero n
-// with eN = 0 is exact.
+// nonnegative values (bound_margins.g). Where one falls below the normal range it errs by at most
+// 2^-1075, far inside that margin: the sum above the division holds 2^-100 |n.hi|, and the
+// callers' numerators lie above 2^-600 (sin, cos and sinh above 2^-305 on the kernels' domains,
+// y^2 for y >= 2^-300); a quotient whose bound falls below the normal range lies below 2^-900 or
+// below 2^-800 of its divisor, where the callers decline it. A zero n with eN = 0 is exact.
 std::optional<BoundedValue> boundedQuotient(const BoundedValue& n, const BoundedValue& d) {
   if (!(d.value.hi > 0.0 && d.error <= 0x1p-20 * d.value.hi)) return std::nullopt;
   if (n.value.hi == 0.0 && n.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};

@@ -30,7 +30,9 @@ struct BoundedValue {
 //   |T H - t h| = |T (H - h) + (T - t) H - (T - t)(H - h)| <= |T| dh + |H| dt + dt dh,
 // |T| <= |t.hi| (1 + 2^-52) and |H| likewise (normalized double-doubles), and the computed
 // product within kProductRelativeError |t.hi h.hi| of T H (complex_product.g). The factor
-// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own five operations.
+// 1 + 2^-20 covers the 1 + 2^-52 factors and the rounding of the bound's own operations
+// (bound_margins.g; the callers' nonzero factors have |t.hi h.hi| >= 2^-900, a zero one is
+// exactly 0).
 // Inline, so that the kernels' values need not pass through memory; include this header only
 // from files built with the exact double options (engine/CMakeLists.txt), as double_double.h.
 inline BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h) {
@@ -50,7 +52,7 @@ inline BoundedValue boundedProduct(const BoundedValue& t, const BoundedValue& h)
 // arithmetic's parts are sums of products.
 // The sum's error: the operands' errors, and the computed sum within
 // kNonnegativeSumRelativeError (a.hi + b.hi) of the operands' exact sum (nonnegative_sum.g); the
-// factor 1 + 2^-20 covers the rounding of the bound's four operations.
+// factor 1 + 2^-20 covers the rounding of the bound's five operations (bound_margins.g).
 inline BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const BoundedValue& b) {
   const kernels::DoubleDouble sum = kernels::twoSum(a.value.hi, b.value.hi);
   const kernels::DoubleDouble s = kernels::fastTwoSum(sum.hi, sum.lo + (a.value.lo + b.value.lo));
@@ -67,7 +69,8 @@ inline BoundedValue boundedSumOfNonnegatives(const BoundedValue& a, const Bounde
 // leave a high part smaller than the low one (or zero); its bound is that of double_double_sum.g,
 // which |a.hi| + |b.hi| exceeds. The two inner additions' own errors are kept too (twoSum): when
 // both are 0, the sum of the values is exact and adds no error (a difference of two equal squares
-// is exactly 0, for one). The factor 1 + 2^-20 covers the rounding of the bound's five operations.
+// is exactly 0, for one). The factor 1 + 2^-20 covers the rounding of the bound's five operations
+// (bound_margins.g).
 inline BoundedValue boundedSum(const BoundedValue& a, const BoundedValue& b) {
   const kernels::DoubleDouble high = kernels::twoSum(a.value.hi, b.value.hi);
   const kernels::DoubleDouble low = kernels::twoSum(a.value.lo, b.value.lo);

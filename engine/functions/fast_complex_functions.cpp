@@ -37,8 +37,9 @@ using Factor = BoundedValue;
 
 // Every part of the five functions is one product t h of real factors (exp(x + iy) = e^x cos y +
 // i e^x sin y, sin(x + iy) = sin x cosh y + i cos x sinh y, ...), its error bounded by
-// boundedProduct's.
-std::optional<double> part(const Factor& t, const Factor& h) {
+// boundedProduct's. Always inline: the two parts of a function are independent chains, which the
+// processor overlaps only when they are not two calls.
+[[gnu::always_inline]] inline std::optional<double> part(const Factor& t, const Factor& h) {
   const BoundedValue m = boundedProduct(t, h);
   return correctlyRounded(m.value, m.error);
 }

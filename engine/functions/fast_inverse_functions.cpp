@@ -17,7 +17,7 @@ using kernels::DoubleDouble;
 // atanh(x + iy) = (1/4) log(1 + 4x / ((1 - x)^2 + y^2)) + (i/2) atan2(2y, (1 - x)(1 + x) - y^2),
 // half the logarithm of w = (1 + z)/(1 - z): |w|^2 = |1 + z|^2 / |1 - z|^2 = 1 + u with
 // u = 4x / |1 - z|^2, and w = (1 + z)(1 - conj z) / |1 - z|^2 = (1 - x^2 - y^2 + 2iy) / |1 - z|^2
-// gives the argument. For x >= 0
+// gives the argument (inverse_identities.g). For x >= 0
 // (atanh is odd, so the parts are computed for |x| and |y| and given their signs at the end)
 // nothing cancels in 1 + u; (1 - x)(1 + x) - y^2 cancels near |z| = 1, but there the argument is
 // near pi/2, and an absolute error in the argument's second coordinate moves it by that error

@@ -24,9 +24,10 @@ using kernels::DoubleDouble;
 // S - (1 - x) = y^2 / (S + 1 - x) or S - (x - 1) = y^2 / (S + x - 1):
 //   2 (A - x) = y^2 / (R + 1 + x) + (S + 1 - x)          or ... + y^2 / (S + x - 1),
 //   2 (A - 1) = y^2 / (R + 1 + x) + y^2 / (S + 1 - x)    or ... + (S + x - 1).
-// Nothing cancels. Both parts are even in x and y but for their signs, and acos z's real part
-// takes x's sign through atan2; asinh and acosh follow from them. On the real axis (y = 0) A is
-// max(1, x) exactly and the square roots' arguments exact products.
+// Nothing cancels (inverse_identities.g checks the identities). Both parts are even in x and y but
+// for their signs, and acos z's real part takes x's sign through atan2; asinh and acosh follow from
+// them. On the real axis (y = 0) A is max(1, x) exactly and the square roots' arguments exact
+// products.
 
 BoundedValue sum(const BoundedValue& a, const BoundedValue& b) {
   return boundedSumOfNonnegatives(a, b);

@@ -13,16 +13,17 @@ namespace {
 
 // tan(x + iy) = (sin x cos x + i sinh y cosh y) / (cos^2 x + sinh^2 y), the textbook
 // (sin 2x + i sinh 2y) / (cos 2x + cosh 2y) halved top and bottom: its denominator is a sum of
-// squares, which cancels nowhere, where cos 2x + cosh 2y cancels next to every pole. Its error
-// bound is computed with it (complex_parts.h), so that next to a pole, where cos x is small and
-// its absolute bound large beside it, the rounding test fails and the exact path answers.
+// squares, which cancels nowhere, where cos 2x + cosh 2y cancels next to every pole
+// (inverse_identities.g checks the halving). Its error bound is computed with it
+// (complex_parts.h), so that next to a pole, where cos x is small and its absolute bound large
+// beside it, the rounding test fails and the exact path answers.
 // tanh(x + iy) = -i tan(ix - y) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y): the
 // same parts with the arguments' roles exchanged.
 
 // Up to this |hyperbolic| argument the numerators and the denominator, at most cosh^2 < 2^924,
 // stay below 2^995 (the quotient's products split them). Beyond it the trigonometric part is
 // below 2^-920 |sin 2t| and would be declined anyway; from 400 on, tan and tanh are flat
-// (complex_functions.cpp).
+// (complex_functions.cpp). tangent_range.sollya checks both numbers.
 constexpr double kMaxHyperbolicArgument = 320;
 // Below this the rounding test's interval could reach the subnormals (rounding_test.h), and the
 // quotient's domain ends (double_double_roots.h).

@@ -44,8 +44,8 @@ std::optional<BoundedValue> boundedSquareRoot(const BoundedValue& t);
 std::optional<BoundedValue> boundedQuotientAbove(const BoundedValue& n, const BoundedValue& d);
 
 // atan2(y, x) for y >= 0, normalized values (|lo| <= 2^-53 |hi|) within the normal range;
-// nothing outside the kernel's domain (kernels/arc_tangent_kernel.h) or where the bounds leave
-// no room between the value and the origin.
+// nothing outside the kernel's domain (kernels/arc_tangent_kernel.h), where y.hi is neither 0 nor
+// at least 2^-450, or where the bounds leave no room between the value and the origin.
 std::optional<BoundedValue> boundedArgument(const BoundedValue& y, const BoundedValue& x);
 
 // log w for w.hi >= 1 and |w.lo| <= 2^-53 w.hi; nothing outside the kernel's domain (log w near

@@ -291,6 +291,12 @@ TEST(FastFunctions, HardCasesGiveMpcsBits) {
       {"LnInsideBand", {-2.33307913782842e-06, -0.9999999999999865}},
       {"LnPowerOfTwo", {0x1p-600, 0}},                      // log|z| a multiple of ln 2
       {"LnExponentStep", {0x1.6a09e667f3bcdp-1, 0x1p-30}},  // |z|^2 near 1/2 from m's two sides
+      // The logarithm's polynomial (Estrin's scheme) where its reduced argument is widest: |z|^2 =
+      // sqrt 2 (m = sqrt(2)/2, 2^-7.5 from its entry), next to a tie between two entries
+      // (m = 91.5/128), and m's top, just below sqrt 2.
+      {"LnWidestReducedArgument", {1, std::sqrt(std::numbers::sqrt2 - 1)}},
+      {"LnReducedTie", {std::sqrt(183.0 / 128), 0}},
+      {"LnTopOfReduced", {std::nextafter(std::sqrt(std::numbers::sqrt2), 0.0), 0}},
       {"ExactZeroImaginary", {2.5, 0}},
       {"ExactZeroReal", {0, 2.5}},
       {"Zero", {0, 0}},

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of arc_tangent_kernel.cpp over its whole domain, for the parts scaled so that the
+# The error of arc_tangent_kernel.h over its whole domain, for the parts scaled so that the
 # larger, l, lies in [1, 2] and the smaller, s, in [0, 2] (scaling by a power of 2 changes no
 # rounding while nothing leaves the normal range, and leaves atan(s/l) alone), each operation
 # rounded to nearest in binary64 (the divisions too, as IEEE 754 requires), twoProduct and twoSum

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The relative error of arc_tangent_kernel.cpp near the positive real direction: base K = 0 and
+# The relative error of arc_tangent_kernel.h near the positive real direction: base K = 0 and
 # c = j/64 = 0, so U = s/l with 2^-901 <= U <= 2^-7 (1 + 2^-52) (s >= 2^-900 scaled, l in
 # [1, 2); j = 0 puts the rounded s/l at or below 2^-7). There c l, c s, their low parts, the
 # table's atan 0 and every term of the final sums but uh and low are 0, so the kernel returns

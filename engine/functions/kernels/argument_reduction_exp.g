@@ -9,7 +9,7 @@
 # k = 0, so k c1 = 0 and x - 0 = x exactly (xe the larger arguments, ye the smaller: Gappa proves
 # the cases with variables of their own).
 #
-# Proven exact: x - k c1 in exp_kernel.cpp.
+# Proven exact: x - k c1 in exp_kernel.h.
 
 @rnd = float<ieee_64, ne>;
 @whole = int<ne>;

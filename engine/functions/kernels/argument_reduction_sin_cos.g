@@ -7,7 +7,7 @@
 # latter lies within half a reduction step of 0; below, k = 0 (xs the larger arguments, ys the
 # smaller).
 #
-# Proven exact: x - k c1 in sin_cos_kernel.cpp.
+# Proven exact: x - k c1 in sin_cos_kernel.h.
 
 @rnd = float<ieee_64, ne>;
 @whole = int<ne>;

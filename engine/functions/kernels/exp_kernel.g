@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of exp_kernel.cpp over its whole domain |x| <= 512: the argument reduction, the
+# The error of exp_kernel.h over its whole domain |x| <= 512: the argument reduction, the
 # table entry, the polynomial's evaluation and the final sums, each operation rounded to nearest
 # in binary64. The error-free transformations of double_double.h are written as the exact values
 # they return (their conditions hold in this domain: every value is either 0 or far above 2^-969);

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of exponentialOfDoubleDouble (double_double_argument.cpp): e^(a + l) for a
+# The error of exponentialOfDoubleDouble (double_double_argument.h): e^(a + l) for a
 # normalized double-double a + l with |a| <= 512, so |l| <= 2^-44 (the source declines
 # |l| > 2^-43, the domain's edge below). The kernel gives e^a as Eh + El (exp_kernel.g: within 2^-75 of it, e1 here);
 # Taylor's theorem with Lagrange's remainder gives e^l = 1 + l + g l^2/2 with g = e^zeta,

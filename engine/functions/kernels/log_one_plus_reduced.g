@@ -50,7 +50,15 @@ rl = rh0 + rl0 - rh;
 # log1p(r) = rh - rh^2/2 + rh^3 P(rh) + rl (1 - rh)
 sqh = rnd(rh * rh);
 sql = rh * rh - sqh;
-P = rnd(c3 + rnd(rh * rnd(c4 + rnd(rh * rnd(c5 + rnd(rh * rnd(c6 + rnd(rh * rnd(c7 + rnd(rh * rnd(c8 + rnd(rh * rnd(c9 + rnd(rh * c10))))))))))))));
+# P(rh) in Estrin's scheme, its pairs' sum by sqh and their sum by sqh^2.
+p0 = rnd(c3 + rnd(rh * c4));
+p1 = rnd(c5 + rnd(rh * c6));
+p2 = rnd(c7 + rnd(rh * c8));
+p3 = rnd(c9 + rnd(rh * c10));
+q0 = rnd(p0 + rnd(sqh * p1));
+q1 = rnd(p2 + rnd(sqh * p3));
+r4 = rnd(sqh * sqh);
+P = rnd(q0 + rnd(r4 * q1));
 tail = rnd(rnd(sqh * rh) * P);
 x1 = rnd(rl - rnd(rl * rh));
 x2 = rnd(x1 - sql * 0.5);
@@ -74,7 +82,13 @@ Res = s3h + low;
 
 # The exact value.
 rex = M * inv - 1;
-Pex = c3 + rh * (c4 + rh * (c5 + rh * (c6 + rh * (c7 + rh * (c8 + rh * (c9 + rh * c10))))));
+P0 = c3 + rh * c4;
+P1 = c5 + rh * c6;
+P2 = c7 + rh * c8;
+P3 = c9 + rh * c10;
+Q0 = P0 + rh * rh * P1;
+Q1 = P2 + rh * rh * P3;
+Pex = Q0 + rh * rh * rh * rh * Q1;
 Lex = E * (l2h + l2l + l2r) + T + (rh - rh * rh * 0.5 + rh * rh * rh * Pex) + ea + theta * (rex - rh);
 
 { uh in [-0.5, 0.5] /\ |ul| <= 1b-54 /\ sc in [0.5, 2] /\ mh in [0.7, 1.42]
@@ -99,3 +113,11 @@ rex - (rh + rl) -> (M - mh - ml) * inv + (ml * inv - rnd(ml * inv)) - (rh0 - (ph
 M - mh - ml -> sc * (V - vh - vl);
 V - vh - vl -> -(vl - (v0 + ul));
 rex - rh -> (rex - (rh + rl)) + rl;
+# The polynomial's evaluation, pair by pair.
+P - Pex -> (P - (q0 + rnd(r4 * q1))) + (rnd(r4 * q1) - r4 * q1) + (q0 - Q0) + r4 * (q1 - Q1)
+           + (r4 - rh * rh * rh * rh) * Q1;
+q0 - Q0 -> (q0 - (p0 + rnd(sqh * p1))) + (rnd(sqh * p1) - sqh * p1) + (p0 - P0) + sqh * (p1 - P1)
+           - sql * P1;
+q1 - Q1 -> (q1 - (p2 + rnd(sqh * p3))) + (rnd(sqh * p3) - sqh * p3) + (p2 - P2) + sqh * (p3 - P3)
+           - sql * P3;
+r4 - rh * rh * rh * rh -> (r4 - sqh * sqh) - sql * (sqh + rh * rh);

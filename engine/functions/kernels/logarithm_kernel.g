@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of logarithm_kernel.cpp over its whole domain, for the parts scaled so that the
+# The error of logarithm_kernel.h over its whole domain, for the parts scaled so that the
 # larger, a, lies in [1, 2] and the smaller, b, in [0, 2] (scaling by a power of 2 changes no
 # rounding while nothing leaves the normal range, and adds E ln 2 to the logarithm), each
 # operation rounded to nearest in binary64, twoProduct, twoSum and fastTwoSum written as the exact
@@ -65,7 +65,15 @@ rl = rh0 + rl0 - rh;
 # log1p(r) = rh - rh^2/2 + rh^3 P(rh) + rl (1 - rh)
 sqh = rnd(rh * rh);
 sql = rh * rh - sqh;
-P = rnd(c3 + rnd(rh * rnd(c4 + rnd(rh * rnd(c5 + rnd(rh * rnd(c6 + rnd(rh * rnd(c7 + rnd(rh * rnd(c8 + rnd(rh * rnd(c9 + rnd(rh * c10))))))))))))));
+# P(rh) in Estrin's scheme, its pairs' sum by sqh and their sum by sqh^2.
+p0 = rnd(c3 + rnd(rh * c4));
+p1 = rnd(c5 + rnd(rh * c6));
+p2 = rnd(c7 + rnd(rh * c8));
+p3 = rnd(c9 + rnd(rh * c10));
+q0 = rnd(p0 + rnd(sqh * p1));
+q1 = rnd(p2 + rnd(sqh * p3));
+r4 = rnd(sqh * sqh);
+P = rnd(q0 + rnd(r4 * q1));
 tail = rnd(rnd(sqh * rh) * P);
 x1 = rnd(rl - rnd(rl * rh));
 x2 = rnd(x1 - sql * 0.5);
@@ -89,7 +97,13 @@ Res = s3h + low;
 
 # The exact value.
 rex = M * inv - 1;
-Pex = c3 + rh * (c4 + rh * (c5 + rh * (c6 + rh * (c7 + rh * (c8 + rh * (c9 + rh * c10))))));
+P0 = c3 + rh * c4;
+P1 = c5 + rh * c6;
+P2 = c7 + rh * c8;
+P3 = c9 + rh * c10;
+Q0 = P0 + rh * rh * P1;
+Q1 = P2 + rh * rh * P3;
+Pex = Q0 + rh * rh * rh * rh * Q1;
 Lex = E * (l2h + l2l + l2r) + T + (rh - rh * rh * 0.5 + rh * rh * rh * Pex) + ea + theta * (rex - rh);
 
 { a in [1, 2] /\ b in [0, 2] /\ |bz| <= 1b-900 /\ sc in [0.125, 1] /\ mh in [0.7, 1.42]
@@ -115,3 +129,11 @@ M - mh - ml -> sc * (Q - qh - ql);
 Q - qh - ql -> bz - (slo - (s0 + pal + pbl));
 slo - (s0 + pal + pbl) -> (slo - (s0 + rnd(pal + pbl))) + (rnd(pal + pbl) - (pal + pbl));
 rex - rh -> (rex - (rh + rl)) + rl;
+# The polynomial's evaluation, pair by pair.
+P - Pex -> (P - (q0 + rnd(r4 * q1))) + (rnd(r4 * q1) - r4 * q1) + (q0 - Q0) + r4 * (q1 - Q1)
+           + (r4 - rh * rh * rh * rh) * Q1;
+q0 - Q0 -> (q0 - (p0 + rnd(sqh * p1))) + (rnd(sqh * p1) - sqh * p1) + (p0 - P0) + sqh * (p1 - P1)
+           - sql * P1;
+q1 - Q1 -> (q1 - (p2 + rnd(sqh * p3))) + (rnd(sqh * p3) - sqh * p3) + (p2 - P2) + sqh * (p3 - P3)
+           - sql * P3;
+r4 - rh * rh * rh * rh -> (r4 - sqh * sqh) - sql * (sqh + rh * rh);

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of sin_cos_kernel.cpp over its whole domain |x| <= 2^14: the argument reduction, the
+# The error of sin_cos_kernel.h over its whole domain |x| <= 2^14: the argument reduction, the
 # table entries, the polynomials' evaluation and the final sum of products, each operation rounded
 # to nearest in binary64. The error-free transformations of double_double.h are written as the
 # exact values they return (their conditions hold in this domain: every value is 0 or far above

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error of sineAndCosineOfDoubleDouble (double_double_argument.cpp): sin and cos of a
+# The error of sineAndCosineOfDoubleDouble (double_double_argument.h): sin and cos of a
 # normalized double-double b + l with |b| <= 2^14, so |l| <= 2^-40 (the source declines
 # |l| > 2^-39, the domain's edge below).
 # The kernel gives sin b as Sh + Sl and cos b as Ch + Cl, each within 2^-72 of it

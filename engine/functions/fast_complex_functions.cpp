@@ -18,6 +18,7 @@
 #include "engine/functions/kernels/rounded_modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/kernels/squared_modulus_minus_one.h"
+#include "engine/functions/logarithm_parts.h"
 #include "engine/functions/rounding_test.h"
 
 namespace quorvane {
@@ -94,8 +95,8 @@ std::optional<Factor> halfLogarithm(ComplexValue z) {
   return Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)};
 }
 
-// The parts of ln z = log(x^2 + y^2)/2 + i atan2(y, x), with their error bounds; a zero y is +0
-// (the cut from above).
+}  // namespace
+
 std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
   const auto half = halfLogarithm(z);
   const auto angle = kernels::arcTangent2(z.im, z.re);
@@ -103,6 +104,8 @@ std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
   return std::pair{*half,
                    Factor{*angle, kernels::errorBound(kernels::kArcTangentRelativeError, *angle)}};
 }
+
+namespace {
 
 std::optional<ComplexValue> ln(ComplexValue z) {
   const auto parts = logarithmParts(z);

@@ -24,7 +24,9 @@
 #include "engine/expression/expression_names.h"
 #include "engine/functions/ball_functions.h"
 #include "engine/functions/complex_functions.h"
+#include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/fast_power.h"
 
 namespace {
 
@@ -202,17 +204,27 @@ void libraryPowers(benchmark::State& state, const PowerCase* c) {
   }
 }
 
-// The share of the powers the middle stage leaves to the exact path.
-double powerFallbackRate(const PowerCase& c) {
+// The shares of the powers the fast stage leaves to the middle one, and the middle stage to the
+// exact path.
+Fallbacks powerFallbackRates(const PowerCase& c) {
+  std::size_t pastFast = 0;
   std::size_t declined = 0;
   const auto values = powerArguments(c);
   for (const auto& [z, w] : values) {
     const ComplexValue base = {z.real(), z.imag()};
-    const auto ball = c.whole ? quorvane::ballWholePower(base, static_cast<long>(w.real()))
+    const auto n = static_cast<int>(w.real());
+    const auto fast = c.whole ? quorvane::fastWholePower(base, n)
+                              : quorvane::fastPower(base, {w.real(), w.imag()});
+    if (fast) continue;
+    ++pastFast;
+    const auto ball = c.whole ? quorvane::ballWholePower(base, n)
                               : quorvane::ballPower(base, {w.real(), w.imag()});
     if (!ball) ++declined;
   }
-  return static_cast<double>(declined) / static_cast<double>(values.size());
+  const auto share = [&](std::size_t n) {
+    return static_cast<double>(n) / static_cast<double>(values.size());
+  };
+  return {share(pastFast), share(declined)};
 }
 
 // A mix as a user types it: arithmetic, functions, powers, constants, a variable.
@@ -280,8 +292,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double mine = nanoseconds_[std::string("Engine/") + c.name];
       const double theirs = nanoseconds_[std::string("CLibrary/") + c.name];
       if (mine == 0 || theirs == 0) continue;
-      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %21s %18.2f%%\n", c.name, mine, theirs,
-                  mine / theirs, "", 100 * powerFallbackRate(c));
+      const Fallbacks rates = powerFallbackRates(c);
+      std::printf("%-8s %11.0f ns %9.0f ns %7.1fx %20.2f%% %18.2f%%\n", c.name, mine, theirs,
+                  mine / theirs, 100 * rates.fast, 100 * rates.middle);
     }
   }
 

@@ -12,7 +12,7 @@
 // The middle stage (Arb's balls) likewise: whenever it answers the function the first byte picks
 // among all eighteen, its parts must be the exact path's; and given 16 more bytes, an exponent
 // w read the same way, whenever it answers z^w, the exact path's (MPC's mpc_pow, or mpc_pow_si
-// for a whole w).
+// for a whole w); and so must the fast stage's z^w.
 
 #include <mpc.h>
 
@@ -30,6 +30,7 @@
 #include "engine/functions/ball_functions.h"
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/fast_power.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/phase_coordinates.h"
 #include "fuzz/fuzz_check.h"
@@ -167,6 +168,16 @@ void checkBallPower(ComplexValue z, ComplexValue w) {
           "the middle stage's power gives MPC's bits", [&] { return describe(z, *ball, exact); });
 }
 
+// The fast stage's z^w likewise (it declines every whole exponent).
+void checkFastPower(ComplexValue z, ComplexValue w) {
+  if (z.re == 0 && z.im == 0) return;
+  const auto fast = quorvane::fastPower(z, w);  // with -0 too: the cut from above, as exactPower
+  if (!fast) return;
+  const ComplexValue exact = quorvane::exactPower(z, w);
+  require(sameBits(fast->re, exact.re) && sameBits(fast->im, exact.im),
+          "the fast stage's power gives MPC's bits", [&] { return describe(z, *fast, exact); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -183,7 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the fast stage gives MPC's bits", [&] { return describe(z, *fast, exact); });
   }
   checkBallFunction(static_cast<ComplexFunction>(data[0] % kBallFunctionCount), z);
-  if (size >= 33) checkBallPower(z, {doubleFrom(data + 17, raw), doubleFrom(data + 25, raw)});
+  if (size >= 33) {
+    const ComplexValue w = {doubleFrom(data + 17, raw), doubleFrom(data + 25, raw)};
+    checkBallPower(z, w);
+    checkFastPower(z, w);
+  }
   if (const auto fast = quorvane::fastComplexFunction(ComplexFunction::Abs, z)) {
     const double modulus = mpcRealValue(mpc_abs, z);
     require(sameBits(fast->re, modulus) && sameBits(fast->im, 0.0), "the fast abs gives MPC's bits",

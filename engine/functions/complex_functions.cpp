@@ -10,6 +10,7 @@
 #include "engine/functions/ball_functions.h"
 #include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/fast_power.h"
 #include "engine/functions/mpc_function.h"
 #include "engine/functions/mpfr_values.h"
 
@@ -249,6 +250,7 @@ ComplexValue complexPower(ComplexValue z, ComplexValue w) {
     if (const auto middle = ballWholePower(z, n)) return *middle;
     return exactWholePower(z, n);
   }
+  if (const auto fast = fastPower(z, w)) return *fast;
   if (const auto middle = ballPower(z, w)) return *middle;
   return exactPower(z, w);
 }

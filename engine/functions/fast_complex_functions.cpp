@@ -8,14 +8,17 @@
 #include "engine/functions/complex_parts.h"
 #include "engine/functions/floating_point_checks.h"
 #include "engine/functions/kernels/arc_tangent_kernel.h"
+#include "engine/functions/kernels/complex_square_root_kernel.h"
 #include "engine/functions/kernels/double_double_roots.h"
 #include "engine/functions/kernels/exp_kernel.h"
 #include "engine/functions/kernels/hyperbolic_kernel.h"
 #include "engine/functions/kernels/log_one_plus_kernel.h"
 #include "engine/functions/kernels/logarithm_kernel.h"
 #include "engine/functions/kernels/modulus_kernel.h"
+#include "engine/functions/kernels/rounded_modulus_kernel.h"
 #include "engine/functions/kernels/sin_cos_kernel.h"
 #include "engine/functions/kernels/squared_modulus_minus_one.h"
+#include "engine/functions/logarithm_parts.h"
 #include "engine/functions/rounding_test.h"
 
 namespace quorvane {
@@ -92,8 +95,8 @@ std::optional<Factor> halfLogarithm(ComplexValue z) {
   return Factor{half, kernels::errorBound(kernels::kLogarithmRelativeError, half)};
 }
 
-// The parts of ln z = log(x^2 + y^2)/2 + i atan2(y, x), with their error bounds; a zero y is +0
-// (the cut from above).
+}  // namespace
+
 std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
   const auto half = halfLogarithm(z);
   const auto angle = kernels::arcTangent2(z.im, z.re);
@@ -101,6 +104,8 @@ std::optional<std::pair<Factor, Factor>> logarithmParts(ComplexValue z) {
   return std::pair{*half,
                    Factor{*angle, kernels::errorBound(kernels::kArcTangentRelativeError, *angle)}};
 }
+
+namespace {
 
 std::optional<ComplexValue> ln(ComplexValue z) {
   const auto parts = logarithmParts(z);
@@ -126,9 +131,22 @@ std::optional<ComplexValue> log10(ComplexValue z) {
 
 // sqrt(x + iy) = w + i sign(y) v for x >= 0, v + i sign(y) w for x < 0, with
 // w = sqrt((|z| + |x|)/2) and v = |y|/(2w): no cancellation anywhere. A zero y is +0 (the cut
-// from above, complex_functions.h).
-std::optional<ComplexValue> sqrt(ComplexValue z) {
-  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+// from above, complex_functions.h). Each part correctly rounded from its double-double and its
+// relative bound, or nothing.
+std::optional<ComplexValue> sqrtFromParts(ComplexValue z, DoubleDouble w, DoubleDouble v,
+                                          double rootError, double quotientError) {
+  if (z.im != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
+  const auto root = correctlyRounded(w, kernels::errorBound(rootError, w));
+  const auto other = correctlyRounded(v, kernels::errorBound(quotientError, v));
+  if (!root || !other) return std::nullopt;
+  const double sign = z.im < 0.0 ? -1.0 : 1.0;
+  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
+  return ComplexValue{*other, sign * *root};
+}
+
+// The parts from the modulus, a double-double root and a double-double quotient, each with a
+// division of its own: where the shared reciprocal's parts leave the rounding open.
+std::optional<ComplexValue> sqrtByQuotients(ComplexValue z) {
   const double y = std::fabs(z.im);
   if (y != 0.0 && y < kSqrtMinImaginary) return std::nullopt;
   const auto m = kernels::modulus(z.re, z.im);
@@ -138,13 +156,18 @@ std::optional<ComplexValue> sqrt(ComplexValue z) {
   const DoubleDouble w = kernels::squareRoot(t);
   const DoubleDouble v =
       y == 0.0 ? DoubleDouble{0.0, 0.0} : kernels::quotient(y, {2 * w.hi, 2 * w.lo});
-  if (y != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
-  const auto root = correctlyRounded(w, kernels::errorBound(kSqrtRootPartError, w));
-  const auto other = correctlyRounded(v, kernels::errorBound(kSqrtQuotientPartError, v));
-  if (!root || !other) return std::nullopt;
-  const double sign = z.im < 0.0 ? -1.0 : 1.0;
-  if (z.re >= 0.0) return ComplexValue{*root, sign * *other + 0.0};
-  return ComplexValue{*other, sign * *root};
+  return sqrtFromParts(z, w, v, kSqrtRootPartError, kSqrtQuotientPartError);
+}
+
+std::optional<ComplexValue> sqrt(ComplexValue z) {
+  if (z.re == 0.0 && z.im == 0.0) return ComplexValue{0.0, 0.0};
+  kernels::SquareRootParts parts;
+  if (kernels::squareRootParts(z.re, z.im, parts)) {
+    const auto value = sqrtFromParts(z, parts.root, parts.quotient, kernels::kSquareRootPartError,
+                                     kernels::kSquareRootQuotientPartError);
+    if (value) return value;
+  }
+  return sqrtByQuotients(z);
 }
 
 // sin x cosh y + i cos x sinh y
@@ -203,7 +226,9 @@ QuorvaneFastStageAnswer sinhRow(double re, double im) {
 QuorvaneFastStageAnswer coshRow(double re, double im) {
   return answerOf(cosh({re, im}));
 }
+// Where the residual leaves the rounding open, the double-double modulus and the rounding test.
 QuorvaneFastStageAnswer absRow(double re, double im) {
+  if (const auto m = kernels::roundedModulus(re, im)) return answerOf(ComplexValue{*m, 0.0});
   return answerOf(realResult(kernels::modulus(re, im), kernels::kModulusRelativeError));
 }
 // z != 0 with a zero imaginary part +0 (applyFunction)

@@ -9,6 +9,7 @@
 #include "engine/functions/fast_complex_functions.h"
 #include "engine/functions/fast_inverse_functions.h"
 #include "engine/functions/fast_inverse_sines.h"
+#include "engine/functions/fast_power.h"
 #include "engine/functions/fast_tangents.h"
 #include "engine/functions/floating_point_checks.h"
 
@@ -83,6 +84,7 @@ constexpr QuorvaneFastStageEntryPoints entryPointsOfThisCopy() {
   }
   table.operation = &operationRow;
   table.wholePower = &wholePowerRow;
+  table.power = &powerRow;
   table.arithmeticBehaves = &arithmeticBehaves;
   return table;
 }

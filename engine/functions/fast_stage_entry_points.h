@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every call reaches the copy of the fast stage in use (fast_stage_variant.h): one table of
-// C entry points per copy, a row for each function of the fast stage and for the arithmetic
-// that computes with error-free products, defined where the copy is built
+// C entry points per copy, a row for each function of the fast stage, for the arithmetic that
+// computes with error-free products and for z^w, defined where the copy is built
 // (fast_stage_entry_points.cpp), and one pointer to the chosen copy's table, set once. A call is
 // one indirect call straight to its row. C types only, since the two copies' own types have
 // different names (quorvane::ComplexValue and quorvane_with_fma::ComplexValue, of one layout).
@@ -29,6 +29,7 @@ struct QuorvaneFastStageEntryPoints {
   QuorvaneFastStageAnswer (*complexFunction[kQuorvaneFastFunctionRows])(double re, double im);
   QuorvaneFastStageAnswer (*operation)(int op, double re1, double im1, double re2, double im2);
   QuorvaneFastStageAnswer (*wholePower)(double re, double im, int n);
+  QuorvaneFastStageAnswer (*power)(double re1, double im1, double re2, double im2);
   // The copy's own start-up check of its arithmetic (floating_point_checks.h).
   bool (*arithmeticBehaves)();
 };

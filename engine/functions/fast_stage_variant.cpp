@@ -40,6 +40,9 @@ QuorvaneFastStageAnswer declinedOperation(int, double, double, double, double) {
 QuorvaneFastStageAnswer declinedPower(double, double, int) {
   return kDeclinedAnswer;
 }
+QuorvaneFastStageAnswer declinedComplexPower(double, double, double, double) {
+  return kDeclinedAnswer;
+}
 bool misbehaves() {
   return false;
 }
@@ -49,6 +52,7 @@ constexpr QuorvaneFastStageEntryPoints decliningEntryPoints() {
   for (auto& row : table.complexFunction) row = &declinedFunction;
   table.operation = &declinedOperation;
   table.wholePower = &declinedPower;
+  table.power = &declinedComplexPower;
   table.arithmeticBehaves = &misbehaves;
   return table;
 }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <mpc.h>
 
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +26,7 @@
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/mpc_function.h"
 #include "tests/functions/environment_count.h"
+#include "tests/functions/random_arguments.h"
 
 namespace quorvane {
 namespace {
@@ -80,11 +80,6 @@ ComplexValue exactPathPower(ComplexValue z, ComplexValue w, bool whole) {
   return whole ? exactWholePower(z, static_cast<long>(w.re)) : exactPower(z, w);
 }
 
-bool sameBits(ComplexValue a, ComplexValue b) {
-  return std::bit_cast<std::uint64_t>(a.re) == std::bit_cast<std::uint64_t>(b.re) &&
-         std::bit_cast<std::uint64_t>(a.im) == std::bit_cast<std::uint64_t>(b.im);
-}
-
 // The middle stage's answer, which when present must be the exact path's; whether there was one.
 bool checkBall(ComplexFunction f, ComplexValue z) {
   const std::optional<ComplexValue> ball = ballComplexFunction(f, z);
@@ -102,34 +97,8 @@ bool checkPower(ComplexValue z, ComplexValue w) {
       whole ? ballWholePower(z, static_cast<long>(w.re)) : ballPower(z, w);
   if (!ball) return false;
   const ComplexValue exact = exactPathPower(z, w, whole);
-  EXPECT_TRUE(sameBits(*ball, exact))
-      << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ") gave "
-      << ball->re << " " << ball->im << ", MPC " << exact.re << " " << exact.im;
+  EXPECT_TRUE(sameBits(*ball, exact)) << powerMismatch(z, w, *ball, exact);
   return true;
-}
-
-// Arguments of every kind: ordinary ones, magnitudes over many binades, points next to the real
-// and imaginary axes (the cuts) and next to the branch points +-1, +-i.
-ComplexValue randomArgument(std::mt19937_64& random) {
-  std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  std::uniform_int_distribution<int> binade(-60, 12);
-  switch (random() % 4) {
-    case 0:
-      return {4 * unit(random), 4 * unit(random)};
-    case 1:
-      return {std::ldexp(unit(random), binade(random)), std::ldexp(unit(random), binade(random))};
-    case 2: {
-      const double tiny = std::ldexp(unit(random), -static_cast<int>(random() % 60));
-      const double across = 3 * unit(random);
-      return random() % 2 ? ComplexValue{across, tiny} : ComplexValue{tiny, across};
-    }
-    default: {
-      const double point = random() % 2 ? 1.0 : -1.0;
-      const double near = point + std::ldexp(unit(random), -static_cast<int>(random() % 50));
-      const double off = std::ldexp(unit(random), -static_cast<int>(random() % 50));
-      return random() % 2 ? ComplexValue{near, off} : ComplexValue{off, near};
-    }
-  }
 }
 
 bool isOrdinary(ComplexValue z) {

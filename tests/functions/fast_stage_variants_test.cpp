@@ -20,6 +20,7 @@
 #include "engine/functions/complex_functions.h"
 #include "engine/functions/fast_arithmetic.h"
 #include "engine/functions/fast_complex_functions.h"
+#include "engine/functions/fast_power.h"
 #include "engine/functions/fast_stage_variant.h"
 #include "engine/functions/kernels/double_double.h"
 
@@ -168,6 +169,34 @@ TEST_F(FastStageVariants, GiveTheSameArithmeticBits) {
     answered += portable.has_value();
   }
   EXPECT_GT(answered, 150000);  // most of the 300,000: the comparison is not of declines
+}
+
+// The powers z^w: bases over many binades and next to the unit circle, exponents of every size
+// the domain admits and beyond it (declines must agree too).
+TEST_F(FastStageVariants, GiveTheSamePowerBits) {
+  std::mt19937_64 random(3435);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const auto inBoth = [](ComplexValue z, ComplexValue w) {
+    chooseFastStageVariant(FastStageVariant::Portable);
+    const std::optional<ComplexValue> portable = fastPower(z, w);
+    chooseFastStageVariant(FastStageVariant::WithFusedMultiplyAdd);
+    return std::pair{portable, fastPower(z, w)};
+  };
+  int answered = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double scale = i % 3 == 1 ? std::ldexp(1.0, static_cast<int>(random() % 200) - 100)
+                         : i % 3 == 2
+                             ? 1 + std::ldexp(unit(random), -static_cast<int>(random() % 60))
+                             : 4.0;
+    const ComplexValue z = {scale * unit(random), scale * unit(random)};
+    const double size = i % 4 == 3 ? 300.0 : 2.0;
+    const ComplexValue w = {size * unit(random), i % 5 == 0 ? 0.0 : size * unit(random)};
+    const auto [portable, fused] = inBoth(z, w);
+    ASSERT_TRUE(sameAnswers(portable, fused))
+        << std::hexfloat << "(" << z.re << ", " << z.im << ")^(" << w.re << ", " << w.im << ")";
+    answered += portable.has_value();
+  }
+  EXPECT_GT(answered, 50000);  // most of them: the comparison is not of declines
 }
 
 }  // namespace

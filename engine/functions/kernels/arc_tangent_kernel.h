@@ -12,7 +12,6 @@
 // small result however small.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -80,11 +79,12 @@ inline std::optional<DoubleDouble> arcTangent2(double y, double x) {
   if (!(larger >= kArcTangentMinPart && larger <= kArcTangentMaxPart)) return std::nullopt;
   const ArcTangentOctant octant = arcTangentOctantOf(x<0.0, std::fabs(y)> std::fabs(x));
   // l in [1, 2) and s in [0, l], exact: a scaled s that is not exact lies below the ratio's
-  // minimum and is declined.
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  // minimum and is declined, also where it rounds to 0 (a subnormal part beside a large one).
+  const std::int64_t exponent = exponentOf(larger);
   const double l = larger * powerOfTwo(-exponent);
-  const double s = std::min(std::fabs(x), std::fabs(y)) * powerOfTwo(-exponent);
+  const double smaller = std::min(std::fabs(x), std::fabs(y));
+  const double s = smaller * powerOfTwo(-exponent);
+  if (s == 0.0 && smaller != 0.0) return std::nullopt;
   if (s == 0.0 && octant.base.hi == 0.0) return DoubleDouble{0.0, 0.0};
   if (s != 0.0 && s < kArcTangentMinRatio) return std::nullopt;
 

@@ -3,7 +3,6 @@
 #include "engine/functions/kernels/colour_modulus_kernel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/functions/floating_point_checks.h"
@@ -14,8 +13,7 @@ namespace quorvane::kernels {
 ScaledModulus colourModulus(double x, double y) {
   const double larger = std::max(std::fabs(x), std::fabs(y));
   const double smaller = std::min(std::fabs(x), std::fabs(y));
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const std::int64_t exponent = exponentOf(larger);
   // a is exact and in [1, 2); b is exact but where it falls among the subnormals, which the
   // proof covers.
   const double a = larger * powerOfTwo(-exponent);

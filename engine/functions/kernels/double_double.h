@@ -69,6 +69,12 @@ inline DoubleDouble twoProduct(double a, double b) {
 #endif
 }
 
+// The exponent e of a positive normal double, 2^e <= value < 2^(e+1): the kernels scale their
+// parts by 2^-e into [1, 2).
+inline std::int64_t exponentOf(double value) {
+  return static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+}
+
 // 2^e, exactly, for -1022 <= e <= 1023.
 inline double powerOfTwo(std::int64_t e) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);

@@ -10,7 +10,6 @@
 // sums) and logarithm_polynomial.sollya (the polynomial's approximation error and ln 2).
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -83,8 +82,7 @@ inline std::optional<DoubleDouble> logarithmOfSquaredModulus(double x, double y)
   if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;  // max and min skip a NaN
   const double larger = std::max(std::fabs(x), std::fabs(y));
   if (!(larger >= kLogarithmMinPart && larger <= kLogarithmMaxPart)) return std::nullopt;
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const std::int64_t exponent = exponentOf(larger);
   const double a = larger * powerOfTwo(-exponent);  // in [1, 2): exact
   double b = std::min(std::fabs(x), std::fabs(y)) * powerOfTwo(-exponent);
   if (b < kLogarithmNegligiblePart) b = 0.0;

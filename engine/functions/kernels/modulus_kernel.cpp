@@ -3,7 +3,6 @@
 #include "engine/functions/kernels/modulus_kernel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -24,8 +23,7 @@ std::optional<DoubleDouble> modulus(double x, double y) {
   const double larger = std::max(std::fabs(x), std::fabs(y));
   const double smaller = std::min(std::fabs(x), std::fabs(y));
   if (!(larger >= kModulusMinPart && larger <= kModulusMaxPart)) return std::nullopt;
-  const auto exponent =
-      static_cast<std::int64_t>((std::bit_cast<std::uint64_t>(larger) >> 52) & 0x7FF) - 1023;
+  const std::int64_t exponent = exponentOf(larger);
   const double a = larger * powerOfTwo(-exponent);  // in [1, 2): exact
   const double b = smaller * powerOfTwo(-exponent);
   if (b < kNegligibleRatio) return DoubleDouble{larger, 0.0};

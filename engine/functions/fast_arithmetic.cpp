@@ -24,9 +24,8 @@ constexpr double kMaxPart = 0x1p400;
 // A numerator of a quotient, a product of two parts, may have cancelled: below this it leaves the
 // quotient's domain (double_double_roots.h).
 constexpr double kMinNumerator = 0x1p-800;
-// An inexact result part goes to the rounding test only here, above the subnormals (where its
-// error bound, at least 2^-103 of it, stays normal too) and far from overflow.
-constexpr double kMinResult = 0x1p-900;
+// An inexact result part goes to the rounding test only from kMinRoundedPart (where its error
+// bound, at least 2^-103 of it, stays normal too) to here, far from overflow.
 constexpr double kMaxResult = 0x1p1000;
 
 struct BoundedComplex {
@@ -75,7 +74,7 @@ BoundedComplex product(const BoundedComplex& x, const BoundedComplex& y) {
 // underflow to 0 and claim an exact value (a zero numerator, exact, gives an exact 0).
 bool isResult(const BoundedValue& quotient, const BoundedValue& numerator) {
   const double size = std::fabs(quotient.value.hi);
-  return numerator.value.hi == 0.0 || (size >= kMinResult && size <= kMaxResult);
+  return numerator.value.hi == 0.0 || (size >= kMinRoundedPart && size <= kMaxResult);
 }
 
 // The real part of x^2, xr^2 - xi^2, for x in range.
@@ -114,7 +113,7 @@ std::optional<BoundedComplex> quotient(const BoundedComplex& x, const BoundedCom
 bool rounded(const BoundedValue& v, double& part) {
   if (v.error != 0.0) {
     const double size = std::fabs(v.value.hi);
-    if (!(size >= kMinResult && size <= kMaxResult)) return false;
+    if (!(size >= kMinRoundedPart && size <= kMaxResult)) return false;
   }
   const auto value = correctlyRounded(v.value, v.error);
   if (!value || !std::isfinite(*value)) return false;

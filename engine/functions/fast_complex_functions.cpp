@@ -30,10 +30,8 @@ using kernels::DoubleDouble;
 // the one that is a quotient.
 constexpr double kSqrtRootPartError = 0x1p-98;
 constexpr double kSqrtQuotientPartError = 0x1p-97;
-// Below this |y| the quotient's products could leave the normal range; below this result part
-// the rounding test's interval could reach the subnormals.
+// Below this |y| the quotient's products could leave the normal range.
 constexpr double kSqrtMinImaginary = 0x1p-800;
-constexpr double kSqrtMinPart = 0x1p-900;
 
 using Factor = BoundedValue;
 
@@ -77,9 +75,8 @@ std::optional<ComplexValue> realResult(std::optional<DoubleDouble> value, double
 // which the factor 1 + 2^-6 covers; 1 + 2^-20 covers the bound's own sum. A result between 0
 // and 2^-900 (u that small but not 0) is declined: the rounding test needs it normal.
 std::optional<Factor> halfLogarithmNearOne(ComplexValue z) {
-  constexpr double kMinResult = 0x1p-900;
   const auto u = kernels::squaredModulusMinusOne(z.re, z.im);
-  if (!u || (u->value.hi != 0.0 && std::fabs(u->value.hi) < kMinResult)) return std::nullopt;
+  if (!u || (u->value.hi != 0.0 && std::fabs(u->value.hi) < kMinRoundedPart)) return std::nullopt;
   const auto l = kernels::logOnePlus(u->value);
   if (!l) return std::nullopt;
   const double error =
@@ -135,7 +132,7 @@ std::optional<ComplexValue> log10(ComplexValue z) {
 // relative bound, or nothing.
 std::optional<ComplexValue> sqrtFromParts(ComplexValue z, DoubleDouble w, DoubleDouble v,
                                           double rootError, double quotientError) {
-  if (z.im != 0.0 && !(v.hi >= kSqrtMinPart)) return std::nullopt;
+  if (z.im != 0.0 && !(v.hi >= kMinRoundedPart)) return std::nullopt;
   const auto root = correctlyRounded(w, kernels::errorBound(rootError, w));
   const auto other = correctlyRounded(v, kernels::errorBound(quotientError, v));
   if (!root || !other) return std::nullopt;

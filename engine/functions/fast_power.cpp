@@ -25,9 +25,6 @@ constexpr double kMaxExponentPart = 0x1p20;
 constexpr double kMinLogarithmPart = 0x1p-400;
 // The largest error of Re(w ln z) that power_composition.g takes.
 constexpr double kMaxExponentError = 0x1p-20;
-// Below this a result part's interval could reach the subnormals, where the rounding test does
-// not hold.
-constexpr double kMinResultPart = 0x1p-900;
 // The bounds of power_composition.g: the exponential's own error, and the factor of the error
 // of its argument.
 constexpr double kGrowthOwnError = 0x1.00001p-74;
@@ -81,7 +78,7 @@ std::optional<double> part(const BoundedValue& growth, const BoundedValue& wave)
   if (wave.error != 0.0 && !(std::fabs(wave.value.hi) > wave.error)) return std::nullopt;
   const BoundedValue p = boundedProduct(growth, wave);
   const double size = std::fabs(p.value.hi);
-  if (size < kMinResultPart && !(size == 0.0 && p.error == 0.0)) return std::nullopt;
+  if (size < kMinRoundedPart && !(size == 0.0 && p.error == 0.0)) return std::nullopt;
   return correctlyRounded(p.value, p.error);
 }
 

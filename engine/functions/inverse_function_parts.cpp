@@ -19,8 +19,6 @@ using kernels::DoubleDouble;
 // The extra error of a step along the derivative, relative to the argument's value, or absolute
 // for the logarithm's: the bounds below.
 constexpr double kCorrectionError = 0x1p-101;
-// Below this a part's rounding test could reach the subnormals (rounding_test.h).
-constexpr double kMinResult = 0x1p-900;
 // Below this a quotient's products could leave the normal range (double_double_roots.h).
 constexpr double kMinQuotient = 0x1p-800;
 // The larger magnitude of an argument's coordinates: within these the squares and their sums
@@ -100,7 +98,7 @@ BoundedValue scaled(const BoundedValue& v, double factor) {
 // the bound's roundings (bound_margins.g).
 std::optional<BoundedValue> boundedSquareRoot(const BoundedValue& t) {
   if (t.value.hi == 0.0 && t.error == 0.0) return BoundedValue{{0.0, 0.0}, 0.0};
-  if (!(t.value.hi >= kMinResult)) return std::nullopt;
+  if (!(t.value.hi >= kMinRoundedPart)) return std::nullopt;
   const DoubleDouble root = kernels::squareRoot(t.value);
   const double error =
       (kernels::kSquareRootRelativeError * root.hi + t.error / root.hi) * (1 + 0x1p-20);
@@ -192,7 +190,7 @@ std::optional<BoundedValue> boundedLogOnePlus(const BoundedValue& v) {
 }
 
 std::optional<double> roundedPart(const BoundedValue& v) {
-  if (v.error != 0.0 && !(std::fabs(v.value.hi) >= kMinResult)) return std::nullopt;
+  if (v.error != 0.0 && !(std::fabs(v.value.hi) >= kMinRoundedPart)) return std::nullopt;
   return correctlyRounded(v.value, v.error);
 }
 

@@ -12,6 +12,10 @@
 
 namespace quorvane {
 
+// The least magnitude of a value the rounding test is given: above it the widened interval stays
+// clear of the subnormals, where the test does not hold. Every caller declines below it.
+constexpr double kMinRoundedPart = 0x1p-900;
+
 // The double nearest every value within `error` of hi + lo, or nothing when they round
 // differently. Why it is sound: the ends are taken wider, lo -+ (2 error + 2^-50 |lo|), so that
 // their own rounding (at most 2^-53 of them) keeps them outside the interval; rounding to
